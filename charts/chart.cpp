@@ -1,0 +1,63 @@
+#include "charts/chart.h"
+
+#include "charts/chart_errors.h"
+#include "charts/xml_reader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <limits>
+
+void TChart::LoadFile(const QString &path)
+{
+    document_.reset();
+    document_ = ParseXmlFile(path);
+}
+
+void TChart::Load(const QByteArray &bytes)
+{
+    document_.reset();
+    document_ = ParseXml(bytes);
+}
+
+TXmlTree &TChart::Document()
+{
+    if (!document_)
+        throw EXMLDocError("No active document");
+    return *document_;
+}
+
+QString ChartFileName()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath("sorvane.xml");
+}
+
+int AttributeToInt(std::optional<std::string_view> value)
+{
+    if (!value)
+        throw EVariantTypeCastError("Could not convert variant of type (Null) into type (Integer)");
+    const std::string_view text = *value;
+    auto refuse = [&]() -> int {
+        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    };
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    if (i == text.size())
+        return refuse();
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return refuse();
+        v = v * 10 + (text[i] - '0');
+        if (v > (long long)std::numeric_limits<int>::max() + 1)
+            return refuse();
+    }
+    if (negative)
+        v = -v;
+    if (v > std::numeric_limits<int>::max())
+        return refuse();
+    return int(v);
+}

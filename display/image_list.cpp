@@ -1,0 +1,143 @@
+#include "display/image_list.h"
+
+#include "display/failure.h"
+#include "display/surface.h"
+
+#include <QPainter>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+// Copies bigger than this are not kept: a huge square is drawn straight
+// from the picture, clipped by the painter.
+constexpr int kMaxCachedSide = 512;
+constexpr int kMaxCachedCopies = 512;
+
+quint64 SizeKey(QSize s)
+{
+    return (quint64(quint32(s.width())) << 32) | quint32(s.height());
+}
+
+QImage WithTransparency(const QImage &source, QColor transparent)
+{
+    QImage argb = source.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = transparent.rgb() & 0xFFFFFF;
+    for (int y = 0; y < argb.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == key)
+                line[x] = 0;
+    }
+    return argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+TPictureEntry::TPictureEntry(QString name, const QImage &picture, QColor transparent)
+    : name_(std::move(name)), picture_(WithTransparency(picture, transparent))
+{
+}
+
+const QImage *TPictureEntry::Scaled(QSize size) const
+{
+    if (size == picture_.size())
+        return &picture_;
+    if (size.width() > kMaxCachedSide || size.height() > kMaxCachedSide)
+        return nullptr;
+    const quint64 key = SizeKey(size);
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        if (scaled_.size() >= kMaxCachedCopies)
+            scaled_.clear();
+        it = scaled_.insert(key, picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    return &it.value();
+}
+
+void TPictureEntry::Blit(TSurface &target, const QRect &dest, int pattern, double opacity) const
+{
+    if (pattern != 0 || dest.width() <= 0 || dest.height() <= 0 || !dest.intersects(target.Rect()))
+        return;
+    QPainter &p = target.Canvas();
+    p.setOpacity(opacity);
+    if (const QImage *copy = Scaled(dest.size()))
+        p.drawImage(dest.topLeft(), *copy);
+    else
+        p.drawImage(dest, picture_);
+    p.setOpacity(1.0);
+}
+
+void TPictureEntry::StretchDraw(TSurface &target, const QRect &dest, int pattern) const
+{
+    Blit(target, dest, pattern, 1.0);
+}
+
+void TPictureEntry::DrawAlpha(TSurface &target, const QRect &dest, int pattern, int alpha) const
+{
+    if (alpha <= 0)
+        return;
+    Blit(target, dest, pattern, std::min(alpha, 255) / 255.0);
+}
+
+void TPictureEntry::DrawRotate(TSurface &target, int x, int y, int pattern, double centreX,
+                               double centreY, int angle) const
+{
+    if (pattern != 0 || picture_.isNull())
+        return;
+    angle &= 255;  // the angle is taken modulo a whole turn
+    const quint64 key = (quint64(angle) << 40) ^ (quint64(qRound(centreX * 4096)) << 20) ^
+                        quint64(qRound(centreY * 4096));
+    auto it = turned_.find(key);
+    if (it == turned_.end()) {
+        // Each target pixel at offset (u, v) from the rotation point takes the
+        // picture pixel that the inverse turn brings it to; pixels that fall
+        // outside the picture stay transparent.
+        const double t = angle * 2.0 * M_PI / 256.0;
+        const double c = std::cos(t), s = std::sin(t);
+        const double px = centreX * picture_.width(), py = centreY * picture_.height();
+        const int r = int(std::ceil(std::hypot(picture_.width(), picture_.height()) / 2.0)) + 2;
+        QImage out(2 * r, 2 * r, QImage::Format_ARGB32_Premultiplied);
+        out.fill(0);
+        for (int v = -r; v < r; ++v) {
+            auto *line = reinterpret_cast<QRgb *>(out.scanLine(v + r));
+            for (int u = -r; u < r; ++u) {
+                const double sx = px + u * c + v * s;
+                const double sy = py - u * s + v * c;
+                const int ix = int(std::floor(sx)), iy = int(std::floor(sy));
+                if (ix >= 0 && iy >= 0 && ix < picture_.width() && iy < picture_.height())
+                    line[u + r] = picture_.pixel(ix, iy);
+            }
+        }
+        it = turned_.insert(key, Turned{out, QPoint(-r, -r)});
+    }
+    const QRect dest(QPoint(x, y) + it->origin, it->image.size());
+    if (dest.intersects(target.Rect()))
+        target.Canvas().drawImage(dest.topLeft(), it->image);
+}
+
+std::unique_ptr<TImageList> TImageList::LoadGamePictures()
+{
+    auto list = std::make_unique<TImageList>();
+    list->Add("Ship", ":/pictures/ship.bmp", QColor(255, 0, 255));
+    list->Add("Cloud", ":/pictures/cloud.bmp", QColor(255, 255, 255));
+    list->Add("Island", ":/pictures/island.bmp", QColor(255, 255, 255));
+    list->Add("Rock", ":/pictures/rock.bmp", QColor(255, 0, 255));
+    return list;
+}
+
+void TImageList::Add(const QString &name, const QString &path, QColor transparent)
+{
+    QImage picture(path);
+    if (picture.isNull())
+        throw Exception("Cannot load the picture " + path.toStdString());
+    entries_.push_back(std::make_unique<TPictureEntry>(name, picture, transparent));
+}
+
+const TPictureEntry &TImageList::Find(const QString &name) const
+{
+    for (const auto &entry : entries_)
+        if (entry->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return *entry;
+    throw EPictureCollectionError("Image '" + name.toStdString() + "' not found");
+}

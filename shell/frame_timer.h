@@ -1,0 +1,29 @@
+#pragma once
+// The frame timer: fires once per screen refresh while it is on and the
+// application is active, aiming at deadlines so that frames stay even
+// without spinning the event loop.
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+class TFrameTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit TFrameTimer(QObject *parent);
+    void SetEnabled(bool on);
+    bool Enabled() const { return enabled_; }
+    double PeriodMs() const { return period_; }
+
+signals:
+    void Timer();
+
+private:
+    void Schedule();
+    void Fire();
+
+    QTimer timer_;
+    QElapsedTimer clock_;
+    double period_ = 1000.0 / 60;
+    double next_ = 0;
+    bool enabled_ = false;
+};

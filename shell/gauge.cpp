@@ -1,0 +1,53 @@
+#include "shell/gauge.h"
+
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+
+TGauge::TGauge(QWidget *parent, Kind kind, int minValue, int maxValue, bool border)
+    : QWidget(parent), kind_(kind), min_(minValue), max_(maxValue),
+      border_(border)
+{
+    progress_ = std::clamp(0, min_, max_);
+}
+
+void TGauge::SetProgress(int value)
+{
+    value = std::clamp(value, min_, max_);
+    if (value == progress_)
+        return;
+    progress_ = value;
+    update();
+}
+
+void TGauge::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, Qt::white);
+    if (border_) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    const double share = double(progress_ - min_) / (max_ - min_);
+    if (kind_ == VerticalBar) {
+        const int h = qRound(r.height() * share);
+        p.fillRect(QRect(r.left(), r.bottom() - h + 1, r.width(), h), Qt::black);
+        return;
+    }
+    // The dial is the upper half of an ellipse standing on the bottom edge.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    const QPointF centre(r.center().x() + 0.5, r.bottom());
+    const double rx = r.width() / 2.0 - 1, ry = r.height() - 2.0;
+    p.drawArc(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), 0, 180 * 16);
+    for (int i = 0; i <= 4; ++i) {
+        const double a = M_PI * i / 4;
+        const QPointF dir(std::cos(a) * rx, -std::sin(a) * ry);
+        p.drawLine(centre + dir * 0.85, centre + dir);
+    }
+    const double a = M_PI * (1 - share);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(centre, centre + QPointF(std::cos(a) * (rx - 3), -std::sin(a) * (ry - 3)));
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Every handler is entered through Guarded: an error that leaves it is shown
+// to the player in an error box and the program goes on, so no exception
+// ever crosses Qt's event loop.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The text as the error box shows it: a "." added when the last character
+// sorts after ".".
+QString ErrorBoxText(const QString &message);
+void ReportError(QWidget *parent, const QString &message);
+// Runs the handler; returns false when it failed (and was reported).
+bool Guarded(QWidget *parent, const std::function<void()> &handler);

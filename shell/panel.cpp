@@ -1,0 +1,34 @@
+#include "shell/panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TPanel::TPanel(QWidget *parent, const QString &caption) : QFrame(parent), caption_(caption)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+}
+
+void TPanel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (caption_.isEmpty())
+        return;
+    QPainter p(this);
+    p.setPen(isEnabled() ? palette().color(QPalette::WindowText)
+                         : palette().color(QPalette::Disabled, QPalette::WindowText));
+    p.drawText(rect(), Qt::AlignCenter, caption_);
+}
+
+void TPanel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit MouseDown(this);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit MouseUp(this);
+}

@@ -1,0 +1,36 @@
+#include "shell/speed_lever.h"
+
+#include <QPainter>
+#include <QStyleOptionSlider>
+
+TSpeedLever::TSpeedLever(QWidget *parent) : QSlider(Qt::Vertical, parent)
+{
+    setRange(-1, 5);
+    setValue(5);
+    setSingleStep(1);
+    setPageStep(1);
+    setTickPosition(QSlider::TicksBothSides);
+    setTickInterval(1);
+    // Minimum at the top; Down and Page Down move the lever down.
+    setInvertedAppearance(true);
+    setInvertedControls(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TSpeedLever::paintEvent(QPaintEvent *event)
+{
+    QSlider::paintEvent(event);
+    // The selection from -1 to 0 (reverse to stop), beside the groove.
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+    const int span = groove.height() - handle.height();
+    auto yOf = [&](int v) {
+        return groove.top() + handle.height() / 2 +
+               QStyle::sliderPositionFromValue(minimum(), maximum(), v, span, opt.upsideDown);
+    };
+    const int x = groove.center().x();
+    QPainter p(this);
+    p.fillRect(QRect(QPoint(x - 1, yOf(-1)), QPoint(x + 1, yOf(0))), QColor(0, 0, 160));
+}
