@@ -1,1 +1,198 @@
+// Charts made to hurt: entity bombs, outside files, deep nesting, huge or
+// odd files. Each gives the game's error or a correct load, in bounded
+// memory, and nothing outside the chart is read.
+#include "charts/chart_errors.h"
+#include "charts/xml_reader.h"
+#include "testkit.h"
+
+#include <QFile>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SORVANE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SORVANE_ASAN 1
+#endif
+#endif
+
+namespace {
+
+// Loads the chart file and builds map 0 as the game does; "" on success.
+std::string LoadAndBuild(const QString &path, int *built = nullptr)
+{
+    TVoyageFixture f;
+    std::string error = ErrorOf([&] {
+        f.voyage.LoadChartFile(path);
+        f.voyage.Initialize(1);
+    });
+    if (built)
+        *built = f.world.Items ? f.itemCount() : 0;
+    return error;
+}
+
+struct HostileCharts : ::testing::Test {
+    QTemporaryDir dir;
+    QString Write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+};
+
+const QByteArray kMapTail = "<MAPS><M wether='0'><ISLES><I x='1' y='2'/></ISLES></M></MAPS></S>";
+
+TEST_F(HostileCharts, EntityBombsAreRefused)
+{
+    QByteArray laughs = "<?xml version='1.0'?><!DOCTYPE S [<!ENTITY l0 'lol'>";
+    for (int i = 1; i <= 9; ++i)
+        laughs += QString("<!ENTITY l%1 '%2'>").arg(i).arg(QString("&l%1;").arg(i - 1).repeated(10)).toUtf8();
+    laughs += "]><S a='&l9;'>&l9;" + kMapTail;
+
+    QByteArray quadratic = "<!DOCTYPE S [<!ENTITY big '" + QByteArray(100 * 1024, 'a') + "'>]><S>";
+    quadratic += QByteArray("&big;").repeated(100000) + kMapTail;
+
+    for (const auto &[name, bytes] : {std::pair{"laughs.xml", laughs}, std::pair{"quadratic.xml", quadratic}}) {
+        const std::string error = LoadAndBuild(Write(name, bytes));
+        EXPECT_NE(error.find("\r\nLine: "), std::string::npos) << name << ": " << error;
+    }
+}
+
+TEST_F(HostileCharts, NothingOutsideTheChartIsRead)
+{
+    // Were the outside files read, map 0 would gain islands.
+    Write("isles.txt", "<I x='5' y='5'/><I x='6' y='6'/>");
+    Write("outside.dtd", "<!ENTITY more '<I x=\"7\" y=\"7\"/>'>");
+    const QString url = QUrl::fromLocalFile(dir.filePath("isles.txt")).toString();
+    const QString dtd = QUrl::fromLocalFile(dir.filePath("outside.dtd")).toString();
+    const QByteArray charts[] = {
+        "<!DOCTYPE S [<!ENTITY e SYSTEM '" + url.toUtf8() +
+            "'>]><S><MAPS><M wether='0'><ISLES>&e;</ISLES></M></MAPS></S>",
+        "<!DOCTYPE S [<!ENTITY e SYSTEM 'isles.txt'>]><S><MAPS><M wether='0'><ISLES>&e;</ISLES></M></MAPS></S>",
+        "<!DOCTYPE S SYSTEM '" + dtd.toUtf8() + "'><S><MAPS><M wether='0'><ISLES>&more;</ISLES></M></MAPS></S>",
+        "<!DOCTYPE S [<!ENTITY % p SYSTEM '" + dtd.toUtf8() +
+            "'> %p;]><S><MAPS><M wether='0'><ISLES>&more;</ISLES></M></MAPS></S>",
+    };
+    for (const QByteArray &chart : charts) {
+        // Either refused, or loaded with the outside part left unresolved.
+        int built = -1;
+        LoadAndBuild(Write("chart.xml", chart), &built);
+        EXPECT_EQ(built, 0) << chart.toStdString();
+    }
+}
+
+TEST_F(HostileCharts, DeepNestingGivesAnErrorOrALoadWithoutRecursion)
+{
+    const int depth = 200000;
+    QByteArray deep = "<S>" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) + kMapTail;
+    int built = -1;
+    EXPECT_EQ(LoadAndBuild(Write("deep.xml", deep), &built), "");
+    EXPECT_EQ(built, 1);
+    // Unclosed, it is refused at the end.
+    const std::string error = LoadAndBuild(Write("open.xml", "<S>" + QByteArray("<a>").repeated(depth)));
+    EXPECT_NE(error.find("\r\nLine: 1\r\n<S><a><a>"), std::string::npos) << error;
+}
+
+// A 20 MB chart of rocks, loaded in a child process whose peak memory is read.
+TEST_F(HostileCharts, ALargeChartLoadsInBoundedMemory)
+{
+    QByteArray big = "<S><MAPS><M wether='2'><ISLES><I x='50' y='50'/></ISLES><SHELFS>\n";
+    const QByteArray rock = "<R x='123' y='234' range='30' damage='2' type='0'/>\n";
+    const int rocks = 20 * 1024 * 1024 / rock.size();
+    big.reserve(20 * 1024 * 1024 + 1024);
+    for (int i = 0; i < rocks; ++i)
+        big += rock;
+    big += "</SHELFS></M></MAPS></S>";
+    const QString path = Write("big.xml", big);
+    big.clear();
+    big.squeeze();
+
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        long pages = 0, resident = 0;
+        if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+                resident = 0;
+            std::fclose(f);
+        }
+        const long before = resident * sysconf(_SC_PAGESIZE) / 1024;
+        TChart chart;
+        long result[2] = {0, 0};
+        try {
+            chart.LoadFile(path);
+            result[0] = long(chart.Document().NodeCount());
+        } catch (...) {
+            result[0] = -1;
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        result[1] = usage.ru_maxrss - before;  // KiB
+        (void)!write(fds[1], result, sizeof result);
+        _exit(0);
+    }
+    close(fds[1]);
+    long result[2] = {0, 0};
+    ASSERT_EQ(read(fds[0], result, sizeof result), ssize_t(sizeof result));
+    close(fds[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(result[0], rocks + 6);  // S, MAPS, M, ISLES, I, SHELFS and the rocks
+#ifndef SORVANE_ASAN
+    EXPECT_LT(result[1], 64 * 1024) << "peak KiB above the start";
+#endif
+}
+
+TEST_F(HostileCharts, OtherEncodingsLoadAsDeclared)
+{
+    const QString text = "<?xml version='1.0' encoding='UTF-16'?><S><!-- Ægir --><MAPS><M wether='0'><ISLES>"
+                         "<I x='1' y='2'/></ISLES></M></MAPS></S>";
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    QByteArray latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?><S><!-- \xC6gir -->" + kMapTail;
+    for (const QByteArray &chart : {utf16, latin1}) {
+        int built = -1;
+        EXPECT_EQ(LoadAndBuild(Write("enc.xml", chart), &built), "");
+        EXPECT_EQ(built, 1);
+    }
+}
+
+TEST_F(HostileCharts, BrokenFilesGiveTheParseError)
+{
+    const QByteArray whole = "<S>" + kMapTail;
+    const struct { const char *name; QByteArray bytes; } cases[] = {
+        {"empty", ""},
+        {"truncated", whole.left(whole.size() / 2)},
+        {"overflowing number", "<S><MAPS><M wether='0'><ISLES><I x='4294967297' y='2'/></ISLES></M></MAPS></S>"},
+    };
+    for (const auto &c : cases) {
+        const std::string error = LoadAndBuild(Write("broken.xml", c.bytes));
+        EXPECT_NE(error, "") << c.name;
+    }
+    EXPECT_EQ(LoadAndBuild(Write("n.xml", cases[2].bytes)), "'4294967297' is not a valid integer value");
+}
+
+TEST_F(HostileCharts, AFolderOrAnUnreadablePathIsReportedNotRead)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.xml"));
+    const QString file = Write("plain.xml", "<S/>");
+    const QString paths[] = {dir.filePath("folder.xml"), file + "/sorvane.xml", dir.filePath("missing.xml")};
+    for (const QString &path : paths) {
+        const std::string error = LoadAndBuild(path);
+        EXPECT_EQ(error.rfind("Cannot read the chart file " + path.toStdString(), 0), 0u) << error;
+    }
+    if (geteuid() != 0) {  // root reads whatever the mode says
+        QFile::setPermissions(file, QFileDevice::Permissions());
+        EXPECT_NE(LoadAndBuild(file).find("Cannot read the chart file"), std::string::npos);
+    }
+}
+
+}  // namespace
