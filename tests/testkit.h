@@ -19,7 +19,13 @@ public:
     std::deque<bool> answers;          // for "Play new game?"; none left = No
     std::function<void()> onProcessEvents;  // what "the event queue" delivers
 
-    void ShowMoney(int m) override { money = m; }
+    std::vector<int> moneyShown;  // every value the money label showed
+
+    void ShowMoney(int m) override
+    {
+        money = m;
+        moneyShown.push_back(m);
+    }
     void EnablePort(bool e) override { portEnabled = e; }
     void SetMood(int p) override { mood = p; }
     void SetHull(int p) override { hull = p; }
