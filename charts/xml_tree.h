@@ -52,8 +52,9 @@ private:
         std::uint32_t name;
         std::uint32_t value;  // offset into values_, NUL-terminated there
     };
-    std::vector<Node> nodes_;
-    std::vector<Attr> attrs_;
+    // Deques grow in chunks: no copy of the whole tree as it grows.
+    std::deque<Node> nodes_;
+    std::deque<Attr> attrs_;
     std::string values_;
     std::deque<std::string> names_{std::string()};
     std::unordered_map<std::string_view, std::uint32_t> nameIds_;
