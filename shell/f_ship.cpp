@@ -1,6 +1,7 @@
 #include "shell/f_ship.h"
 
 #include "sea/frame.h"
+#include "shell/auto_label.h"
 #include "shell/frame_timer.h"
 #include "shell/gauge.h"
 #include "shell/guard.h"
@@ -33,9 +34,9 @@ TF_Ship::~TF_Ship()
     DXDraw1->SetSurface(nullptr);
 }
 
-void TF_Ship::Guard(const std::function<void()> &handler)
+bool TF_Ship::Guard(const std::function<void()> &handler)
 {
-    Guarded(this, handler);
+    return Guarded(this, handler);
 }
 
 void TF_Ship::FormCreate()
@@ -66,7 +67,9 @@ void TF_Ship::SetUpDrawingArea()
     voyage_->World.Engine.SetTargetRect(back_->Rect());
     DXDraw1->SetSurface(back_.get());
     initialized_ = true;
-    Guard([this] { DXDraw1Initialize(); });
+    // A first frame, so that the sea shows even before the window is active.
+    if (Guard([this] { DXDraw1Initialize(); }))
+        DXTimer1Timer();
     DXDraw1->Present();
 }
 
@@ -103,7 +106,11 @@ void TF_Ship::SpeedButton1Click() { Guard([this] { voyage_->Go(); }); }
 void TF_Ship::edFuelClick() { Guard([this] { voyage_->BuyFuel(); }); }
 void TF_Ship::SpeedButton2Click() { Guard([this] { voyage_->Repair(); }); }
 
-void TF_Ship::ShowMoney(int money) { edMoney->setText(QString::number(money)); }
+void TF_Ship::ShowMoney(int money)
+{
+    edMoney->setText(QString::number(money));
+    FitWidth(edMoney);
+}
 void TF_Ship::EnablePort(bool enabled) { edPort->setEnabled(enabled); }
 void TF_Ship::SetMood(int progress) { edMood->SetProgress(progress); }
 void TF_Ship::SetHull(int progress) { edHull->SetProgress(progress); }

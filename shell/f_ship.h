@@ -77,7 +77,7 @@ private:
     void CreateControls();
     void ConnectEvents();
     void SetUpDrawingArea();
-    void Guard(const std::function<void()> &handler);
+    bool Guard(const std::function<void()> &handler);
 
     QString chartPath_;
     std::unique_ptr<TVoyage> voyage_;

@@ -1,5 +1,7 @@
 // The controls of the main window and where they stand.
 #include "shell/f_ship.h"
+
+#include "shell/auto_label.h"
 #include "shell/frame_timer.h"
 #include "shell/gauge.h"
 #include "shell/panel.h"
@@ -14,6 +16,8 @@ QLabel *Label(QWidget *parent, const QString &text, QRect at, bool centred = fal
     label->setGeometry(at);
     if (centred)
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    else
+        FitWidth(label);  // a plain label sizes itself to its text
     return label;
 }
 
@@ -23,6 +27,7 @@ QLabel *HelmLabel(QWidget *parent, const QString &text, QRect at, QColor colour)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
+    FitWidth(label);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
@@ -49,7 +54,7 @@ void TF_Ship::CreateControls()
     move(215, 109);
     setWindowIcon(QIcon(":/pictures/icon.png"));
     QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", "Sans Serif"});
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"});
     font.setPixelSize(11);  // 8 point at 96 dots per inch
     setFont(font);
 
