@@ -131,6 +131,11 @@ void TImageList::Add(const QString &name, const QString &path, QColor transparen
     QImage picture(path);
     if (picture.isNull())
         throw Exception("Cannot load the picture " + path.toStdString());
+    Add(name, picture, transparent);
+}
+
+void TImageList::Add(const QString &name, const QImage &picture, QColor transparent)
+{
     entries_.push_back(std::make_unique<TPictureEntry>(name, picture, transparent));
 }
 

@@ -56,6 +56,7 @@ public:
 
     // Loads a picture from a file or resource path; throws when it cannot be read.
     void Add(const QString &name, const QString &path, QColor transparent);
+    void Add(const QString &name, const QImage &picture, QColor transparent);
     // By name, without regard to case; throws EPictureCollectionError.
     const TPictureEntry &Find(const QString &name) const;
     int Count() const { return int(entries_.size()); }
