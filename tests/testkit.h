@@ -16,7 +16,8 @@ public:
     bool portEnabled = true, gameTimer = false, frameTimer = false, closed = false;
     int frames = 0, pauses = 0, processed = 0;
     QStringList messages;              // every message and question, in order
-    std::deque<bool> answers;          // for "Play new game?"; none left = No
+    std::deque<bool> answers;          // for "Play new game?"; none left: defaultAnswer
+    bool defaultAnswer = false;
     std::function<void()> onProcessEvents;  // what "the event queue" delivers
 
     std::vector<int> moneyShown;  // every value the money label showed
@@ -35,7 +36,7 @@ public:
     {
         messages << q;
         if (answers.empty())
-            return false;
+            return defaultAnswer;
         const bool a = answers.front();
         answers.pop_front();
         return a;
