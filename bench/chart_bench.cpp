@@ -1,1 +1,44 @@
+// Reading charts and building map 0: the shipped chart, a map of 100,000
+// rocks, and a 20 MB chart.
+#include "charts/xml_reader.h"
+#include "sea_of.h"
 
+#include <benchmark/benchmark.h>
+
+static void BM_LoadShippedChart(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TVoyageFixture f;
+        f.voyage.LoadChartFile(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
+        f.voyage.Initialize(3);
+    }
+}
+BENCHMARK(BM_LoadShippedChart)->Unit(benchmark::kMicrosecond);
+
+static void BM_Build100000Rocks(benchmark::State &state)
+{
+    std::string rocks;
+    for (int i = 0; i < 100000; ++i)
+        rocks += Shelf(i % 482, i % 368, 30, 1);
+    const std::string chart = ChartXml(Isle(50, 50), rocks);
+    for (auto _ : state) {
+        TVoyageFixture f;
+        f.Start(chart);
+        benchmark::DoNotOptimize(f.itemCount());
+    }
+}
+BENCHMARK(BM_Build100000Rocks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+static void BM_Parse20MB(benchmark::State &state)
+{
+    QByteArray big = "<S><MAPS><M wether='2'><ISLES><I x='50' y='50'/></ISLES><SHELFS>\n";
+    const QByteArray rock = "<R x='123' y='234' range='30' damage='2' type='0'/>\n";
+    while (big.size() < 20 * 1024 * 1024)
+        big += rock;
+    big += "</SHELFS></M></MAPS></S>";
+    for (auto _ : state) {
+        TXmlTree tree = ParseXml(big);
+        benchmark::DoNotOptimize(tree.NodeCount());
+    }
+}
+BENCHMARK(BM_Parse20MB)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -17,6 +17,10 @@ public:
     // Writes the raw pixel value into every pixel (no colour conversion).
     void Fill(quint32 raw);
 
+    // A dotted outline (every other pixel) of the ellipse in the rectangle,
+    // right and bottom exclusive, clipped to the surface; nothing inside.
+    void DottedEllipse(const QRect &bounds, QRgb colour);
+
     // The painter of the surface, begun on first use and kept until
     // Release(); draws into the image.
     QPainter &Canvas();

@@ -4,7 +4,6 @@
 #include "sea/peace.h"
 #include "sea/round.h"
 
-#include <QPen>
 
 void TMarine::DrawSelf(TSurface &target)
 {
@@ -28,8 +27,5 @@ void TShip::DrawSelf(TSurface &target)
     // The dotted circle of the distance the fuel left will carry the ship.
     const int left = Round(X - Fuel / 2), top = Round(Y - Fuel / 2);
     const int right = Round(X + Fuel / 2), bottom = Round(Y + Fuel / 2);
-    QPainter &canvas = target.Canvas();
-    canvas.setBrush(Qt::NoBrush);
-    canvas.setPen(QPen(QColor(255, 255, 0), 1, Qt::DotLine));
-    canvas.drawEllipse(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    target.DottedEllipse(QRect(left, top, right - left, bottom - top), qRgb(255, 255, 0));
 }

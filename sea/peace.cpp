@@ -11,9 +11,17 @@ TPeace::TPeace(TSpriteEngine *engine) : TSprite(engine)
 
 void TPeace::Advance()
 {
-    const double a = Angle * std::numbers::pi / 180.0;
-    X += std::cos(a) * Speed / 5;
-    Y -= std::sin(a) * Speed / 5;  // Y grows downward, so 90 degrees is up
+    // Islands and rocks lie still: no step to take (and no trigonometry).
+    if (Speed == 0 && std::isfinite(Angle))
+        return;
+    if (Angle != stepAngle_ || !std::isfinite(Angle)) {
+        const double a = Angle * std::numbers::pi / 180.0;
+        stepAngle_ = Angle;
+        stepCos_ = std::cos(a);
+        stepSin_ = std::sin(a);
+    }
+    X += stepCos_ * Speed / 5;
+    Y -= stepSin_ * Speed / 5;  // Y grows downward, so 90 degrees is up
 }
 
 TMarine::TMarine(TSpriteEngine *engine, TRandom &random) : TPeace(engine), random_(random)

@@ -14,6 +14,11 @@ public:
 
     // One step along the heading.
     virtual void Advance();
+
+private:
+    // The direction of the last heading stepped along; headings change
+    // seldom, so the trigonometry is done once per heading.
+    double stepAngle_ = 0, stepCos_ = 1, stepSin_ = 0;
 };
 
 enum TMarineKind { kIsland = 0, kRock = 1, kCloud = 2 };

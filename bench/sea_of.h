@@ -1,0 +1,16 @@
+#pragma once
+// A sea of n objects for the benchmarks: a third each islands, rocks and
+// drifting clouds, spread over the whole sea.
+#include "tests/testkit.h"
+
+#include <string>
+
+inline std::string SeaOf(int n)
+{
+    std::string isles, rocks;
+    for (int i = 0; i < n / 3; ++i) {
+        isles += Isle(15 + (i * 37) % 452, 15 + (i * 53) % 338);
+        rocks += Shelf(20 + (i * 41) % 442, 20 + (i * 29) % 328, 20 + i % 40, 1);
+    }
+    return ChartXml(isles, rocks, std::to_string(n - 2 * (n / 3)));
+}
