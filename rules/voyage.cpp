@@ -3,7 +3,7 @@
 #include "charts/level.h"
 #include "sea/round.h"
 
-TVoyage::TVoyage(IGameView &view, std::unique_ptr<TImageList> images)
+TVoyage::TVoyage(IGameView &view, std::shared_ptr<const TImageList> images)
     : World(std::move(images)), view_(view)
 {
 }

@@ -11,7 +11,7 @@
 
 class TVoyage {
 public:
-    TVoyage(IGameView &view, std::unique_ptr<TImageList> images);
+    TVoyage(IGameView &view, std::shared_ptr<const TImageList> images);
 
     TWorld World;
     TChart Chart;

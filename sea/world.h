@@ -9,14 +9,14 @@
 #include <vector>
 
 struct TWorld {
-    explicit TWorld(std::unique_ptr<TImageList> images) : Images(std::move(images)) {}
+    explicit TWorld(std::shared_ptr<const TImageList> images) : Images(std::move(images)) {}
     TWorld(const TWorld &) = delete;
     TWorld &operator=(const TWorld &) = delete;
     // Members go in reverse order: Items first (each leaves the engine),
     // then the engine, which frees the ship, then the pictures.
     ~TWorld() { Items.reset(); }
 
-    std::unique_ptr<TImageList> Images;
+    std::shared_ptr<const TImageList> Images;  // shared: pictures never change
     TSpriteEngine Engine;
     TRandom Random;
     int SeaWidth = 482, SeaHeight = 368;  // the drawing area

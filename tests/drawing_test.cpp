@@ -19,15 +19,16 @@ QImage Solid(QColor c, int w = 10, int h = 10)
 }
 
 struct Drawing : ::testing::Test {
-    TWorld world{TImageList::LoadGamePictures()};
+    static std::shared_ptr<const TImageList> Pictures()
+    {
+        auto list = TImageList::LoadGamePictures();
+        list->Add("Red", Solid(Qt::red), Qt::white);
+        list->Add("Green", Solid(Qt::green), Qt::white);
+        return list;
+    }
+    TWorld world{Pictures()};
     TSurface back{482, 368};
     std::vector<std::unique_ptr<TMarine>> own;
-
-    void SetUp() override
-    {
-        world.Images->Add("Red", Solid(Qt::red), Qt::white);
-        world.Images->Add("Green", Solid(Qt::green), Qt::white);
-    }
     TMarine &Marine(int kind, double x, double y, int range, const char *picture = "Red")
     {
         own.push_back(std::make_unique<TMarine>(&world.Engine, world.Random));
