@@ -49,6 +49,13 @@ QString LineOf(QIODevice &device, long long n)
     return text.left(40);
 }
 
+// UTF-8 bytes of a name or value, viewed without another copy.
+struct TUtf8 {
+    explicit TUtf8(QStringView text) : bytes(text.toUtf8()) {}
+    operator std::string_view() const { return {bytes.constData(), std::size_t(bytes.size())}; }
+    QByteArray bytes;
+};
+
 [[noreturn]] void Fail(QIODevice &device, const QString &reason, long long line)
 {
     throw EDOMParseError(ParseErrorText(reason, line, LineOf(device, line)));
@@ -71,7 +78,7 @@ TXmlTree ParseXml(QIODevice &device)
     bool afterText = false;  // the reader may hand one text in several pieces
     auto addInside = [&](TNodeKind kind, QStringView name = {}) {
         if (!open.empty())  // comments and PIs outside the root are not its children
-            tree.AddNode(open.back(), kind, name.toUtf8().toStdString());
+            tree.AddNode(open.back(), kind, TUtf8(name));
     };
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
@@ -79,13 +86,11 @@ TXmlTree ParseXml(QIODevice &device)
         switch (token) {
         case QXmlStreamReader::StartElement: {
             const auto parent = open.empty() ? TXmlTree::kNone : open.back();
-            const auto node = tree.AddNode(parent, TNodeKind::Element,
-                                           reader.qualifiedName().toUtf8().toStdString());
+            const auto node = tree.AddNode(parent, TNodeKind::Element, TUtf8(reader.qualifiedName()));
             if (open.empty())
                 tree.SetRoot(node);
             for (const auto &a : reader.attributes())
-                tree.AddAttribute(node, a.qualifiedName().toUtf8().toStdString(),
-                                  a.value().toUtf8().toStdString());
+                tree.AddAttribute(node, TUtf8(a.qualifiedName()), TUtf8(a.value()));
             open.push_back(node);
             break;
         }

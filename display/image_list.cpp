@@ -14,9 +14,24 @@ namespace {
 constexpr int kMaxCachedSide = 512;
 constexpr int kMaxCachedCopies = 512;
 
-quint64 SizeKey(QSize s)
+quint64 SizeKey(QSize s, int alpha)
 {
-    return (quint64(quint32(s.width())) << 32) | quint32(s.height());
+    return (quint64(quint32(s.width()) & 0xFFFFFF) << 40) | (quint64(quint32(s.height()) & 0xFFFFFF) << 16) |
+           quint64(alpha & 0xFF);
+}
+
+// Multiplies every channel of a premultiplied image by alpha / 255, so that
+// drawing it plainly mixes it in as drawing the picture with that opacity.
+void ApplyAlpha(QImage &img, int alpha)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = line[x];
+            auto mul = [alpha](int c) { return (c * alpha + 127) / 255; };
+            line[x] = qRgba(mul(qRed(p)), mul(qGreen(p)), mul(qBlue(p)), mul(qAlpha(p)));
+        }
+    }
 }
 
 QImage WithTransparency(const QImage &source, QColor transparent)
@@ -39,45 +54,49 @@ TPictureEntry::TPictureEntry(QString name, const QImage &picture, QColor transpa
 {
 }
 
-const QImage *TPictureEntry::Scaled(QSize size) const
+const QImage *TPictureEntry::Scaled(QSize size, int alpha) const
 {
-    if (size == picture_.size())
+    if (size == picture_.size() && alpha == 255)
         return &picture_;
     if (size.width() > kMaxCachedSide || size.height() > kMaxCachedSide)
         return nullptr;
-    const quint64 key = SizeKey(size);
+    const quint64 key = SizeKey(size, alpha);
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
         if (scaled_.size() >= kMaxCachedCopies)
             scaled_.clear();
-        it = scaled_.insert(key, picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QImage copy = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (alpha < 255)
+            ApplyAlpha(copy, alpha);
+        it = scaled_.insert(key, copy);
     }
     return &it.value();
 }
 
-void TPictureEntry::Blit(TSurface &target, const QRect &dest, int pattern, double opacity) const
+void TPictureEntry::Blit(TSurface &target, const QRect &dest, int pattern, int alpha) const
 {
     if (pattern != 0 || dest.width() <= 0 || dest.height() <= 0 || !dest.intersects(target.Rect()))
         return;
     QPainter &p = target.Canvas();
-    p.setOpacity(opacity);
-    if (const QImage *copy = Scaled(dest.size()))
+    if (const QImage *copy = Scaled(dest.size(), alpha)) {
         p.drawImage(dest.topLeft(), *copy);
-    else
-        p.drawImage(dest, picture_);
+        return;
+    }
+    p.setOpacity(alpha / 255.0);
+    p.drawImage(dest, picture_);
     p.setOpacity(1.0);
 }
 
 void TPictureEntry::StretchDraw(TSurface &target, const QRect &dest, int pattern) const
 {
-    Blit(target, dest, pattern, 1.0);
+    Blit(target, dest, pattern, 255);
 }
 
 void TPictureEntry::DrawAlpha(TSurface &target, const QRect &dest, int pattern, int alpha) const
 {
     if (alpha <= 0)
         return;
-    Blit(target, dest, pattern, std::min(alpha, 255) / 255.0);
+    Blit(target, dest, pattern, std::min(alpha, 255));
 }
 
 void TPictureEntry::DrawRotate(TSurface &target, int x, int y, int pattern, double centreX,
@@ -109,7 +128,15 @@ void TPictureEntry::DrawRotate(TSurface &target, int x, int y, int pattern, doub
                     line[u + r] = picture_.pixel(ix, iy);
             }
         }
-        it = turned_.insert(key, Turned{out, QPoint(-r, -r)});
+        // Kept cropped to what the turn covers, so a frame blends no empty pixels.
+        QRect used;
+        for (int y = 0; y < out.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(out.constScanLine(y));
+            for (int x = 0; x < out.width(); ++x)
+                if (qAlpha(line[x]))
+                    used |= QRect(x, y, 1, 1);
+        }
+        it = turned_.insert(key, Turned{out.copy(used), QPoint(-r, -r) + used.topLeft()});
     }
     const QRect dest(QPoint(x, y) + it->origin, it->image.size());
     if (dest.intersects(target.Rect()))

@@ -32,8 +32,10 @@ public:
                     int angle) const;
 
 private:
-    const QImage *Scaled(QSize size) const;
-    void Blit(TSurface &target, const QRect &dest, int pattern, double opacity) const;
+    // The picture at that size with the alpha already applied; none when
+    // too big to keep.
+    const QImage *Scaled(QSize size, int alpha) const;
+    void Blit(TSurface &target, const QRect &dest, int pattern, int alpha) const;
 
     QString name_;
     QImage picture_;

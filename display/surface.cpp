@@ -1,5 +1,6 @@
 #include "display/surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 TSurface::TSurface(int width, int height) : image_(width, height, QImage::Format_RGB32)
@@ -33,15 +34,18 @@ void TSurface::DottedEllipse(const QRect &bounds, QRgb colour)
     if (rx < 0 || ry < 0)
         return;
     const double cx = bounds.left() + rx, cy = bounds.top() + ry;
-    const int steps = std::max(4, int(std::ceil(2 * M_PI * std::max(rx, ry))));
-    // The raster painter, if one is active, draws straight into the same
-    // pixels, so the dots can be set beside it.
+    const int steps = std::clamp(int(std::ceil(2 * M_PI * std::max(rx, ry))), 4, 1 << 20);
+    // The point turns by two steps at a time: one rotation instead of a
+    // cosine and a sine per dot.
+    const double turn = 4 * M_PI / steps, ct = std::cos(turn), st = std::sin(turn);
+    double u = 1, v = 0;
     const int w = image_.width(), h = image_.height();
     for (int i = 0; i < steps; i += 2) {
-        const double t = 2 * M_PI * i / steps;
-        const int x = int(std::lround(cx + rx * std::cos(t)));
-        const int y = int(std::lround(cy + ry * std::sin(t)));
-        if (x >= 0 && y >= 0 && x < w && y < h)
-            reinterpret_cast<QRgb *>(image_.scanLine(y))[x] = colour;
+        const double fx = cx + rx * u + 0.5, fy = cy + ry * v + 0.5;
+        if (fx >= 0 && fy >= 0 && fx < w && fy < h)
+            reinterpret_cast<QRgb *>(image_.scanLine(int(fy)))[int(fx)] = colour;
+        const double nu = u * ct - v * st;
+        v = u * st + v * ct;
+        u = nu;
     }
 }
