@@ -15,6 +15,10 @@ TSpeedLever::TSpeedLever(QWidget *parent) : QSlider(Qt::Vertical, parent)
     setInvertedAppearance(true);
     setInvertedControls(true);
     setFocusPolicy(Qt::StrongFocus);
+    // A plain track: no part of it is filled up to the handle.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Highlight, pal.color(QPalette::Button));
+    setPalette(pal);
 }
 
 void TSpeedLever::paintEvent(QPaintEvent *event)
