@@ -2,7 +2,7 @@
 # file exactly as the game would.
 function(check args expected_rc expected_out)
   execute_process(COMMAND ${CHECKER} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-
+  # execute_process hands the error text's CR LF over as LF.
   if(NOT rc EQUAL expected_rc)
     message(FATAL_ERROR "sorvane-chart ${args}: exit ${rc}, expected ${expected_rc}\n${out}${err}")
   endif()
