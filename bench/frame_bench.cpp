@@ -49,15 +49,17 @@ void Run(benchmark::State &state, TVoyageFixture &f)
 {
     TSurface back(482, 368);
     RenderFrame(f.world.Engine, back);  // scaled copies are made once, at the first frame
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         RenderFrame(f.world.Engine, back);
         Present(back);
         benchmark::ClobberMemory();
     }
-    const double perFrame = FloorNs();
-    state.counters["F_us"] = perFrame / 1000;
-    state.counters["xF"] = benchmark::Counter(double(state.iterations()) * perFrame,
-                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double frameNs =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() /
+        double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["F_us"] = FloorNs() / 1000;
+    state.counters["xF"] = frameNs / FloorNs();
 }
 
 }  // namespace
