@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -177,6 +178,34 @@ TEST(Chart, TheShippedChartIsPlayable)
             nearest = std::min(nearest, std::hypot(f.item(i).X - 50, f.item(i).Y - 50));
     }
     EXPECT_LT(nearest, 300 / 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A steady captain shuttles between the first two ports at full speed,
+// filling the tank at each: the shipped chart must let them win.
+TEST(Chart, TheShippedChartCanBeWon)
+{
+    TVoyageFixture f;
+    f.voyage.LoadChartFile(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
+    f.voyage.Initialize(2026);
+    TShip &ship = f.ship();
+    int target = 1;
+    for (int tick = 0; tick < 20000 && f.view.messages.isEmpty(); ++tick) {
+        if (ship.InPort) {
+            while (ship.Money > 50 && ship.Fuel < ship.FuelMax)
+                f.voyage.BuyFuel();
+            target = ship.LastPort == 0 ? 1 : 0;
+            if (ship.PortTicks > 5)
+                f.voyage.Go();
+        }
+        const TMarine &port = f.item(target);
+        ship.Angle = std::atan2(ship.Y - port.Y, port.X - ship.X) * 180 / M_PI;
+        f.voyage.Tick();
+    }
+    EXPECT_EQ(f.view.messages.value(0), "You are winner!");
 }
 
 }  // namespace
