@@ -19,8 +19,6 @@ public:
     const QString &Name() const { return name_; }
     int Width() const { return picture_.width(); }
     int Height() const { return picture_.height(); }
-    // The picture with its transparent colour turned into transparency.
-    const QImage &Picture() const { return picture_; }
 
     // The whole picture scaled into dest (pattern 0 is the only pattern).
     void StretchDraw(TSurface &target, const QRect &dest, int pattern) const;
@@ -61,7 +59,6 @@ public:
     void Add(const QString &name, const QImage &picture, QColor transparent);
     // By name, without regard to case; throws EPictureCollectionError.
     const TPictureEntry &Find(const QString &name) const;
-    int Count() const { return int(entries_.size()); }
 
 private:
     std::vector<std::unique_ptr<TPictureEntry>> entries_;

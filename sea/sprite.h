@@ -22,7 +22,6 @@ public:
     void Draw(TSurface &target);
 
     void SetTargetRect(const QRect &rect) { target_ = rect; }
-    const QRect &TargetRect() const { return target_; }
     int Count() const { return count_; }
 
     // The sprites in drawing order.
@@ -67,8 +66,6 @@ public:
     // From X and Y truncated toward zero, Width and Height.
     QRect BoundsRect() const;
     virtual void DrawSelf(TSurface &target);
-
-    TSpriteEngine *Engine() const { return engine_; }
 
 private:
     friend class TSpriteEngine;

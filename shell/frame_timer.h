@@ -11,8 +11,6 @@ class TFrameTimer : public QObject {
 public:
     explicit TFrameTimer(QObject *parent);
     void SetEnabled(bool on);
-    bool Enabled() const { return enabled_; }
-    double PeriodMs() const { return period_; }
 
 signals:
     void Timer();
