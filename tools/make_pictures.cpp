@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <cstdio>
 
 namespace {
@@ -23,21 +25,28 @@ QImage Canvas(int w, int h, QColor key)
 
 void Save(const QImage &img, const QString &path, int colours = 256)
 {
-    QImage indexed = img.convertToFormat(QImage::Format_Indexed8,
-                                         Qt::ThresholdDither | Qt::AvoidDither | Qt::ColorOnly);
-    if (colours < 256) {
-        // The icon keeps to a 16-colour palette.
-        QImage small = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-        QList<QRgb> table = small.colorTable();
-        if (table.size() > colours)
-            table.resize(colours);
-        indexed = img.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+    // The palette is the picture's own colours in sorted order, so that the
+    // same drawing always gives the same file.
+    std::set<QRgb> used;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            used.insert(img.pixel(x, y));
+    QList<QRgb> table(used.begin(), used.end());
+    if (table.size() > colours) {
+        QList<QRgb> reduced = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
+                                  .colorTable();
+        std::sort(reduced.begin(), reduced.end());
+        reduced.resize(std::min<qsizetype>(reduced.size(), colours));
+        table = reduced;
     }
-    // A full palette of 256 entries keeps the file at 8 bits per pixel.
-    QList<QRgb> table = indexed.colorTable();
-    while (table.size() < 256)
-        table.append(qRgb(0, 0, 0));
-    indexed.setColorTable(table);
+    QImage indexed = img.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
+    // A full palette of 256 entries keeps a bitmap at 8 bits per pixel.
+    if (path.endsWith(".bmp")) {
+        QList<QRgb> full = indexed.colorTable();
+        while (full.size() < 256)
+            full.append(qRgb(0, 0, 0));
+        indexed.setColorTable(full);
+    }
     if (!indexed.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::exit(1);
