@@ -226,3 +226,31 @@ TEST_F(Drawing, OfTwoRocksInOnePlaceTheFirstIsDrawnOnTop)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Pictures, FourPalettePicturesOfTheirSizesWithTheKeyColourTransparent)
+{
+    const struct { const char *name, *file; QSize size; } pictures[] = {
+        {"Ship", "ship.bmp", {51, 19}}, {"Cloud", "cloud.bmp", {50, 33}},
+        {"Island", "island.bmp", {30, 26}}, {"Rock", "rock.bmp", {74, 62}},
+    };
+    const auto list = TImageList::LoadGamePictures();
+    for (const auto &p : pictures) {
+        const QImage raw(QString(":/pictures/") + p.file);
+        EXPECT_EQ(raw.format(), QImage::Format_Indexed8) << p.name;
+        EXPECT_EQ(raw.size(), p.size) << p.name;
+        const TPictureEntry &entry = list->Find(QString(p.name).toLower());
+        EXPECT_EQ(QSize(entry.Width(), entry.Height()), p.size);
+        // The corners are background: drawn as nothing.
+        TSurface back(100, 100);
+        back.Fill(kSeaColour);
+        entry.StretchDraw(back, QRect(QPoint(0, 0), p.size), 0);
+        back.Release();
+        EXPECT_EQ(back.Image().pixel(0, 0) & 0xFFFFFF, kSea) << p.name;
+        EXPECT_NE(back.Image().pixel(p.size.width() / 2, p.size.height() / 2) & 0xFFFFFF, kSea) << p.name;
+    }
+    EXPECT_EQ(ErrorOf([&] { list->Find("Whale"); }), "Image 'Whale' not found");
+}
+
+}  // namespace
