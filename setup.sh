@@ -15,9 +15,14 @@ sorvane_install() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# sorvane_build DIR [cmake options...]
-sorvane_build() {
+# sorvane_configure DIR [cmake options...]
+sorvane_configure() {
     local dir=$1; shift
     cmake -S "$SORVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$dir" -j"$(nproc)"
+}
+
+# sorvane_build DIR [cmake options...]: configures and builds everything.
+sorvane_build() {
+    sorvane_configure "$@"
+    cmake --build "$1" -j"$(nproc)"
 }

@@ -4,7 +4,6 @@
 #include "sea/peace.h"
 #include "sea/round.h"
 
-
 void TMarine::DrawSelf(TSurface &target)
 {
     if (!Image)

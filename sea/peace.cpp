@@ -14,7 +14,7 @@ void TPeace::Advance()
     // Islands and rocks lie still: no step to take (and no trigonometry).
     if (Speed == 0 && std::isfinite(Angle))
         return;
-    if (Angle != stepAngle_ || !std::isfinite(Angle)) {
+    if (Angle != stepAngle_) {
         const double a = Angle * std::numbers::pi / 180.0;
         stepAngle_ = Angle;
         stepCos_ = std::cos(a);

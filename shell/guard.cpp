@@ -1,18 +1,14 @@
 #include "shell/guard.h"
 
+#include "display/failure.h"
+
 #include <QMessageBox>
 #include <exception>
 
-QString ErrorBoxText(const QString &message)
-{
-    if (!message.isEmpty() && message.back() > QChar('.'))
-        return message + '.';
-    return message;
-}
-
 void ReportError(QWidget *parent, const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, "Sorvane", ErrorBoxText(message), QMessageBox::Ok, parent);
+    const QString text = QString::fromStdString(ErrorBoxText(message.toStdString()));
+    QMessageBox box(QMessageBox::Critical, "Sorvane", text, QMessageBox::Ok, parent);
     box.exec();
 }
 

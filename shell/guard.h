@@ -7,9 +7,6 @@
 
 class QWidget;
 
-// The text as the error box shows it: a "." added when the last character
-// sorts after ".".
-QString ErrorBoxText(const QString &message);
 void ReportError(QWidget *parent, const QString &message);
 // Runs the handler; returns false when it failed (and was reported).
 bool Guarded(QWidget *parent, const std::function<void()> &handler);

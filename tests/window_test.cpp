@@ -2,6 +2,7 @@
 // with a missing chart, and what a few ticks show.
 #include "shell/f_ship.h"
 #include "shell/gauge.h"
+#include "display/failure.h"
 #include "shell/guard.h"
 #include "shell/sea_view.h"
 #include "shell/panel.h"

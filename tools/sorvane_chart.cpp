@@ -14,13 +14,6 @@
 
 namespace {
 
-std::string BoxText(std::string text)
-{
-    if (!text.empty() && text.back() > '.')
-        text += '.';
-    return text;
-}
-
 int Usage()
 {
     std::fprintf(stderr, "usage: sorvane-chart FILE | sorvane-chart --png FILE CHART\n");
@@ -61,7 +54,7 @@ int main(int argc, char **argv)
         std::printf("map 0: %d islands, %d rocks, %d clouds\n", c.islands, c.rocks, c.clouds);
         return 0;
     } catch (const std::exception &e) {
-        std::printf("%s\n", BoxText(e.what()).c_str());
+        std::printf("%s\n", ErrorBoxText(e.what()).c_str());
         return 1;
     }
 }
