@@ -8,9 +8,9 @@
 static void BM_LoadShippedChart(benchmark::State &state)
 {
     for (auto _ : state) {
-        TVoyageFixture f;
-        f.voyage.LoadChartFile(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
-        f.voyage.Initialize(3);
+        VoyageFixture f;
+        f.voyage.loadChart(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
+        f.voyage.start(3);
     }
 }
 BENCHMARK(BM_LoadShippedChart)->Unit(benchmark::kMicrosecond);
@@ -19,11 +19,11 @@ static void BM_Build100000Rocks(benchmark::State &state)
 {
     std::string rocks;
     for (int i = 0; i < 100000; ++i)
-        rocks += Shelf(i % 482, i % 368, 30, 1);
-    const std::string chart = ChartXml(Isle(50, 50), rocks);
+        rocks += rockXml(i % 482, i % 368, 30, 1);
+    const std::string chart = chartXml(isleXml(50, 50), rocks);
     for (auto _ : state) {
-        TVoyageFixture f;
-        f.Start(chart);
+        VoyageFixture f;
+        f.start(chart);
         benchmark::DoNotOptimize(f.itemCount());
     }
 }
@@ -37,8 +37,8 @@ static void BM_Parse20MB(benchmark::State &state)
         big += rock;
     big += "</SHELFS></M></MAPS></S>";
     for (auto _ : state) {
-        TXmlTree tree = ParseXml(big);
-        benchmark::DoNotOptimize(tree.NodeCount());
+        XmlTree tree = parseXml(big);
+        benchmark::DoNotOptimize(tree.nodeCount());
     }
 }
 BENCHMARK(BM_Parse20MB)->Unit(benchmark::kMillisecond)->Iterations(3);

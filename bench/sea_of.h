@@ -5,12 +5,12 @@
 
 #include <string>
 
-inline std::string SeaOf(int n)
+inline std::string seaOf(int n)
 {
     std::string isles, rocks;
     for (int i = 0; i < n / 3; ++i) {
-        isles += Isle(15 + (i * 37) % 452, 15 + (i * 53) % 338);
-        rocks += Shelf(20 + (i * 41) % 442, 20 + (i * 29) % 328, 20 + i % 40, 1);
+        isles += isleXml(15 + (i * 37) % 452, 15 + (i * 53) % 338);
+        rocks += rockXml(20 + (i * 41) % 442, 20 + (i * 29) % 328, 20 + i % 40, 1);
     }
-    return ChartXml(isles, rocks, std::to_string(n - 2 * (n / 3)));
+    return chartXml(isles, rocks, std::to_string(n - 2 * (n / 3)));
 }

@@ -5,16 +5,16 @@
 
 static void BM_Tick(benchmark::State &state)
 {
-    TVoyageFixture f;
-    f.Start(SeaOf(int(state.range(0))), 7);
-    TShip &ship = f.ship();
-    ship.InPort = false;  // at sea, so every object is tested for contact
-    ship.Speed = 0;
-    ship.X = ship.Y = -1000;
-    ship.Fuel = 1e12;
+    VoyageFixture f;
+    f.start(seaOf(int(state.range(0))), 7);
+    Ship &ship = f.ship();
+    ship.inPort = false;  // at sea, so every object is tested for contact
+    ship.speed = 0;
+    ship.x = ship.y = -1000;
+    ship.fuel = 1e12;
     for (auto _ : state) {
-        f.voyage.Tick();
-        benchmark::DoNotOptimize(ship.Rating);
+        f.voyage.tick();
+        benchmark::DoNotOptimize(ship.reputation);
     }
     state.SetComplexityN(state.range(0));
 }

@@ -1,43 +1,43 @@
 #include "charts/chart.h"
 
-#include "charts/chart_errors.h"
+#include "charts/chart_error.h"
 #include "charts/xml_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <limits>
 
-void TChart::LoadFile(const QString &path)
+void Chart::loadFile(const QString &path)
 {
     document_.reset();
-    document_ = ParseXmlFile(path);
+    document_ = parseXmlFile(path);
 }
 
-void TChart::Load(const QByteArray &bytes)
+void Chart::load(const QByteArray &bytes)
 {
     document_.reset();
-    document_ = ParseXml(bytes);
+    document_ = parseXml(bytes);
 }
 
-TXmlTree &TChart::Document()
+XmlTree &Chart::document()
 {
     if (!document_)
-        throw EXMLDocError("No active document");
+        throw ChartError("No active document");
     return *document_;
 }
 
-QString ChartFileName()
+QString chartFileName()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath("sorvane.xml");
 }
 
-int AttributeToInt(std::optional<std::string_view> value)
+int attributeToInt(std::optional<std::string_view> value)
 {
     if (!value)
-        throw EVariantTypeCastError("Could not convert variant of type (Null) into type (Integer)");
+        throw ChartError("Could not convert variant of type (Null) into type (Integer)");
     const std::string_view text = *value;
     auto refuse = [&]() -> int {
-        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+        throw ChartError("'" + std::string(text) + "' is not a valid integer value");
     };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')

@@ -9,23 +9,23 @@
 
 class QByteArray;
 
-class TChart {
+class Chart {
 public:
     // Replaces any document held before; on failure none is held and the
     // parse error is thrown.
-    void LoadFile(const QString &path);
-    void Load(const QByteArray &bytes);
-    bool Active() const { return document_.has_value(); }
-    // Throws EXMLDocError "No active document" when none is loaded.
-    TXmlTree &Document();
+    void loadFile(const QString &path);
+    void load(const QByteArray &bytes);
+    bool isActive() const { return document_.has_value(); }
+    // Throws ChartError "No active document" when none is loaded.
+    XmlTree &document();
 
 private:
-    std::optional<TXmlTree> document_;
+    std::optional<XmlTree> document_;
 };
 
 // "sorvane.xml" in the folder of the running executable.
-QString ChartFileName();
+QString chartFileName();
 
 // A decimal integer, optionally preceded by blanks and a sign. A missing
-// value throws EVariantTypeCastError, other text EConvertError.
-int AttributeToInt(std::optional<std::string_view> value);
+// value and any other text throw ChartError.
+int attributeToInt(std::optional<std::string_view> value);

@@ -1,104 +1,107 @@
 #include "charts/level.h"
 
-#include "charts/chart_errors.h"
+#include "charts/chart_error.h"
 
 #include <string>
 
 namespace {
 
-// A new sea object of the given kind and picture, made Current; the caller
-// fills in its chart values and appends it.
-TMarine &NewMarine(TWorld &world, const char *picture, int kind)
+// A new sea object of the given kind and picture; the caller fills in its
+// chart values. All of an entry's values are read before it is made, so a
+// faulty entry leaves nothing behind.
+SeaObject &newSeaObject(World &world, const char *picture, SeaObject::Kind kind)
 {
-    auto marine = std::make_unique<TMarine>(&world.Engine, world.Random);
-    world.Current = marine.get();
-    marine->Image = &world.Images->Find(picture);
-    marine->SetKind(kind);
-    marine->MaxY = world.SeaHeight;
-    marine->MaxX = world.SeaWidth;
-    world.Items->push_back(std::move(marine));
-    return *world.Current;
+    auto object = std::make_unique<SeaObject>(&world.engine, world.random);
+    object->picture = &world.pictures->find(picture);
+    object->setKind(kind);
+    object->seaHeight = world.seaHeight;
+    object->seaWidth = world.seaWidth;
+    world.objects.push_back(std::move(object));
+    return *world.objects.back();
 }
 
 }  // namespace
 
-void LoadMap(TChart &chart, TWorld &world, int n)
+void buildSea(Chart &chart, World &world, int n, std::uint32_t seed)
 {
-    TXmlTree &doc = chart.Document();
-    const auto maps = doc.ChildNamed(doc.Root(), "MAPS");
-    const auto map = doc.Child(maps, n);
+    world.objects.clear();
+    world.random.seed(seed);
+    loadMap(chart, world, n);
+    createShip(world);
+}
 
-    const auto isles = doc.ChildNamed(map, "ISLES");
-    const std::size_t islandCount = doc.ChildCount(isles);
+void loadMap(Chart &chart, World &world, int n)
+{
+    XmlTree &doc = chart.document();
+    const auto maps = doc.childNamed(doc.root(), "MAPS");
+    const auto map = doc.child(maps, n);
+
+    const auto isles = doc.childNamed(map, "ISLES");
+    const std::size_t islandCount = doc.childCount(isles);
     for (std::size_t i = 0; i < islandCount; ++i) {
-        const auto e = doc.Child(isles, (long long)i);
-        const int y = AttributeToInt(doc.Attribute(e, "y"));
-        const int x = AttributeToInt(doc.Attribute(e, "x"));
-        AddIsle(world, x, y);
+        const auto e = doc.child(isles, (long long)i);
+        const int y = attributeToInt(doc.attribute(e, "y"));
+        const int x = attributeToInt(doc.attribute(e, "x"));
+        addIsland(world, x, y);
     }
 
-    const auto shelfs = doc.ChildNamed(map, "SHELFS");
-    const std::size_t rockCount = doc.ChildCount(shelfs);
+    const auto shelfs = doc.childNamed(map, "SHELFS");
+    const std::size_t rockCount = doc.childCount(shelfs);
     for (std::size_t i = 0; i < rockCount; ++i) {
-        const auto e = doc.Child(shelfs, (long long)i);
-        const int y = AttributeToInt(doc.Attribute(e, "y"));
-        const int range = AttributeToInt(doc.Attribute(e, "range"));
-        const int damage = AttributeToInt(doc.Attribute(e, "damage"));
-        const int x = AttributeToInt(doc.Attribute(e, "x"));
-        const int type = AttributeToInt(doc.Attribute(e, "type"));
-        AddShelf(world, type, x, y, range, damage);
+        const auto e = doc.child(shelfs, (long long)i);
+        const int y = attributeToInt(doc.attribute(e, "y"));
+        const int side = attributeToInt(doc.attribute(e, "range"));
+        const int damage = attributeToInt(doc.attribute(e, "damage"));
+        const int x = attributeToInt(doc.attribute(e, "x"));
+        const int type = attributeToInt(doc.attribute(e, "type"));
+        addRock(world, type, x, y, side, damage);
     }
 
-    const int clouds = AttributeToInt(doc.Attribute(map, "wether"));
+    const int clouds = attributeToInt(doc.attribute(map, "wether"));
     if (clouds > kMaxClouds)
-        throw EConvertError("'wether' of " + std::to_string(clouds) + " is more clouds than a sea holds (" +
-                            std::to_string(kMaxClouds) + ")");
+        throw ChartError("'wether' of " + std::to_string(clouds) + " is more clouds than a sea holds (" +
+                         std::to_string(kMaxClouds) + ")");
     for (int i = 0; i < clouds; ++i)
-        AddCloud(world);
+        addCloud(world);
 }
 
-void AddIsle(TWorld &world, int x, int y)
+void addIsland(World &world, int x, int y)
 {
-    TMarine &m = NewMarine(world, "Island", kIsland);
-    m.X = x;
-    m.Y = y;
-    m.Range = 30;
+    SeaObject &o = newSeaObject(world, "Island", SeaObject::Kind::Island);
+    o.x = x;
+    o.y = y;
+    o.side = kIslandSide;
 }
 
-void AddShelf(TWorld &world, int /*type: read, never used*/, int x, int y, int range, int damage)
+void addRock(World &world, int /*type: read, never used*/, int x, int y, int side, int damage)
 {
-    TMarine &m = NewMarine(world, "Rock", kRock);
-    m.X = x;
-    m.Y = y;
-    m.Range = range;
-    m.Damage = damage;
+    SeaObject &o = newSeaObject(world, "Rock", SeaObject::Kind::Rock);
+    o.x = x;
+    o.y = y;
+    o.side = side;
+    o.damage = damage;
 }
 
-void AddCloud(TWorld &world)
+void addCloud(World &world)
 {
-    NewMarine(world, "Cloud", kCloud).Scatter();
+    newSeaObject(world, "Cloud", SeaObject::Kind::Cloud).scatter();
 }
 
-void CreateShip(TWorld &world)
+void createShip(World &world)
 {
     // Owned by the engine from here on.
-    world.Ship = new TShip(&world.Engine);
-    world.Ship->Image = &world.Images->Find("Ship");
-    world.Ship->Width = world.Ship->Image->Width();
-    world.Ship->Height = world.Ship->Image->Height();
-    world.Ship->X = 50.0;
-    world.Ship->Y = 50.0;
-    world.Ship->Rating = 0;
-    world.Ship->Ticks = 300;
-    world.Ship->InPort = true;
-    world.Ship->LastPort = 0;
+    Ship *ship = new Ship(&world.engine);
+    world.ship = ship;
+    ship->picture = &world.pictures->find("Ship");
+    ship->width = ship->picture->width();
+    ship->height = ship->picture->height();
+    resetShip(*ship, kStartUpHeadStart);
 }
 
-TMapCounts CountKinds(const TWorld &world)
+MapCounts countKinds(const World &world)
 {
-    TMapCounts c;
-    if (world.Items)
-        for (const auto &m : *world.Items)
-            (m->Kind == kIsland ? c.islands : m->Kind == kRock ? c.rocks : c.clouds)++;
+    MapCounts c;
+    for (const auto &o : world.objects)
+        (o->kind == SeaObject::Kind::Island ? c.islands : o->kind == SeaObject::Kind::Rock ? c.rocks : c.clouds)++;
     return c;
 }

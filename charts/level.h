@@ -1,20 +1,29 @@
 #pragma once
 // Building the sea of one map of the chart: islands, then rocks, then
-// clouds, each appended to Items; and the player's ship.
+// clouds, each appended to the world's objects; and the player's ship.
 #include "charts/chart.h"
 #include "sea/world.h"
 
+#include <cstdint>
+
 // A larger cloud count would only exhaust memory.
 constexpr int kMaxClouds = 100000;
+// The side of an island's square: the port the ship docks at.
+constexpr int kIslandSide = 30;
 
-void LoadMap(TChart &chart, TWorld &world, int n);
-void AddIsle(TWorld &world, int x, int y);
-void AddShelf(TWorld &world, int type, int x, int y, int range, int damage);
-void AddCloud(TWorld &world);
-void CreateShip(TWorld &world);
+// A new sea as the game starts one: no objects, the generator seeded, map n
+// built and the ship in its home port. The game, the chart checker and the
+// fuzzer all start a sea through here. Throws ChartError as loadMap does.
+void buildSea(Chart &chart, World &world, int n, std::uint32_t seed);
 
-// Counts of what LoadMap built, for the chart checker.
-struct TMapCounts {
+void loadMap(Chart &chart, World &world, int n);
+void addIsland(World &world, int x, int y);
+void addRock(World &world, int type, int x, int y, int side, int damage);
+void addCloud(World &world);
+void createShip(World &world);
+
+// Counts of what loadMap built, for the chart checker.
+struct MapCounts {
     int islands = 0, rocks = 0, clouds = 0;
 };
-TMapCounts CountKinds(const TWorld &world);
+MapCounts countKinds(const World &world);

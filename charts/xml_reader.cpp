@@ -1,6 +1,6 @@
 #include "charts/xml_reader.h"
 
-#include "charts/chart_errors.h"
+#include "charts/chart_error.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -13,7 +13,7 @@
 namespace {
 
 // The text of line n (from 1) of the document, for the error message.
-QString LineOf(QIODevice &device, long long n)
+QString lineOf(QIODevice &device, long long n)
 {
     if (n < 1 || !device.seek(0))
         return {};
@@ -50,47 +50,47 @@ QString LineOf(QIODevice &device, long long n)
 }
 
 // UTF-8 bytes of a name or value, viewed without another copy.
-struct TUtf8 {
-    explicit TUtf8(QStringView text) : bytes(text.toUtf8()) {}
+struct Utf8View {
+    explicit Utf8View(QStringView text) : bytes(text.toUtf8()) {}
     operator std::string_view() const { return {bytes.constData(), std::size_t(bytes.size())}; }
     QByteArray bytes;
 };
 
-[[noreturn]] void Fail(QIODevice &device, const QString &reason, long long line)
+[[noreturn]] void fail(QIODevice &device, const QString &reason, long long line)
 {
-    throw EDOMParseError(ParseErrorText(reason, line, LineOf(device, line)));
+    throw ChartError(parseErrorText(reason, line, lineOf(device, line)));
 }
 
 }  // namespace
 
-std::string ParseErrorText(const QString &reason, long long line, const QString &lineText)
+std::string parseErrorText(const QString &reason, long long line, const QString &lineText)
 {
     return (reason + "\r\nLine: " + QString::number(line) + "\r\n" + lineText).toStdString();
 }
 
-TXmlTree ParseXml(QIODevice &device)
+XmlTree parseXml(QIODevice &device)
 {
-    TXmlTree tree;
+    XmlTree tree;
     QXmlStreamReader reader(&device);
     reader.setNamespaceProcessing(false);
     reader.setEntityExpansionLimit(4096);
-    std::vector<TXmlTree::NodeId> open;
+    std::vector<XmlTree::NodeId> open;
     bool afterText = false;  // the reader may hand one text in several pieces
-    auto addInside = [&](TNodeKind kind, QStringView name = {}) {
+    auto addInside = [&](XmlNodeKind kind, QStringView name = {}) {
         if (!open.empty())  // comments and PIs outside the root are not its children
-            tree.AddNode(open.back(), kind, TUtf8(name));
+            tree.addNode(open.back(), kind, Utf8View(name));
     };
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         const bool text = token == QXmlStreamReader::Characters;
         switch (token) {
         case QXmlStreamReader::StartElement: {
-            const auto parent = open.empty() ? TXmlTree::kNone : open.back();
-            const auto node = tree.AddNode(parent, TNodeKind::Element, TUtf8(reader.qualifiedName()));
+            const auto parent = open.empty() ? XmlTree::kNone : open.back();
+            const auto node = tree.addNode(parent, XmlNodeKind::Element, Utf8View(reader.qualifiedName()));
             if (open.empty())
-                tree.SetRoot(node);
+                tree.setRoot(node);
             for (const auto &a : reader.attributes())
-                tree.AddAttribute(node, TUtf8(a.qualifiedName()), TUtf8(a.value()));
+                tree.addAttribute(node, Utf8View(a.qualifiedName()), Utf8View(a.value()));
             open.push_back(node);
             break;
         }
@@ -99,17 +99,17 @@ TXmlTree ParseXml(QIODevice &device)
             break;
         case QXmlStreamReader::Characters:
             if ((reader.isCDATA() || !reader.isWhitespace()) && !afterText)
-                addInside(TNodeKind::Text);
+                addInside(XmlNodeKind::Text);
             break;
         case QXmlStreamReader::Comment:
-            addInside(TNodeKind::Comment);
+            addInside(XmlNodeKind::Comment);
             break;
         case QXmlStreamReader::ProcessingInstruction:
-            addInside(TNodeKind::Instruction, reader.processingInstructionTarget());
+            addInside(XmlNodeKind::Instruction, reader.processingInstructionTarget());
             break;
         case QXmlStreamReader::EntityReference:
             // A declared entity the reader did not expand: an external one.
-            Fail(device, "External entity '" + reader.name().toString() + "' is not read",
+            fail(device, "External entity '" + reader.name().toString() + "' is not read",
                  reader.lineNumber());
         default:
             break;
@@ -122,27 +122,27 @@ TXmlTree ParseXml(QIODevice &device)
         }
     }
     if (reader.hasError())
-        Fail(device, reader.errorString(), reader.lineNumber());
-    if (tree.Root() == TXmlTree::kNone)
-        Fail(device, "The document has no root element", reader.lineNumber());
+        fail(device, reader.errorString(), reader.lineNumber());
+    if (tree.root() == XmlTree::kNone)
+        fail(device, "The document has no root element", reader.lineNumber());
     return tree;
 }
 
-TXmlTree ParseXml(const QByteArray &bytes)
+XmlTree parseXml(const QByteArray &bytes)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    return ParseXml(buffer);
+    return parseXml(buffer);
 }
 
-TXmlTree ParseXmlFile(const QString &path)
+XmlTree parseXmlFile(const QString &path)
 {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         const QString why = QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
                                                    : file.errorString();
-        throw EDOMParseError(ParseErrorText("Cannot read the chart file " + path + ": " + why, 0, {}));
+        throw ChartError(parseErrorText("Cannot read the chart file " + path + ": " + why, 0, {}));
     }
-    return ParseXml(file);
+    return parseXml(file);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Reads an XML 1.0 document into a TXmlTree. Anything that is not
+// Reads an XML 1.0 document into a XmlTree. Anything that is not
 // well-formed is refused; nothing outside the document is read (no DTD,
 // no external entity), and entity expansion is bounded.
 #include "charts/xml_tree.h"
@@ -9,11 +9,11 @@
 
 class QIODevice;
 
-// Throws EDOMParseError with the reader's reason, the line and its text.
-TXmlTree ParseXml(QIODevice &device);
-TXmlTree ParseXml(const QByteArray &bytes);
-TXmlTree ParseXmlFile(const QString &path);
+// Throws ChartError with the reader's reason, the line and its text.
+XmlTree parseXml(QIODevice &device);
+XmlTree parseXml(const QByteArray &bytes);
+XmlTree parseXmlFile(const QString &path);
 
 // The message of a load that failed: reason, CR LF, "Line: n", CR LF, and
 // the first 40 characters of that line.
-std::string ParseErrorText(const QString &reason, long long line, const QString &lineText);
+std::string parseErrorText(const QString &reason, long long line, const QString &lineText);

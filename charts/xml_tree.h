@@ -11,38 +11,38 @@
 #include <unordered_map>
 #include <vector>
 
-enum class TNodeKind : std::uint8_t { Element, Comment, Text, Instruction };
+enum class XmlNodeKind : std::uint8_t { Element, Comment, Text, Instruction };
 
-class TXmlTree {
+class XmlTree {
 public:
     using NodeId = std::uint32_t;
     static constexpr NodeId kNone = UINT32_MAX;
 
     // Building, in document order.
-    NodeId AddNode(NodeId parent, TNodeKind kind, std::string_view name = {});
-    void AddAttribute(NodeId element, std::string_view name, std::string_view value);
-    void SetRoot(NodeId root) { root_ = root; }
+    NodeId addNode(NodeId parent, XmlNodeKind kind, std::string_view name = {});
+    void addAttribute(NodeId element, std::string_view name, std::string_view value);
+    void setRoot(NodeId root) { root_ = root; }
 
-    NodeId Root() const { return root_; }
-    TNodeKind Kind(NodeId n) const { return nodes_[n].kind; }
-    std::string_view Name(NodeId n) const;
-    std::size_t ChildCount(NodeId n) const { return nodes_[n].children.size(); }
-    // The child at position i; throws EListError outside the list.
-    NodeId Child(NodeId n, long long i) const;
+    NodeId root() const { return root_; }
+    XmlNodeKind kind(NodeId n) const { return nodes_[n].kind; }
+    std::string_view name(NodeId n) const;
+    std::size_t childCount(NodeId n) const { return nodes_[n].children.size(); }
+    // The child at position i; throws ChartError outside the list.
+    NodeId child(NodeId n, long long i) const;
     // The first child element of that exact name; where there is none an
     // empty element of that name is appended, and it is the answer.
-    NodeId ChildNamed(NodeId n, std::string_view name);
+    NodeId childNamed(NodeId n, std::string_view name);
     // The value of the attribute of that exact name; none where the node has
     // no such attribute or is not an element.
-    std::optional<std::string_view> Attribute(NodeId n, std::string_view name) const;
-    std::size_t NodeCount() const { return nodes_.size(); }
+    std::optional<std::string_view> attribute(NodeId n, std::string_view name) const;
+    std::size_t nodeCount() const { return nodes_.size(); }
 
 private:
-    std::uint32_t Intern(std::string_view name);
-    std::uint32_t Lookup(std::string_view name) const;
+    std::uint32_t intern(std::string_view name);
+    std::uint32_t lookup(std::string_view name) const;
 
     struct Node {
-        TNodeKind kind;
+        XmlNodeKind kind;
         std::uint32_t name;       // interned; 0 for nodes without one
         std::uint32_t firstAttr;  // into attrs_
         std::uint32_t attrCount;

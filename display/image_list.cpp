@@ -1,175 +1,32 @@
 #include "display/image_list.h"
 
-#include "display/failure.h"
-#include "display/surface.h"
-
-#include <QPainter>
-#include <QtMath>
-#include <cmath>
-
-namespace {
-
-// Copies bigger than this are not kept: a huge square is drawn straight
-// from the picture, clipped by the painter.
-constexpr int kMaxCachedSide = 512;
-constexpr int kMaxCachedCopies = 512;
-
-quint64 SizeKey(QSize s, int alpha)
+std::unique_ptr<ImageList> ImageList::loadGamePictures()
 {
-    return (quint64(quint32(s.width()) & 0xFFFFFF) << 40) | (quint64(quint32(s.height()) & 0xFFFFFF) << 16) |
-           quint64(alpha & 0xFF);
-}
-
-// Multiplies every channel of a premultiplied image by alpha / 255, so that
-// drawing it plainly mixes it in as drawing the picture with that opacity.
-void ApplyAlpha(QImage &img, int alpha)
-{
-    for (int y = 0; y < img.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb p = line[x];
-            auto mul = [alpha](int c) { return (c * alpha + 127) / 255; };
-            line[x] = qRgba(mul(qRed(p)), mul(qGreen(p)), mul(qBlue(p)), mul(qAlpha(p)));
-        }
-    }
-}
-
-QImage WithTransparency(const QImage &source, QColor transparent)
-{
-    QImage argb = source.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = transparent.rgb() & 0xFFFFFF;
-    for (int y = 0; y < argb.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == key)
-                line[x] = 0;
-    }
-    return argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-}  // namespace
-
-TPictureEntry::TPictureEntry(QString name, const QImage &picture, QColor transparent)
-    : name_(std::move(name)), picture_(WithTransparency(picture, transparent))
-{
-}
-
-const QImage *TPictureEntry::Scaled(QSize size, int alpha) const
-{
-    if (size == picture_.size() && alpha == 255)
-        return &picture_;
-    if (size.width() > kMaxCachedSide || size.height() > kMaxCachedSide)
-        return nullptr;
-    const quint64 key = SizeKey(size, alpha);
-    auto it = scaled_.find(key);
-    if (it == scaled_.end()) {
-        if (scaled_.size() >= kMaxCachedCopies)
-            scaled_.clear();
-        QImage copy = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        if (alpha < 255)
-            ApplyAlpha(copy, alpha);
-        it = scaled_.insert(key, copy);
-    }
-    return &it.value();
-}
-
-void TPictureEntry::Blit(TSurface &target, const QRect &dest, int pattern, int alpha) const
-{
-    if (pattern != 0 || dest.width() <= 0 || dest.height() <= 0 || !dest.intersects(target.Rect()))
-        return;
-    QPainter &p = target.Canvas();
-    if (const QImage *copy = Scaled(dest.size(), alpha)) {
-        p.drawImage(dest.topLeft(), *copy);
-        return;
-    }
-    p.setOpacity(alpha / 255.0);
-    p.drawImage(dest, picture_);
-    p.setOpacity(1.0);
-}
-
-void TPictureEntry::StretchDraw(TSurface &target, const QRect &dest, int pattern) const
-{
-    Blit(target, dest, pattern, 255);
-}
-
-void TPictureEntry::DrawAlpha(TSurface &target, const QRect &dest, int pattern, int alpha) const
-{
-    if (alpha <= 0)
-        return;
-    Blit(target, dest, pattern, std::min(alpha, 255));
-}
-
-void TPictureEntry::DrawRotate(TSurface &target, int x, int y, int pattern, double centreX,
-                               double centreY, int angle) const
-{
-    if (pattern != 0 || picture_.isNull())
-        return;
-    angle &= 255;  // the angle is taken modulo a whole turn
-    const quint64 key = (quint64(angle) << 40) ^ (quint64(qRound(centreX * 4096)) << 20) ^
-                        quint64(qRound(centreY * 4096));
-    auto it = turned_.find(key);
-    if (it == turned_.end()) {
-        // Each target pixel at offset (u, v) from the rotation point takes the
-        // picture pixel that the inverse turn brings it to; pixels that fall
-        // outside the picture stay transparent.
-        const double t = angle * 2.0 * M_PI / 256.0;
-        const double c = std::cos(t), s = std::sin(t);
-        const double px = centreX * picture_.width(), py = centreY * picture_.height();
-        const int r = int(std::ceil(std::hypot(picture_.width(), picture_.height()) / 2.0)) + 2;
-        QImage out(2 * r, 2 * r, QImage::Format_ARGB32_Premultiplied);
-        out.fill(0);
-        for (int v = -r; v < r; ++v) {
-            auto *line = reinterpret_cast<QRgb *>(out.scanLine(v + r));
-            for (int u = -r; u < r; ++u) {
-                const double sx = px + u * c + v * s;
-                const double sy = py - u * s + v * c;
-                const int ix = int(std::floor(sx)), iy = int(std::floor(sy));
-                if (ix >= 0 && iy >= 0 && ix < picture_.width() && iy < picture_.height())
-                    line[u + r] = picture_.pixel(ix, iy);
-            }
-        }
-        // Kept cropped to what the turn covers, so a frame blends no empty pixels.
-        QRect used;
-        for (int y = 0; y < out.height(); ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(out.constScanLine(y));
-            for (int x = 0; x < out.width(); ++x)
-                if (qAlpha(line[x]))
-                    used |= QRect(x, y, 1, 1);
-        }
-        it = turned_.insert(key, Turned{out.copy(used), QPoint(-r, -r) + used.topLeft()});
-    }
-    const QRect dest(QPoint(x, y) + it->origin, it->image.size());
-    if (dest.intersects(target.Rect()))
-        target.Canvas().drawImage(dest.topLeft(), it->image);
-}
-
-std::unique_ptr<TImageList> TImageList::LoadGamePictures()
-{
-    auto list = std::make_unique<TImageList>();
-    list->Add("Ship", ":/pictures/ship.bmp", QColor(255, 0, 255));
-    list->Add("Cloud", ":/pictures/cloud.bmp", QColor(255, 255, 255));
-    list->Add("Island", ":/pictures/island.bmp", QColor(255, 255, 255));
-    list->Add("Rock", ":/pictures/rock.bmp", QColor(255, 0, 255));
+    auto list = std::make_unique<ImageList>();
+    list->add("Ship", ":/pictures/ship.bmp", QColor(255, 0, 255));
+    list->add("Cloud", ":/pictures/cloud.bmp", QColor(255, 255, 255));
+    list->add("Island", ":/pictures/island.bmp", QColor(255, 255, 255));
+    list->add("Rock", ":/pictures/rock.bmp", QColor(255, 0, 255));
     return list;
 }
 
-void TImageList::Add(const QString &name, const QString &path, QColor transparent)
+void ImageList::add(const QString &name, const QString &path, QColor transparent)
 {
-    QImage picture(path);
-    if (picture.isNull())
-        throw Exception("Cannot load the picture " + path.toStdString());
-    Add(name, picture, transparent);
+    QImage image(path);
+    if (image.isNull())
+        throw PictureError("Cannot load the picture " + path.toStdString());
+    add(name, image, transparent);
 }
 
-void TImageList::Add(const QString &name, const QImage &picture, QColor transparent)
+void ImageList::add(const QString &name, const QImage &image, QColor transparent)
 {
-    entries_.push_back(std::make_unique<TPictureEntry>(name, picture, transparent));
+    entries_.push_back(std::make_unique<Picture>(name, image, transparent));
 }
 
-const TPictureEntry &TImageList::Find(const QString &name) const
+const Picture &ImageList::find(const QString &name) const
 {
     for (const auto &entry : entries_)
-        if (entry->Name().compare(name, Qt::CaseInsensitive) == 0)
+        if (entry->name().compare(name, Qt::CaseInsensitive) == 0)
             return *entry;
-    throw EPictureCollectionError("Image '" + name.toStdString() + "' not found");
+    throw PictureError("Image '" + name.toStdString() + "' not found");
 }

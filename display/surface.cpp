@@ -3,30 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
-TSurface::TSurface(int width, int height) : image_(width, height, QImage::Format_RGB32)
+Surface::Surface(int width, int height) : image_(width, height, QImage::Format_RGB32)
 {
     image_.fill(0u);
 }
 
-void TSurface::Fill(quint32 raw)
+void Surface::fill(quint32 raw)
 {
-    Release();
+    release();
     image_.fill(raw);
 }
 
-QPainter &TSurface::Canvas()
+QPainter &Surface::canvas()
 {
     if (!canvas_)
         canvas_ = std::make_unique<QPainter>(&image_);
     return *canvas_;
 }
 
-void TSurface::Release()
+void Surface::release()
 {
     canvas_.reset();
 }
 
-void TSurface::DottedEllipse(const QRect &bounds, QRgb colour)
+void Surface::drawDottedEllipse(const QRect &bounds, QRgb colour)
 {
     // Walks the outline in steps of about a pixel and sets every other one;
     // drawing it directly keeps the fuel circle cheap whatever its size.

@@ -6,28 +6,28 @@
 #include <QRect>
 #include <memory>
 
-class TSurface {
+class Surface {
 public:
-    TSurface(int width, int height);
+    Surface(int width, int height);
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
-    QRect Rect() const { return image_.rect(); }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    QRect rect() const { return image_.rect(); }
 
     // Writes the raw pixel value into every pixel (no colour conversion).
-    void Fill(quint32 raw);
+    void fill(quint32 raw);
 
     // A dotted outline (every other pixel) of the ellipse in the rectangle,
     // right and bottom exclusive, clipped to the surface; nothing inside.
-    void DottedEllipse(const QRect &bounds, QRgb colour);
+    void drawDottedEllipse(const QRect &bounds, QRgb colour);
 
     // The painter of the surface, begun on first use and kept until
-    // Release(); draws into the image.
-    QPainter &Canvas();
-    void Release();
+    // release(); draws into the image.
+    QPainter &canvas();
+    void release();
 
-    const QImage &Image() const { return image_; }
-    QImage &Image() { return image_; }
+    const QImage &image() const { return image_; }
+    QImage &image() { return image_; }
 
 private:
     QImage image_;

@@ -3,75 +3,74 @@
 
 namespace {
 constexpr int kFuelPortion = 50;
-constexpr int kFuelPrice = 50;
-constexpr int kHelmPauseMs = 55;
+constexpr int kHelmPauseMs = 55;  // between two steps of a held helm
 }  // namespace
 
-void TVoyage::HelmDown(int tag)
+void Voyage::holdHelm(int turnStep)
 {
-    TShip *ship = World.Ship;
+    Ship *ship = world.ship;
     if (!ship)
         return;
-    World.Steering = true;
+    world.steering = true;
     // Turns step by step while the panel is held; the events served here run
     // the ticks and deliver the release.
     do {
-        ship->Angle += tag;
-        if (ship->Angle > 360)
-            ship->Angle = 0.0;
-        view_.DrawFrame();
-        view_.ProcessEvents();
-        view_.Pause(kHelmPauseMs);
-    } while (World.Steering && !view_.Closing());
+        ship->heading += turnStep;
+        if (ship->heading > 360)
+            ship->heading = 0.0;  // no wrap below 0
+        view_.drawFrame();
+        view_.processEvents();
+        view_.pause(kHelmPauseMs);
+    } while (world.steering && !view_.isClosing());
 }
 
-void TVoyage::HelmUp()
+void Voyage::releaseHelm()
 {
-    World.Steering = false;
+    world.steering = false;
 }
 
-void TVoyage::SetSpeed(int position)
+void Voyage::setSpeed(int position)
 {
-    if (World.Ship)
-        World.Ship->Speed = position;
+    if (world.ship)
+        world.ship->speed = position;
 }
 
-void TVoyage::Go()
+void Voyage::setSail()
 {
-    if (!World.Ship)
+    if (!world.ship)
         return;
-    World.Ship->InPort = false;
-    view_.EnablePort(false);
+    world.ship->inPort = false;
+    view_.enablePortPanel(false);
 }
 
-void TVoyage::BuyFuel()
+void Voyage::buyFuel()
 {
-    TShip *ship = World.Ship;
+    Ship *ship = world.ship;
     if (!ship)
         return;
-    if (ship->Money <= kFuelPrice) {
-        view_.ShowMessage("You not enought money to buy fuel");
-    } else if (ship->Fuel < ship->FuelMax) {
-        ship->Fuel += kFuelPortion;
-        ship->Money -= kFuelPrice;
-        view_.ShowMoney(ship->Money);
+    if (ship->money <= kFuelPrice) {
+        view_.showMessage("You not enought money to buy fuel");
+    } else if (ship->fuel < ship->fuelCapacity) {
+        ship->fuel += kFuelPortion;
+        ship->money -= kFuelPrice;
+        showMoney();
     } else {
-        view_.ShowMessage("You not buy more fuel");
+        view_.showMessage("You not buy more fuel");
     }
 }
 
-void TVoyage::Repair()
+void Voyage::repairShip()
 {
-    TShip *ship = World.Ship;
+    Ship *ship = world.ship;
     if (!ship)
         return;
-    const int price = RepairPrice(ship->Hull);
-    if (price > ship->Money) {
-        view_.ShowMessage("Not eought money to repair ship");
+    const int price = repairPrice(ship->hull);
+    if (price > ship->money) {
+        view_.showMessage("Not eought money to repair ship");
         return;
     }
-    ship->Money -= price;
-    ship->Hull = 100;
-    view_.SetHull(100);
-    view_.ShowMoney(ship->Money);
+    ship->money -= price;
+    ship->hull = kSoundHull;
+    showHull();
+    showMoney();
 }

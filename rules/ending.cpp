@@ -2,50 +2,40 @@
 #include "charts/level.h"
 #include "rules/voyage.h"
 
-void TVoyage::EndGame(const QString &outcome)
+void Voyage::endGame(const QString &outcome)
 {
-    view_.SetGameTimer(false);
+    view_.runGameTimer(false);
     // A helm held while the game ends lets go once the dialogs close.
-    World.Steering = false;
-    view_.ShowMessage(outcome);
-    AskNewGame();
+    world.steering = false;
+    view_.showMessage(outcome);
+    askNewGame();
 }
 
-void TVoyage::GameLost()
+void Voyage::loseGame()
 {
-    EndGame("You lost this game!");
+    endGame("You lost this game!");
 }
 
-void TVoyage::GameWon()
+void Voyage::winGame()
 {
-    EndGame("You are winner!");
+    endGame("You are winner!");
 }
 
-void TVoyage::AskNewGame()
+void Voyage::askNewGame()
 {
-    if (view_.AskYesNo("Play new game?"))
-        NewGame();
+    if (view_.askYesNo("Play new game?"))
+        newGame();
     else
-        view_.CloseWindow();
+        view_.closeWindow();
 }
 
-void TVoyage::NewGame()
+void Voyage::newGame()
 {
-    EmptyItems();
-    LoadMap(Chart, World, 0);  // the chart held in memory, not the file
-    TShip &ship = *World.Ship;
-    ship.X = 50.0;
-    ship.Y = 50.0;
-    ship.Rating = 0;
-    ship.Ticks = 800;
-    ship.Money = 0;
-    ship.InPort = true;
-    ship.LastPort = 0;
-    ship.PortTicks = 0;
-    ship.Hull = 100;
-    ship.Fuel = 300;
-    World.Steering = false;
-    view_.EnablePort(true);
-    view_.ShowMoney(ship.Money);
-    view_.SetGameTimer(true);
+    clearSea();
+    loadMap(chart, world, 0);  // the chart held in memory, not the file
+    resetShip(*world.ship, kNewGameHeadStart);
+    world.steering = false;
+    view_.enablePortPanel(true);
+    showMoney();
+    view_.runGameTimer(true);
 }

@@ -4,22 +4,22 @@
 // The window implements it with widgets; tests with a recorder.
 #include <QString>
 
-class IGameView {
+class GameView {
 public:
-    virtual ~IGameView() = default;
+    virtual ~GameView() = default;
 
-    virtual void ShowMoney(int money) = 0;
-    virtual void EnablePort(bool enabled) = 0;
-    virtual void SetMood(int progress) = 0;        // the reputation needle
-    virtual void SetHull(int progress) = 0;        // the hull bar
-    virtual void SetRepairPrice(int price) = 0;    // the label in the port panel
-    virtual void ShowMessage(const QString &text) = 0;     // modal, OK
-    virtual bool AskYesNo(const QString &question) = 0;    // modal; true for Yes
-    virtual void SetGameTimer(bool on) = 0;
-    virtual void SetFrameTimer(bool on) = 0;
-    virtual void CloseWindow() = 0;
-    virtual bool Closing() const = 0;      // the window is closed or the program quitting
-    virtual void DrawFrame() = 0;
-    virtual void ProcessEvents() = 0;
-    virtual void Pause(int milliseconds) = 0;
+    virtual void showMoney(int money) = 0;
+    virtual void enablePortPanel(bool enabled) = 0;
+    virtual void showReputation(int average) = 0;  // the needle
+    virtual void showHull(int hull) = 0;            // the hull bar
+    virtual void showRepairPrice(int price) = 0;    // the label in the port panel
+    virtual void showMessage(const QString &text) = 0;   // modal, OK
+    virtual bool askYesNo(const QString &question) = 0;  // modal; true for Yes
+    virtual void runGameTimer(bool on) = 0;
+    virtual void runFrameTimer(bool on) = 0;
+    virtual void closeWindow() = 0;
+    virtual bool isClosing() const = 0;  // the window is closed or the program quitting
+    virtual void drawFrame() = 0;
+    virtual void processEvents() = 0;
+    virtual void pause(int milliseconds) = 0;
 };

@@ -1,81 +1,88 @@
 // The game tick: motion, contacts, docking, reputation and the end of a game.
 #include "rules/voyage.h"
-#include "sea/round.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kPortReward = 500;
+constexpr double kLosingReputation = -50;  // docking below this loses
+constexpr double kWinningAverage = 100;    // docking at or above this wins
+
+// Kind 3 is built by no chart; the rules count it as a hazard like rocks and
+// clouds, so an object of that kind stops the tick's gain as they do.
+constexpr auto kSpareHazard = static_cast<SeaObject::Kind>(3);
+
+bool isHazard(SeaObject::Kind kind)
+{
+    return kind == SeaObject::Kind::Rock || kind == SeaObject::Kind::Cloud || kind == kSpareHazard;
+}
 
 // Reputation points of a tick without contact.
-double Gain(const TShip &ship)
+double gain(const Ship &ship)
 {
-    if (!ship.InPort)
-        return ((ship.Speed + 2) / 5 * 100 + ship.Hull) / 2;
-    if (ship.PortTicks <= 60)
+    if (!ship.inPort)
+        return ((ship.speed + 2) / 5 * 100 + ship.hull) / 2;
+    if (ship.ticksInPort <= 60)
         return 100;
-    return std::max(160 - 2 * ship.PortTicks, -100);
+    return std::max(160 - 2 * ship.ticksInPort, -100);
 }
 
 }  // namespace
 
-void TVoyage::Tick()
+void Voyage::tick()
 {
-    TShip *ship = World.Ship;
-    if (!ship || !World.Items)
+    Ship *ship = world.ship;
+    if (!ship)
         return;
-    auto &items = *World.Items;
-    ship->Advance();
+    ship->advance();
 
     bool contact = false;
-    const std::size_t n = items.size();
+    const std::size_t n = world.objects.size();
     for (std::size_t i = 0; i < n; ++i) {
-        TMarine *m = items[i].get();
-        World.Current = m;
-        m->Advance();
-        if (ship->InPort || !m->Covers(ship->X, ship->Y))
+        SeaObject &o = *world.objects[i];
+        o.advance();
+        if (ship->inPort || !o.covers(ship->x, ship->y))
             continue;
-        ship->Hull -= m->Damage;
-        ship->Rating -= m->Penalty;
-        if (m->Kind == kRock || m->Kind == kCloud || m->Kind == 3) {
+        ship->hull -= o.damage;
+        ship->reputation -= o.penalty;
+        if (isHazard(o.kind)) {
             contact = true;
             continue;
         }
-        if (m->Kind != kIsland || int(i) == ship->LastPort)
+        if (o.kind != SeaObject::Kind::Island || int(i) == ship->lastPort)
             continue;
         // Docking at a new port. After a game ends here the old sea is gone,
         // so the tick returns at once.
-        ship->X = m->X;
-        ship->Y = m->Y;
-        ship->InPort = true;
-        ship->LastPort = int(i);
-        ship->PortTicks = 0;
-        ship->Money += kPortReward;
-        view_.ShowMoney(ship->Money);
-        view_.EnablePort(true);
-        if (ship->Rating < -50) {
-            GameLost();
+        ship->x = o.x;
+        ship->y = o.y;
+        ship->inPort = true;
+        ship->lastPort = int(i);
+        ship->ticksInPort = 0;
+        ship->money += kPortReward;
+        showMoney();
+        view_.enablePortPanel(true);
+        if (ship->reputation < kLosingReputation) {
+            loseGame();
             return;
         }
-        if (ship->Rating / ship->Ticks >= 100) {
-            GameWon();
+        if (ship->reputation / ship->ticks >= kWinningAverage) {
+            winGame();
             return;
         }
     }
 
     if (!contact)
-        ship->Rating += Gain(*ship);
+        ship->reputation += gain(*ship);
 
-    view_.SetMood(Round(ship->Rating / ship->Ticks));
-    view_.SetHull(Round(ship->Hull));
-    view_.SetRepairPrice(RepairPrice(ship->Hull));
+    showReputationAndPrice();
+    showHull();
 
     // A wreck lies still and loses once; only the ship is read after a loss.
-    if (ship->Hull <= 0)
-        ship->InPort = true;
-    if (!ship->InPort && ship->Fuel <= 0)
-        GameLost();
-    if (ship->Hull <= 0)
-        GameLost();
+    if (ship->hull <= 0)
+        ship->inPort = true;
+    if (!ship->inPort && ship->fuel <= 0)
+        loseGame();
+    if (ship->hull <= 0)
+        loseGame();
 }

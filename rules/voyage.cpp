@@ -3,44 +3,61 @@
 #include "charts/level.h"
 #include "sea/round.h"
 
-TVoyage::TVoyage(IGameView &view, std::shared_ptr<const TImageList> images)
-    : World(std::move(images)), view_(view)
+namespace {
+constexpr double kRepairRate = 15;  // money a hull point
+}  // namespace
+
+Voyage::Voyage(GameView &view, std::shared_ptr<const ImageList> pictures)
+    : world(std::move(pictures)), view_(view)
 {
 }
 
-void TVoyage::LoadChartFile(const QString &path)
+void Voyage::loadChart(const QString &path)
 {
-    Chart.LoadFile(path);
+    chart.loadFile(path);
 }
 
-void TVoyage::Initialize(std::uint32_t seed)
+void Voyage::setSeaArea(int width, int height)
 {
-    World.Items = std::make_unique<std::vector<std::unique_ptr<TMarine>>>();
-    World.Random.Seed(seed);
-    LoadMap(Chart, World, 0);
-    CreateShip(World);
-    World.Steering = false;
-    view_.ShowMoney(World.Ship->Money);
-    view_.SetGameTimer(true);
-    view_.SetFrameTimer(true);
+    world.seaWidth = width;
+    world.seaHeight = height;
+    world.engine.setTargetRect(QRect(0, 0, width, height));
 }
 
-void TVoyage::EmptyItems()
+void Voyage::start(std::uint32_t seed)
+{
+    buildSea(chart, world, 0, seed);
+    world.steering = false;
+    showMoney();
+    view_.runGameTimer(true);
+    view_.runFrameTimer(true);
+}
+
+void Voyage::clearSea()
 {
     // The last object first, as the sea was built.
-    World.Current = nullptr;
-    while (!World.Items->empty())
-        World.Items->pop_back();
+    while (!world.objects.empty())
+        world.objects.pop_back();
 }
 
-void TVoyage::FreeItems()
+int Voyage::repairPrice(double hull)
 {
-    if (World.Items)
-        EmptyItems();
-    World.Items.reset();
+    return roundHalfEven((kSoundHull - hull) * kRepairRate);
 }
 
-int TVoyage::RepairPrice(double hull)
+void Voyage::showMoney()
 {
-    return Round((100 - hull) * 15);
+    view_.showMoney(world.ship->money);
+}
+
+void Voyage::showHull()
+{
+    view_.showHull(roundHalfEven(world.ship->hull));
+}
+
+void Voyage::showReputationAndPrice()
+{
+    const Ship &ship = *world.ship;
+    view_.showReputation(roundHalfEven(ship.reputation / ship.ticks));
+    view_.showRepairPrice(repairPrice(ship.hull));
 }

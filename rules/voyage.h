@@ -1,6 +1,6 @@
 #pragma once
 // The voyage: the game's state and every rule of it, driven by the window's
-// handlers and talking back through IGameView.
+// handlers and talking back through GameView.
 #include "charts/chart.h"
 #include "rules/game_view.h"
 #include "sea/world.h"
@@ -9,43 +9,55 @@
 #include <cstdint>
 #include <memory>
 
-class TVoyage {
-public:
-    TVoyage(IGameView &view, std::shared_ptr<const TImageList> images);
+// One game tick every 200 ms: the pace of the whole game.
+constexpr int kTickIntervalMs = 200;
+// Each step of a held helm turns the ship by this many degrees.
+constexpr int kHelmStep = 3;
+constexpr int kFuelPrice = 50;  // money for one purchase of fuel
 
-    TWorld World;
-    TChart Chart;
+class Voyage {
+public:
+    Voyage(GameView &view, std::shared_ptr<const ImageList> pictures);
+
+    World world;
+    Chart chart;
 
     // Start-up and shut-down.
-    void LoadChartFile(const QString &path);
-    // Items, the seed, map 0, the ship, and the timers on; a failing step
-    // throws and leaves the steps after it undone.
-    void Initialize(std::uint32_t seed);
-    void FreeItems();
+    void loadChart(const QString &path);
+    // The size of the drawing area, before start.
+    void setSeaArea(int width, int height);
+    // The sea of map 0, the ship, and the timers on; a failing step throws
+    // and leaves the steps after it undone.
+    void start(std::uint32_t seed);
+    void clearSea();
 
     // One game tick.
-    void Tick();
+    void tick();
 
     // The end of a game.
-    void GameLost();
-    void GameWon();
-    void AskNewGame();
-    void NewGame();
+    void loseGame();
+    void winGame();
+    void askNewGame();
+    void newGame();
 
     // The player's commands. Without a ship (a failed start) they do nothing.
-    void HelmDown(int tag);
-    void HelmUp();
-    void SetSpeed(int position);
-    void Go();
-    void BuyFuel();
-    void Repair();
+    // turnStep: degrees per step, counter-clockwise.
+    void holdHelm(int turnStep);
+    void releaseHelm();
+    void setSpeed(int position);
+    void setSail();
+    void buyFuel();
+    void repairShip();
 
-    // Round((100 - Hull) * 15).
-    static int RepairPrice(double hull);
+    // Fifteen money a hull point, rounded half to even.
+    static int repairPrice(double hull);
 
 private:
-    void EndGame(const QString &outcome);
-    void EmptyItems();
+    void endGame(const QString &outcome);
+    // What the window shows of the ship, each from one place.
+    void showMoney();
+    void showHull();
+    void showReputationAndPrice();
 
-    IGameView &view_;
+    GameView &view_;
 };

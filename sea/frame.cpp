@@ -1,11 +1,11 @@
 #include "sea/frame.h"
 
 #include "display/surface.h"
-#include "sea/sprite.h"
+#include "sea/sprite_engine.h"
 
-void RenderFrame(TSpriteEngine &engine, TSurface &back)
+void renderFrame(SpriteEngine &engine, Surface &back)
 {
-    back.Fill(kSeaColour);
-    engine.Draw(back);
-    back.Release();
+    back.fill(kSeaColour);
+    engine.draw(back);
+    back.release();
 }

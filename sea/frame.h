@@ -1,9 +1,9 @@
 #pragma once
 // One frame: the sea colour, then every sprite in depth order.
-class TSpriteEngine;
-class TSurface;
+class SpriteEngine;
+class Surface;
 
 // The raw pixel value of the sea: red 0, green 1, blue 244 on our surface.
-constexpr unsigned kSeaColour = 500;
+constexpr unsigned kSeaColour = 0x0001F4;
 
-void RenderFrame(TSpriteEngine &engine, TSurface &back);
+void renderFrame(SpriteEngine &engine, Surface &back);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-inline int Round(double v)
+inline int roundHalfEven(double v)
 {
     if (std::isnan(v))
         return 0;

@@ -1,75 +1,37 @@
 #pragma once
-// The sprite layer: an engine that keeps its sprites in drawing order by
-// depth and draws those that meet its target, and the sprite base.
+// The base of everything drawn on the sea: a position, a bounding size and
+// a picture, in the engine's drawing order at its depth.
+#include "sea/sprite_engine.h"
+
 #include <QRect>
-#include <list>
-#include <map>
 
-class TPictureEntry;
-class TSprite;
-class TSurface;
+class Picture;
 
-class TSpriteEngine {
-public:
-    TSpriteEngine() = default;
-    TSpriteEngine(const TSpriteEngine &) = delete;
-    TSpriteEngine &operator=(const TSpriteEngine &) = delete;
-    // Frees every sprite still attached (at the end of a run, the ship).
-    ~TSpriteEngine();
-
-    // Calls DrawSelf of each visible sprite whose bounds meet the target
-    // rectangle, lowest depth first.
-    void Draw(TSurface &target);
-
-    void SetTargetRect(const QRect &rect) { target_ = rect; }
-    int Count() const { return count_; }
-
-    // The sprites in drawing order.
-    template <class F> void ForEach(F &&f) const
-    {
-        for (const auto &[depth, group] : order_)
-            for (TSprite *s : group)
-                f(s);
-    }
-
-private:
-    friend class TSprite;
-    using Group = std::list<TSprite *>;
-    // Among equal depths the sprite placed last comes first, so each group
-    // is pushed at its front; a map of groups keeps insertion logarithmic.
-    void Insert(TSprite *s);
-    void Remove(TSprite *s);
-
-    std::map<int, Group> order_;
-    int count_ = 0;
-    QRect target_{0, 0, 482, 368};
-};
-
-class TSprite {
+class Sprite {
 public:
     // Joins the engine's drawing order at depth 0.
-    explicit TSprite(TSpriteEngine *engine);
-    TSprite(const TSprite &) = delete;
-    TSprite &operator=(const TSprite &) = delete;
+    explicit Sprite(SpriteEngine *engine);
+    Sprite(const Sprite &) = delete;
+    Sprite &operator=(const Sprite &) = delete;
     // Leaves the engine.
-    virtual ~TSprite();
+    virtual ~Sprite();
 
-    double X = 0, Y = 0;
-    int Width = 0, Height = 0;
-    const TPictureEntry *Image = nullptr;  // not owned: the image list's
-    bool Visible = true;
+    double x = 0, y = 0;  // the centre, in pixels of the sea
+    int width = 0, height = 0;  // the bounding size of the visibility test
+    const Picture *picture = nullptr;  // not owned: the image list's
+    bool visible = true;
 
-    int Depth() const { return depth_; }
+    int depth() const { return depth_; }
     // Re-inserts the sprite before the first sprite of equal or greater depth.
-    void SetDepth(int depth);
+    void setDepth(int depth);
 
-    // From X and Y truncated toward zero, Width and Height.
-    QRect BoundsRect() const;
-    virtual void DrawSelf(TSurface &target);
+    // From x and y truncated toward zero, width and height.
+    QRect boundsRect() const;
+    virtual void draw(Surface &target);
 
 private:
-    friend class TSpriteEngine;
-    TSpriteEngine *engine_;
+    friend class SpriteEngine;
+    SpriteEngine *engine_;
     int depth_ = 0;
-    TSpriteEngine::Group::iterator place_;
+    SpriteEngine::Group::iterator place_;
 };

@@ -2,29 +2,28 @@
 // The state of one running sea: the pictures, the sprite engine, the
 // generator, the islands, rocks and clouds, and the ship.
 #include "display/image_list.h"
-#include "sea/peace.h"
 #include "sea/random.h"
+#include "sea/sea_object.h"
+#include "sea/ship.h"
 
 #include <memory>
 #include <vector>
 
-struct TWorld {
-    explicit TWorld(std::shared_ptr<const TImageList> images) : Images(std::move(images)) {}
-    TWorld(const TWorld &) = delete;
-    TWorld &operator=(const TWorld &) = delete;
-    // Members go in reverse order: Items first (each leaves the engine),
-    // then the engine, which frees the ship, then the pictures.
-    ~TWorld() { Items.reset(); }
+struct World {
+    explicit World(std::shared_ptr<const ImageList> shared) : pictures(std::move(shared)) {}
+    World(const World &) = delete;
+    World &operator=(const World &) = delete;
+    // Members go in reverse order: the objects first (each leaves the
+    // engine), then the engine, which frees the ship, then the pictures.
 
-    std::shared_ptr<const TImageList> Images;  // shared: pictures never change
-    TSpriteEngine Engine;
-    TRandom Random;
-    int SeaWidth = 482, SeaHeight = 368;  // the drawing area
+    std::shared_ptr<const ImageList> pictures;  // shared: pictures never change
+    SpriteEngine engine;
+    Random random;
+    int seaWidth = 482, seaHeight = 368;  // the drawing area
 
-    // The islands, rocks and clouds in creation order; a position is a
-    // port's identity. Absent until the drawing area is set up.
-    std::unique_ptr<std::vector<std::unique_ptr<TMarine>>> Items;
-    TMarine *Current = nullptr;  // not owned
-    TShip *Ship = nullptr;       // not owned: the engine frees the ship
-    bool Steering = false;
+    // The islands, rocks and clouds in creation order; an index is a port's
+    // identity.
+    std::vector<std::unique_ptr<SeaObject>> objects;
+    Ship *ship = nullptr;  // not owned: the engine frees the ship
+    bool steering = false;  // a helm panel is held
 };

@@ -4,27 +4,27 @@
 #include <QScreen>
 #include <cmath>
 
-TFrameTimer::TFrameTimer(QObject *parent) : QObject(parent)
+FrameTimer::FrameTimer(QObject *parent) : QObject(parent)
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &TFrameTimer::Fire);
+    connect(&timer_, &QTimer::timeout, this, &FrameTimer::fire);
     // Frames only while the application is the active one.
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this] { Schedule(); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this] { schedule(); });
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         if (screen->refreshRate() >= 20)
             period_ = 1000.0 / screen->refreshRate();
     clock_.start();
 }
 
-void TFrameTimer::SetEnabled(bool on)
+void FrameTimer::setEnabled(bool on)
 {
     enabled_ = on;
     next_ = clock_.nsecsElapsed() / 1e6;
-    Schedule();
+    schedule();
 }
 
-void TFrameTimer::Schedule()
+void FrameTimer::schedule()
 {
     if (!enabled_ || QGuiApplication::applicationState() != Qt::ApplicationActive) {
         timer_.stop();
@@ -36,9 +36,9 @@ void TFrameTimer::Schedule()
     timer_.start(std::max(0, int(std::lround(next_ - now))));
 }
 
-void TFrameTimer::Fire()
+void FrameTimer::fire()
 {
     next_ += period_;
-    emit Timer();
-    Schedule();
+    emit fired();
+    schedule();
 }

@@ -6,18 +6,18 @@
 #include <QObject>
 #include <QTimer>
 
-class TFrameTimer : public QObject {
+class FrameTimer : public QObject {
     Q_OBJECT
 public:
-    explicit TFrameTimer(QObject *parent);
-    void SetEnabled(bool on);
+    explicit FrameTimer(QObject *parent);
+    void setEnabled(bool on);
 
 signals:
-    void Timer();
+    void fired();
 
 private:
-    void Schedule();
-    void Fire();
+    void schedule();
+    void fire();
 
     QTimer timer_;
     QElapsedTimer clock_;

@@ -4,14 +4,14 @@
 #include <QtMath>
 #include <algorithm>
 
-TGauge::TGauge(QWidget *parent, Kind kind, int minValue, int maxValue, bool border)
+Gauge::Gauge(QWidget *parent, Kind kind, int minValue, int maxValue, bool border)
     : QWidget(parent), kind_(kind), min_(minValue), max_(maxValue),
       border_(border)
 {
     progress_ = std::clamp(0, min_, max_);
 }
 
-void TGauge::SetProgress(int value)
+void Gauge::setProgress(int value)
 {
     value = std::clamp(value, min_, max_);
     if (value == progress_)
@@ -20,7 +20,7 @@ void TGauge::SetProgress(int value)
     update();
 }
 
-void TGauge::paintEvent(QPaintEvent *)
+void Gauge::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QRect r = rect();

@@ -1,16 +1,16 @@
 #pragma once
 // A gauge in black on white: a needle on a half dial, or a vertical bar.
-// Progress is kept within MinValue to MaxValue.
+// The progress is kept within its minimum and maximum.
 #include <QWidget>
 
-class TGauge : public QWidget {
+class Gauge : public QWidget {
     Q_OBJECT
 public:
     enum Kind { Needle, VerticalBar };
-    TGauge(QWidget *parent, Kind kind, int minValue, int maxValue, bool border);
+    Gauge(QWidget *parent, Kind kind, int minValue, int maxValue, bool border);
 
-    void SetProgress(int value);
-    int Progress() const { return progress_; }
+    void setProgress(int value);
+    int progress() const { return progress_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,5 @@
 #pragma once
-// Every handler is entered through Guarded: an error that leaves it is shown
+// Every handler is entered through guarded(): an error that leaves it is shown
 // to the player in an error box and the program goes on, so no exception
 // ever crosses Qt's event loop.
 #include <QString>
@@ -7,6 +7,6 @@
 
 class QWidget;
 
-void ReportError(QWidget *parent, const QString &message);
+void reportError(QWidget *parent, const QString &message);
 // Runs the handler; returns false when it failed (and was reported).
-bool Guarded(QWidget *parent, const std::function<void()> &handler);
+bool guarded(QWidget *parent, const std::function<void()> &handler);

@@ -1,4 +1,4 @@
-#include "shell/f_ship.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 
@@ -6,7 +6,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName("Sorvane");
-    TF_Ship F_Ship;
-    F_Ship.show();
+    MainWindow window;
+    window.show();
     return app.exec();
 }

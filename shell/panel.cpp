@@ -3,14 +3,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TPanel::TPanel(QWidget *parent, const QString &caption) : QFrame(parent), caption_(caption)
+Panel::Panel(QWidget *parent, const QString &caption) : QFrame(parent), caption_(caption)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
 }
 
-void TPanel::paintEvent(QPaintEvent *event)
+void Panel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     if (caption_.isEmpty())
@@ -21,14 +21,14 @@ void TPanel::paintEvent(QPaintEvent *event)
     p.drawText(rect(), Qt::AlignCenter, caption_);
 }
 
-void TPanel::mousePressEvent(QMouseEvent *event)
+void Panel::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    emit MouseDown(this);
+    emit pressed(this);
 }
 
-void TPanel::mouseReleaseEvent(QMouseEvent *event)
+void Panel::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    emit MouseUp(this);
+    emit released(this);
 }

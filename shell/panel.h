@@ -3,15 +3,15 @@
 // presses and releases of any mouse button.
 #include <QFrame>
 
-class TPanel : public QFrame {
+class Panel : public QFrame {
     Q_OBJECT
 public:
-    TPanel(QWidget *parent, const QString &caption = {});
-    int Tag = 0;
+    Panel(QWidget *parent, const QString &caption = {});
+    int turnStep = 0;  // a helm panel: degrees per step of the helm
 
 signals:
-    void MouseDown(TPanel *sender);
-    void MouseUp(TPanel *sender);
+    void pressed(Panel *sender);
+    void released(Panel *sender);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

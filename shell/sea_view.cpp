@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TSeaView::TSeaView(QWidget *parent) : QWidget(parent)
+SeaView::SeaView(QWidget *parent) : QWidget(parent)
 {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
@@ -13,17 +13,17 @@ TSeaView::TSeaView(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TSeaView::paintEvent(QPaintEvent *event)
+void SeaView::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     if (surface_)
-        p.drawImage(event->rect().topLeft(), surface_->Image(), event->rect());
+        p.drawImage(event->rect().topLeft(), surface_->image(), event->rect());
     else
         p.fillRect(event->rect(), palette().color(QPalette::Window));
 }
 
-void TSeaView::mouseMoveEvent(QMouseEvent *event)
+void SeaView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    emit MouseMoved(at.x(), at.y());
+    emit mouseMoved(at.x(), at.y());
 }

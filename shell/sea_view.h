@@ -3,24 +3,24 @@
 // and asks for its set-up right after the window is first shown.
 #include <QWidget>
 
-class TSurface;
+class Surface;
 
-class TSeaView : public QWidget {
+class SeaView : public QWidget {
     Q_OBJECT
 public:
-    explicit TSeaView(QWidget *parent);
+    explicit SeaView(QWidget *parent);
     // Not owned: the window's back surface, or none before set-up.
-    void SetSurface(const TSurface *surface) { surface_ = surface; }
+    void setSurface(const Surface *surface) { surface_ = surface; }
     // Shows the back surface now.
-    void Present() { update(); }
+    void present() { update(); }
 
 signals:
-    void MouseMoved(int x, int y);
+    void mouseMoved(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    const TSurface *surface_ = nullptr;
+    const Surface *surface_ = nullptr;
 };

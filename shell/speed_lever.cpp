@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionSlider>
 
-TSpeedLever::TSpeedLever(QWidget *parent) : QSlider(Qt::Vertical, parent)
+SpeedLever::SpeedLever(QWidget *parent) : QSlider(Qt::Vertical, parent)
 {
     setRange(-1, 5);
     setValue(5);
@@ -21,7 +21,7 @@ TSpeedLever::TSpeedLever(QWidget *parent) : QSlider(Qt::Vertical, parent)
     setPalette(pal);
 }
 
-void TSpeedLever::paintEvent(QPaintEvent *event)
+void SpeedLever::paintEvent(QPaintEvent *event)
 {
     QSlider::paintEvent(event);
     // The selection from -1 to 0 (reverse to stop), beside the groove.

@@ -4,10 +4,10 @@
 // The arrow keys and Page Up/Down move it one step.
 #include <QSlider>
 
-class TSpeedLever : public QSlider {
+class SpeedLever : public QSlider {
     Q_OBJECT
 public:
-    explicit TSpeedLever(QWidget *parent);
+    explicit SpeedLever(QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,18 +6,18 @@
 namespace {
 
 struct Commands : ::testing::Test {
-    TVoyageFixture f;
-    void SetUp() override { f.Start(ChartXml(Isle(50, 50) + Isle(200, 60), "")); }
+    VoyageFixture f;
+    void SetUp() override { f.start(chartXml(isleXml(50, 50) + isleXml(200, 60), "")); }
 
     // Holds the helm for the given number of steps, then lets go.
-    void Hold(int tag, int steps)
+    void hold(int tag, int steps)
     {
         int served = 0;
         f.view.onProcessEvents = [&] {
             if (++served == steps)
-                f.voyage.HelmUp();
+                f.voyage.releaseHelm();
         };
-        f.voyage.HelmDown(tag);
+        f.voyage.holdHelm(tag);
         f.view.onProcessEvents = nullptr;
     }
 };
@@ -29,26 +29,26 @@ TEST_F(Commands, TheHelmTurnsThreeDegreesAStepAndWrapsOnlyAbove360)
         {0, 3, 121, 0}, {359, 3, 1, 0},  {360, -3, 1, 357},
     };
     for (const auto &c : cases) {
-        f.ship().Angle = c.from;
-        Hold(c.tag, c.steps);
-        EXPECT_DOUBLE_EQ(f.ship().Angle, c.to) << c.from << " by " << c.tag << " x" << c.steps;
+        f.ship().heading = c.from;
+        hold(c.tag, c.steps);
+        EXPECT_DOUBLE_EQ(f.ship().heading, c.to) << c.from << " by " << c.tag << " x" << c.steps;
     }
 }
 
 TEST_F(Commands, EachHelmStepDrawsServesEventsAndPauses)
 {
-    Hold(3, 4);
+    hold(3, 4);
     EXPECT_EQ(f.view.frames, 4);
     EXPECT_EQ(f.view.processed, 4);
     EXPECT_EQ(f.view.pauses, 4);
-    EXPECT_FALSE(f.world.Steering);
+    EXPECT_FALSE(f.world.steering);
 }
 
 TEST_F(Commands, APressReleasedWithinOneStepStillTurnsOnce)
 {
-    f.voyage.HelmUp();  // a release before the press: no effect on the loop
-    Hold(-3, 1);
-    EXPECT_EQ(f.ship().Angle, -3);
+    f.voyage.releaseHelm();  // a release before the press: no effect on the loop
+    hold(-3, 1);
+    EXPECT_EQ(f.ship().heading, -3);
 }
 
 TEST_F(Commands, TheHelmLetsGoWhenTheWindowCloses)
@@ -56,24 +56,24 @@ TEST_F(Commands, TheHelmLetsGoWhenTheWindowCloses)
     int served = 0;
     f.view.onProcessEvents = [&] {
         if (++served == 3)
-            f.view.CloseWindow();
+            f.view.closeWindow();
     };
-    f.voyage.HelmDown(3);
+    f.voyage.holdHelm(3);
     EXPECT_EQ(served, 3);
 }
 
 TEST_F(Commands, TheHelmLetsGoWhenTheGameEndsWhileHeld)
 {
     // A tick during the hold finds the tank dry at sea; the player says Yes.
-    f.voyage.Go();
-    f.ship().Fuel = 0;
+    f.voyage.setSail();
+    f.ship().fuel = 0;
     f.view.answers = {true};
     int served = 0;
     f.view.onProcessEvents = [&] {
         if (++served == 2)
-            f.voyage.Tick();
+            f.voyage.tick();
     };
-    f.voyage.HelmDown(3);
+    f.voyage.holdHelm(3);
     EXPECT_EQ(served, 2);
     EXPECT_EQ(f.view.messages, (QStringList{"You lost this game!", "Play new game?"}));
 }
@@ -92,11 +92,11 @@ TEST_F(Commands, BuyingFuelNeedsMoreThan50AndATankBelowCapacity)
     for (const auto &c : cases) {
         f.view.messages.clear();
         f.view.money = -1;
-        f.ship().Money = c.money;
-        f.ship().Fuel = c.fuel;
-        f.voyage.BuyFuel();
-        EXPECT_EQ(f.ship().Money, c.moneyAfter) << c.money << "/" << c.fuel;
-        EXPECT_DOUBLE_EQ(f.ship().Fuel, c.fuelAfter) << c.money << "/" << c.fuel;
+        f.ship().money = c.money;
+        f.ship().fuel = c.fuel;
+        f.voyage.buyFuel();
+        EXPECT_EQ(f.ship().money, c.moneyAfter) << c.money << "/" << c.fuel;
+        EXPECT_DOUBLE_EQ(f.ship().fuel, c.fuelAfter) << c.money << "/" << c.fuel;
         EXPECT_EQ(f.view.messages, c.message ? QStringList{c.message} : QStringList()) << c.money << "/" << c.fuel;
         EXPECT_EQ(f.view.money, c.message ? -1 : c.moneyAfter);
     }
@@ -112,49 +112,50 @@ TEST_F(Commands, ARepairCostsFifteenAHullPointRoundedToEven)
     for (const auto &c : cases) {
         f.view.messages.clear();
         f.view.hull = -1;
-        f.ship().Hull = c.hull;
-        f.ship().Money = c.money;
-        f.voyage.Repair();
-        EXPECT_EQ(f.ship().Money, c.moneyAfter) << c.hull << "/" << c.money;
-        EXPECT_DOUBLE_EQ(f.ship().Hull, c.hullAfter) << c.hull << "/" << c.money;
+        f.ship().hull = c.hull;
+        f.ship().money = c.money;
+        f.voyage.repairShip();
+        EXPECT_EQ(f.ship().money, c.moneyAfter) << c.hull << "/" << c.money;
+        EXPECT_DOUBLE_EQ(f.ship().hull, c.hullAfter) << c.hull << "/" << c.money;
         EXPECT_EQ(f.view.messages, c.refused ? QStringList{"Not eought money to repair ship"} : QStringList());
         EXPECT_EQ(f.view.hull, c.refused ? -1 : 100);
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_EQ(f.view.money, c.moneyAfter);
+        }
     }
 }
 
 TEST_F(Commands, GoSetsSailWithoutTestsAndADryTankLosesAtTheTicksEnd)
 {
-    f.ship().Fuel = 0;
-    f.voyage.Go();
-    EXPECT_FALSE(f.ship().InPort);
+    f.ship().fuel = 0;
+    f.voyage.setSail();
+    EXPECT_FALSE(f.ship().inPort);
     EXPECT_FALSE(f.view.portEnabled);
     EXPECT_TRUE(f.view.messages.isEmpty());
-    f.voyage.Tick();
-    EXPECT_EQ(f.ship().X, 50);
+    f.voyage.tick();
+    EXPECT_EQ(f.ship().x, 50);
     EXPECT_EQ(f.view.messages, (QStringList{"You lost this game!", "Play new game?"}));
 }
 
 TEST_F(Commands, TheLeverSetsTheSpeedWhichANewGameKeeps)
 {
-    f.voyage.SetSpeed(-1);
-    EXPECT_EQ(f.ship().Speed, -1);
-    f.voyage.NewGame();
-    EXPECT_EQ(f.ship().Speed, -1);
+    f.voyage.setSpeed(-1);
+    EXPECT_EQ(f.ship().speed, -1);
+    f.voyage.newGame();
+    EXPECT_EQ(f.ship().speed, -1);
 }
 
 TEST(CommandsWithoutShip, DoNothingAfterAFailedStart)
 {
-    TVoyageFixture f;
-    EXPECT_EQ(ErrorOf([&] { f.voyage.Initialize(1); }), "No active document");
-    f.voyage.HelmDown(3);
-    f.voyage.HelmUp();
-    f.voyage.SetSpeed(2);
-    f.voyage.Go();
-    f.voyage.BuyFuel();
-    f.voyage.Repair();
-    EXPECT_EQ(f.world.Ship, nullptr);
+    VoyageFixture f;
+    EXPECT_EQ(errorOf([&] { f.voyage.start(1); }), "No active document");
+    f.voyage.holdHelm(3);
+    f.voyage.releaseHelm();
+    f.voyage.setSpeed(2);
+    f.voyage.setSail();
+    f.voyage.buyFuel();
+    f.voyage.repairShip();
+    EXPECT_EQ(f.world.ship, nullptr);
     EXPECT_TRUE(f.view.messages.isEmpty());
     EXPECT_EQ(f.view.frames, 0);
     EXPECT_TRUE(f.view.portEnabled);

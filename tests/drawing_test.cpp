@@ -11,7 +11,7 @@ namespace {
 
 constexpr QRgb kSea = 0x0001F4;
 
-QImage Solid(QColor c, int w = 10, int h = 10)
+QImage solid(QColor c, int w = 10, int h = 10)
 {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(c);
@@ -19,62 +19,62 @@ QImage Solid(QColor c, int w = 10, int h = 10)
 }
 
 struct Drawing : ::testing::Test {
-    static std::shared_ptr<const TImageList> Pictures()
+    static std::shared_ptr<const ImageList> pictures()
     {
-        auto list = TImageList::LoadGamePictures();
-        list->Add("Red", Solid(Qt::red), Qt::white);
-        list->Add("Green", Solid(Qt::green), Qt::white);
+        auto list = ImageList::loadGamePictures();
+        list->add("Red", solid(Qt::red), Qt::white);
+        list->add("Green", solid(Qt::green), Qt::white);
         return list;
     }
-    TWorld world{Pictures()};
-    TSurface back{482, 368};
-    std::vector<std::unique_ptr<TMarine>> own;
-    TMarine &Marine(int kind, double x, double y, int range, const char *picture = "Red")
+    World world{pictures()};
+    Surface back{482, 368};
+    std::vector<std::unique_ptr<SeaObject>> own;
+    SeaObject &seaObject(SeaObject::Kind kind, double x, double y, int range, const char *picture = "Red")
     {
-        own.push_back(std::make_unique<TMarine>(&world.Engine, world.Random));
-        TMarine &m = *own.back();
-        m.Image = &world.Images->Find(picture);
-        m.SetKind(kind);
-        m.X = x;
-        m.Y = y;
-        m.Range = range;
+        own.push_back(std::make_unique<SeaObject>(&world.engine, world.random));
+        SeaObject &m = *own.back();
+        m.picture = &world.pictures->find(picture);
+        m.setKind(kind);
+        m.x = x;
+        m.y = y;
+        m.side = range;
         return m;
     }
-    TShip &Ship(double x, double y, double angle, double fuel = 0)
+    Ship &makeShip(double x, double y, double heading, double fuel = 0)
     {
-        auto *ship = new TShip(&world.Engine);  // the engine frees it
-        ship->Image = &world.Images->Find("Ship");
-        ship->Width = 51;
-        ship->Height = 19;
-        ship->X = x;
-        ship->Y = y;
-        ship->Angle = angle;
-        ship->Fuel = fuel;
+        auto *ship = new Ship(&world.engine);  // the engine frees it
+        ship->picture = &world.pictures->find("Ship");
+        ship->width = 51;
+        ship->height = 19;
+        ship->x = x;
+        ship->y = y;
+        ship->heading = heading;
+        ship->fuel = fuel;
         return *ship;
     }
-    QRgb At(int x, int y)
+    QRgb at(int x, int y)
     {
-        return back.Image().pixel(x, y) & 0xFFFFFF;
+        return back.image().pixel(x, y) & 0xFFFFFF;
     }
-    void Frame() { RenderFrame(world.Engine, back); }
+    void frame() { renderFrame(world.engine, back); }
     // The box of the pixels that are not sea, or an empty rect.
-    QRect Drawn()
+    QRect drawn()
     {
         QRect box;
-        for (int y = 0; y < back.Height(); ++y)
-            for (int x = 0; x < back.Width(); ++x)
-                if (At(x, y) != kSea)
+        for (int y = 0; y < back.height(); ++y)
+            for (int x = 0; x < back.width(); ++x)
+                if (at(x, y) != kSea)
                     box |= QRect(x, y, 1, 1);
         return box;
     }
     // The centre of the life ring's red pixels, relative to (cx, cy).
-    QPointF RingOffset(int cx, int cy)
+    QPointF ringOffset(int cx, int cy)
     {
         double sx = 0, sy = 0;
         int n = 0;
-        for (int y = 0; y < back.Height(); ++y)
-            for (int x = 0; x < back.Width(); ++x) {
-                const QColor c(At(x, y));
+        for (int y = 0; y < back.height(); ++y)
+            for (int x = 0; x < back.width(); ++x) {
+                const QColor c(at(x, y));
                 if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
                     sx += x;
                     sy += y;
@@ -88,9 +88,9 @@ struct Drawing : ::testing::Test {
 
 TEST_F(Drawing, AnEmptySeaIsTheSeaColour)
 {
-    Frame();
-    EXPECT_TRUE(Drawn().isEmpty());
-    EXPECT_EQ(QColor(At(0, 0)), QColor(0, 1, 244));
+    frame();
+    EXPECT_TRUE(drawn().isEmpty());
+    EXPECT_EQ(QColor(at(0, 0)), QColor(0, 1, 244));
 }
 
 TEST_F(Drawing, ASquareOfTwiceHalfTheRangeAroundTheRoundedCentre)
@@ -105,11 +105,12 @@ TEST_F(Drawing, ASquareOfTwiceHalfTheRangeAroundTheRoundedCentre)
     };
     for (const auto &c : cases) {
         own.clear();
-        Marine(kRock, c.x, c.y, c.range);
-        Frame();
-        EXPECT_EQ(Drawn(), c.square) << c.x << "," << c.y << " range " << c.range;
-        if (!c.square.isEmpty())
-            EXPECT_EQ(At(c.square.center().x(), c.square.center().y()), 0xFF0000u);
+        seaObject(SeaObject::Kind::Rock, c.x, c.y, c.range);
+        frame();
+        EXPECT_EQ(drawn(), c.square) << c.x << "," << c.y << " range " << c.range;
+        if (!c.square.isEmpty()) {
+            EXPECT_EQ(at(c.square.center().x(), c.square.center().y()), 0xFF0000u);
+        }
     }
 }
 
@@ -118,9 +119,9 @@ TEST_F(Drawing, ObjectsAreDrawnOnlyWhileTheirTruncatedCentreIsInsideTheSea)
     const struct { double x; bool drawn; } cases[] = {{0.6, false}, {1.0, true}, {481.9, true}, {482, false}};
     for (const auto &c : cases) {
         own.clear();
-        Marine(kCloud, c.x, 100, 40);
-        Frame();
-        EXPECT_EQ(!Drawn().isEmpty(), c.drawn) << c.x;
+        seaObject(SeaObject::Kind::Cloud, c.x, 100, 40);
+        frame();
+        EXPECT_EQ(!drawn().isEmpty(), c.drawn) << c.x;
     }
 }
 
@@ -128,10 +129,10 @@ TEST_F(Drawing, TheShipIsDrawnWhileItsBoundsMeetTheSea)
 {
     const struct { double x; bool drawn; } cases[] = {{481.9, true}, {482, false}, {-50.5, true}, {-51, false}};
     for (const auto &c : cases) {
-        TShip &ship = Ship(c.x, 100, 0, 300);
-        Frame();
+        Ship &ship = makeShip(c.x, 100, 0, 300);
+        frame();
         // The circle reaches into the sea whenever the ship is drawn.
-        EXPECT_EQ(!Drawn().isEmpty(), c.drawn) << c.x;
+        EXPECT_EQ(!drawn().isEmpty(), c.drawn) << c.x;
         delete &ship;
     }
 }
@@ -143,9 +144,9 @@ TEST_F(Drawing, TheBowPointsAlongTheHeading)
         {0, -1, 0}, {90, 0, 1}, {180, 1, 0}, {270, 0, -1}, {45, -0.707, 0.707}, {-90, 0, -1},
     };
     for (const auto &c : cases) {
-        TShip &ship = Ship(200, 150, c.angle);
-        Frame();
-        const QPointF ring = RingOffset(200, 150);
+        Ship &ship = makeShip(200, 150, c.angle);
+        frame();
+        const QPointF ring = ringOffset(200, 150);
         const double len = std::hypot(ring.x(), ring.y());
         EXPECT_NEAR(ring.x() / len, c.dx, 0.1) << c.angle;
         EXPECT_NEAR(ring.y() / len, c.dy, 0.1) << c.angle;
@@ -156,10 +157,10 @@ TEST_F(Drawing, TheBowPointsAlongTheHeading)
 TEST_F(Drawing, HeadingsAreDrawnIn256StepsOfATurn)
 {
     auto draw = [&](double angle) {
-        TShip &ship = Ship(200, 150, angle);
-        Frame();
+        Ship &ship = makeShip(200, 150, angle);
+        frame();
         delete &ship;
-        return back.Image().copy();
+        return back.image().copy();
     };
     const QImage at0 = draw(0), at3 = draw(3), atMinus3 = draw(-3), at270 = draw(270), atMinus90 = draw(-90);
     EXPECT_EQ(draw(2.9), at3);  // both two steps
@@ -167,20 +168,20 @@ TEST_F(Drawing, HeadingsAreDrawnIn256StepsOfATurn)
     EXPECT_NE(at3, at0);
     EXPECT_NE(at3, atMinus3);
     // Turned counter-clockwise the stern sinks a little; clockwise it rises.
-    Ship(200, 150, 3);
-    Frame();
-    const double y3 = RingOffset(200, 150).y();
+    makeShip(200, 150, 3);
+    frame();
+    const double y3 = ringOffset(200, 150).y();
     EXPECT_GT(y3, 0.3);
 }
 
 TEST_F(Drawing, TheFuelCircleHasTheFuelAsDiameter)
 {
-    Ship(50, 50, 0, 300);
-    Frame();
+    makeShip(50, 50, 0, 300);
+    frame();
     auto yellowNear = [&](int x, int y) {
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx)
-                if (x + dx >= 0 && y + dy >= 0 && At(x + dx, y + dy) == 0xFFFF00u)
+                if (x + dx >= 0 && y + dy >= 0 && at(x + dx, y + dy) == 0xFFFF00u)
                     return true;
         return false;
     };
@@ -195,22 +196,22 @@ TEST_F(Drawing, TheFuelCircleHasTheFuelAsDiameter)
 
 TEST_F(Drawing, AnEmptyTankDrawsNoCircle)
 {
-    Ship(200, 150, 0, 0);
-    Frame();
-    const QRect box = Drawn();
+    makeShip(200, 150, 0, 0);
+    frame();
+    const QRect box = drawn();
     EXPECT_LE(box.width(), 53);
     EXPECT_LE(box.height(), 21);
 }
 
 TEST_F(Drawing, CloudsBlendAboveTheShipAndIslandsLieBeneathIt)
 {
-    Ship(200, 150, 0);
-    Marine(kIsland, 215, 150, 10, "Green");
-    Frame();
-    EXPECT_NE(At(215, 150), 0x00FF00u);  // the ship covers the island
-    Marine(kCloud, 190, 150, 10, "Red");
-    Frame();
-    const QColor under(At(190, 150));
+    makeShip(200, 150, 0);
+    seaObject(SeaObject::Kind::Island, 215, 150, 10, "Green");
+    frame();
+    EXPECT_NE(at(215, 150), 0x00FF00u);  // the ship covers the island
+    seaObject(SeaObject::Kind::Cloud, 190, 150, 10, "Red");
+    frame();
+    const QColor under(at(190, 150));
     // 150 parts of red over 105 parts of the ship's deck.
     EXPECT_GT(under.red(), 150);
     EXPECT_LT(under.red(), 255);
@@ -219,10 +220,10 @@ TEST_F(Drawing, CloudsBlendAboveTheShipAndIslandsLieBeneathIt)
 
 TEST_F(Drawing, OfTwoRocksInOnePlaceTheFirstIsDrawnOnTop)
 {
-    Marine(kRock, 100, 100, 20, "Red");
-    Marine(kRock, 100, 100, 20, "Green");
-    Frame();
-    EXPECT_EQ(At(100, 100), 0xFF0000u);
+    seaObject(SeaObject::Kind::Rock, 100, 100, 20, "Red");
+    seaObject(SeaObject::Kind::Rock, 100, 100, 20, "Green");
+    frame();
+    EXPECT_EQ(at(100, 100), 0xFF0000u);
 }
 
 }  // namespace
@@ -235,22 +236,22 @@ TEST(Pictures, FourPalettePicturesOfTheirSizesWithTheKeyColourTransparent)
         {"Ship", "ship.bmp", {51, 19}}, {"Cloud", "cloud.bmp", {50, 33}},
         {"Island", "island.bmp", {30, 26}}, {"Rock", "rock.bmp", {74, 62}},
     };
-    const auto list = TImageList::LoadGamePictures();
+    const auto list = ImageList::loadGamePictures();
     for (const auto &p : pictures) {
         const QImage raw(QString(":/pictures/") + p.file);
         EXPECT_EQ(raw.format(), QImage::Format_Indexed8) << p.name;
         EXPECT_EQ(raw.size(), p.size) << p.name;
-        const TPictureEntry &entry = list->Find(QString(p.name).toLower());
-        EXPECT_EQ(QSize(entry.Width(), entry.Height()), p.size);
+        const Picture &entry = list->find(QString(p.name).toLower());
+        EXPECT_EQ(QSize(entry.width(), entry.height()), p.size);
         // The corners are background: drawn as nothing.
-        TSurface back(100, 100);
-        back.Fill(kSeaColour);
-        entry.StretchDraw(back, QRect(QPoint(0, 0), p.size), 0);
-        back.Release();
-        EXPECT_EQ(back.Image().pixel(0, 0) & 0xFFFFFF, kSea) << p.name;
-        EXPECT_NE(back.Image().pixel(p.size.width() / 2, p.size.height() / 2) & 0xFFFFFF, kSea) << p.name;
+        Surface back(100, 100);
+        back.fill(kSeaColour);
+        entry.drawStretched(back, QRect(QPoint(0, 0), p.size), 0);
+        back.release();
+        EXPECT_EQ(back.image().pixel(0, 0) & 0xFFFFFF, kSea) << p.name;
+        EXPECT_NE(back.image().pixel(p.size.width() / 2, p.size.height() / 2) & 0xFFFFFF, kSea) << p.name;
     }
-    EXPECT_EQ(ErrorOf([&] { list->Find("Whale"); }), "Image 'Whale' not found");
+    EXPECT_EQ(errorOf([&] { list->find("Whale"); }), "Image 'Whale' not found");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Charts made to hurt: entity bombs, outside files, deep nesting, huge or
 // odd files. Each gives the game's error or a correct load, in bounded
 // memory, and nothing outside the chart is read.
-#include "charts/chart_errors.h"
+#include "charts/chart_error.h"
 #include "charts/xml_reader.h"
 #include "testkit.h"
 
@@ -25,21 +25,21 @@
 namespace {
 
 // Loads the chart file and builds map 0 as the game does; "" on success.
-std::string LoadAndBuild(const QString &path, int *built = nullptr)
+std::string loadAndBuild(const QString &path, int *built = nullptr)
 {
-    TVoyageFixture f;
-    std::string error = ErrorOf([&] {
-        f.voyage.LoadChartFile(path);
-        f.voyage.Initialize(1);
+    VoyageFixture f;
+    std::string error = errorOf([&] {
+        f.voyage.loadChart(path);
+        f.voyage.start(1);
     });
     if (built)
-        *built = f.world.Items ? f.itemCount() : 0;
+        *built = f.itemCount();
     return error;
 }
 
 struct HostileCharts : ::testing::Test {
     QTemporaryDir dir;
-    QString Write(const QString &name, const QByteArray &bytes)
+    QString writeFile(const QString &name, const QByteArray &bytes)
     {
         QFile file(dir.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -61,7 +61,7 @@ TEST_F(HostileCharts, EntityBombsAreRefused)
     quadratic += QByteArray("&big;").repeated(100000) + kMapTail;
 
     for (const auto &[name, bytes] : {std::pair{"laughs.xml", laughs}, std::pair{"quadratic.xml", quadratic}}) {
-        const std::string error = LoadAndBuild(Write(name, bytes));
+        const std::string error = loadAndBuild(writeFile(name, bytes));
         EXPECT_NE(error.find("\r\nLine: "), std::string::npos) << name << ": " << error;
     }
 }
@@ -69,8 +69,8 @@ TEST_F(HostileCharts, EntityBombsAreRefused)
 TEST_F(HostileCharts, NothingOutsideTheChartIsRead)
 {
     // Were the outside files read, map 0 would gain islands.
-    Write("isles.txt", "<I x='5' y='5'/><I x='6' y='6'/>");
-    Write("outside.dtd", "<!ENTITY more '<I x=\"7\" y=\"7\"/>'>");
+    writeFile("isles.txt", "<I x='5' y='5'/><I x='6' y='6'/>");
+    writeFile("outside.dtd", "<!ENTITY more '<I x=\"7\" y=\"7\"/>'>");
     const QString url = QUrl::fromLocalFile(dir.filePath("isles.txt")).toString();
     const QString dtd = QUrl::fromLocalFile(dir.filePath("outside.dtd")).toString();
     const QByteArray charts[] = {
@@ -84,7 +84,7 @@ TEST_F(HostileCharts, NothingOutsideTheChartIsRead)
     for (const QByteArray &chart : charts) {
         // Either refused, or loaded with the outside part left unresolved.
         int built = -1;
-        LoadAndBuild(Write("chart.xml", chart), &built);
+        loadAndBuild(writeFile("chart.xml", chart), &built);
         EXPECT_EQ(built, 0) << chart.toStdString();
     }
 }
@@ -94,10 +94,10 @@ TEST_F(HostileCharts, DeepNestingGivesAnErrorOrALoadWithoutRecursion)
     const int depth = 200000;
     QByteArray deep = "<S>" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) + kMapTail;
     int built = -1;
-    EXPECT_EQ(LoadAndBuild(Write("deep.xml", deep), &built), "");
+    EXPECT_EQ(loadAndBuild(writeFile("deep.xml", deep), &built), "");
     EXPECT_EQ(built, 1);
     // Unclosed, it is refused at the end.
-    const std::string error = LoadAndBuild(Write("open.xml", "<S>" + QByteArray("<a>").repeated(depth)));
+    const std::string error = loadAndBuild(writeFile("open.xml", "<S>" + QByteArray("<a>").repeated(depth)));
     EXPECT_NE(error.find("\r\nLine: 1\r\n<S><a><a>"), std::string::npos) << error;
 }
 
@@ -111,7 +111,7 @@ TEST_F(HostileCharts, ALargeChartLoadsInBoundedMemory)
     for (int i = 0; i < rocks; ++i)
         big += rock;
     big += "</SHELFS></M></MAPS></S>";
-    const QString path = Write("big.xml", big);
+    const QString path = writeFile("big.xml", big);
     big.clear();
     big.squeeze();
 
@@ -126,18 +126,18 @@ TEST_F(HostileCharts, ALargeChartLoadsInBoundedMemory)
             std::fclose(f);
         }
         const long before = resident * sysconf(_SC_PAGESIZE) / 1024;
-        TChart chart;
+        Chart chart;
         long result[2] = {0, 0};
         try {
-            chart.LoadFile(path);
-            result[0] = long(chart.Document().NodeCount());
+            chart.loadFile(path);
+            result[0] = long(chart.document().nodeCount());
         } catch (...) {
             result[0] = -1;
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         result[1] = usage.ru_maxrss - before;  // KiB
-        (void)!write(fds[1], result, sizeof result);
+        (void)!::write(fds[1], result, sizeof result);
         _exit(0);
     }
     close(fds[1]);
@@ -160,7 +160,7 @@ TEST_F(HostileCharts, OtherEncodingsLoadAsDeclared)
     QByteArray latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?><S><!-- \xC6gir -->" + kMapTail;
     for (const QByteArray &chart : {utf16, latin1}) {
         int built = -1;
-        EXPECT_EQ(LoadAndBuild(Write("enc.xml", chart), &built), "");
+        EXPECT_EQ(loadAndBuild(writeFile("enc.xml", chart), &built), "");
         EXPECT_EQ(built, 1);
     }
 }
@@ -174,24 +174,24 @@ TEST_F(HostileCharts, BrokenFilesGiveTheParseError)
         {"overflowing number", "<S><MAPS><M wether='0'><ISLES><I x='4294967297' y='2'/></ISLES></M></MAPS></S>"},
     };
     for (const auto &c : cases) {
-        const std::string error = LoadAndBuild(Write("broken.xml", c.bytes));
+        const std::string error = loadAndBuild(writeFile("broken.xml", c.bytes));
         EXPECT_NE(error, "") << c.name;
     }
-    EXPECT_EQ(LoadAndBuild(Write("n.xml", cases[2].bytes)), "'4294967297' is not a valid integer value");
+    EXPECT_EQ(loadAndBuild(writeFile("n.xml", cases[2].bytes)), "'4294967297' is not a valid integer value");
 }
 
 TEST_F(HostileCharts, AFolderOrAnUnreadablePathIsReportedNotRead)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.xml"));
-    const QString file = Write("plain.xml", "<S/>");
+    const QString file = writeFile("plain.xml", "<S/>");
     const QString paths[] = {dir.filePath("folder.xml"), file + "/sorvane.xml", dir.filePath("missing.xml")};
     for (const QString &path : paths) {
-        const std::string error = LoadAndBuild(path);
+        const std::string error = loadAndBuild(path);
         EXPECT_EQ(error.rfind("Cannot read the chart file " + path.toStdString(), 0), 0u) << error;
     }
     if (geteuid() != 0) {  // root reads whatever the mode says
         QFile::setPermissions(file, QFileDevice::Permissions());
-        EXPECT_NE(LoadAndBuild(file).find("Cannot read the chart file"), std::string::npos);
+        EXPECT_NE(loadAndBuild(file).find("Cannot read the chart file"), std::string::npos);
     }
 }
 

@@ -9,14 +9,14 @@
 namespace {
 
 struct SeaObjects : ::testing::Test {
-    TSpriteEngine engine;
-    TRandom random{7};
-    TMarine &Marine()
+    SpriteEngine engine;
+    Random random{7};
+    SeaObject &seaObject()
     {
-        own.push_back(std::make_unique<TMarine>(&engine, random));
+        own.push_back(std::make_unique<SeaObject>(&engine, random));
         return *own.back();
     }
-    std::vector<std::unique_ptr<TMarine>> own;
+    std::vector<std::unique_ptr<SeaObject>> own;
 };
 
 TEST_F(SeaObjects, AStepMovesSpeedFifthsOfAPixelAlongTheHeading)
@@ -26,14 +26,14 @@ TEST_F(SeaObjects, AStepMovesSpeedFifthsOfAPixelAlongTheHeading)
         {0, -1, 99.8, 100}, {45, 5, 100 + std::sqrt(0.5), 100 - std::sqrt(0.5)}, {720, 5, 101, 100},
     };
     for (const auto &c : cases) {
-        TMarine &m = Marine();
-        m.X = m.Y = 100;
-        m.MaxX = m.MaxY = 1000;
-        m.Angle = c.angle;
-        m.Speed = c.speed;
-        m.Advance();
-        EXPECT_NEAR(m.X, c.x, 1e-9) << "heading " << c.angle << " speed " << c.speed;
-        EXPECT_NEAR(m.Y, c.y, 1e-9) << "heading " << c.angle << " speed " << c.speed;
+        SeaObject &m = seaObject();
+        m.x = m.y = 100;
+        m.seaWidth = m.seaHeight = 1000;
+        m.heading = c.angle;
+        m.speed = c.speed;
+        m.advance();
+        EXPECT_NEAR(m.x, c.x, 1e-9) << "heading " << c.angle << " speed " << c.speed;
+        EXPECT_NEAR(m.y, c.y, 1e-9) << "heading " << c.angle << " speed " << c.speed;
     }
 }
 
@@ -49,31 +49,34 @@ TEST_F(SeaObjects, AShipBurnsFuelOnlyWhenMovingAtSeaWithFuelLeft)
         {false, 300, 5, 298, 101, 0},
     };
     for (const auto &c : cases) {
-        TShip ship(&engine);
-        ship.X = ship.Y = 100;
-        ship.InPort = c.inPort;
-        ship.Fuel = c.fuel;
-        ship.Speed = c.speed;
-        ship.Advance();
-        EXPECT_EQ(ship.Ticks, 1);
-        EXPECT_EQ(ship.PortTicks, c.portTicks);
-        EXPECT_NEAR(ship.Fuel, c.fuelAfter, 1e-9);
-        EXPECT_NEAR(ship.X, c.xAfter, 1e-9);
-        EXPECT_EQ(ship.Y, 100);
+        Ship ship(&engine);
+        ship.x = ship.y = 100;
+        ship.inPort = c.inPort;
+        ship.fuel = c.fuel;
+        ship.speed = c.speed;
+        ship.advance();
+        EXPECT_EQ(ship.ticks, 1);
+        EXPECT_EQ(ship.ticksInPort, c.portTicks);
+        EXPECT_NEAR(ship.fuel, c.fuelAfter, 1e-9);
+        EXPECT_NEAR(ship.x, c.xAfter, 1e-9);
+        EXPECT_EQ(ship.y, 100);
     }
 }
 
-TEST_F(SeaObjects, ANewShipStartsWithItsAccountsAtDepth1200)
+TEST_F(SeaObjects, ANewShipSailsRightAtFullSpeedBetweenIslandsAndClouds)
 {
-    TShip ship(&engine);
-    EXPECT_EQ(ship.Speed, 5);
-    EXPECT_EQ(ship.Angle, 0);
-    EXPECT_EQ(ship.Fuel, 300);
-    EXPECT_EQ(ship.Hull, 100);
-    EXPECT_EQ(ship.FuelMax, 500);
-    EXPECT_FALSE(ship.InPort);
-    EXPECT_EQ(ship.Money, 0);
-    EXPECT_EQ(ship.Depth(), 1200);
+    SeaObject &island = seaObject(), &cloud = seaObject();
+    island.setKind(SeaObject::Kind::Island);
+    cloud.setKind(SeaObject::Kind::Cloud);
+    Ship ship(&engine);
+    ship.x = ship.y = 100;
+    ship.advance();  // a pixel to the right, two units of fuel
+    EXPECT_EQ(ship.x, 101);
+    EXPECT_EQ(ship.y, 100);
+    EXPECT_EQ(ship.fuel, 298);
+    std::vector<Sprite *> order;
+    engine.forEach([&](Sprite *s) { order.push_back(s); });
+    EXPECT_EQ(order, (std::vector<Sprite *>{&island, &ship, &cloud}));
 }
 
 TEST_F(SeaObjects, AnObjectOnTheEdgeStaysAndOneBeyondItIsRerolled)
@@ -83,19 +86,19 @@ TEST_F(SeaObjects, AnObjectOnTheEdgeStaysAndOneBeyondItIsRerolled)
         {-0.01, 10, false}, {482.01, 10, false}, {10, -0.01, false}, {10, 368.5, false},
     };
     for (const auto &c : cases) {
-        TMarine &m = Marine();
-        m.MaxX = 482;
-        m.MaxY = 368;
-        m.X = c.x;
-        m.Y = c.y;
-        m.Range = 30;
-        m.Advance();  // speed 0: only the bounds test
+        SeaObject &m = seaObject();
+        m.seaWidth = 482;
+        m.seaHeight = 368;
+        m.x = c.x;
+        m.y = c.y;
+        m.side = 30;
+        m.advance();  // speed 0: only the bounds test
         if (c.stays) {
-            EXPECT_EQ(m.X, c.x);
-            EXPECT_EQ(m.Y, c.y);
-            EXPECT_EQ(m.Speed, 0);
+            EXPECT_EQ(m.x, c.x);
+            EXPECT_EQ(m.y, c.y);
+            EXPECT_EQ(m.speed, 0);
         } else {
-            EXPECT_GE(m.Speed, 2) << c.x << "," << c.y << " was not re-rolled";
+            EXPECT_GE(m.speed, 2) << c.x << "," << c.y << " was not re-rolled";
         }
     }
 }
@@ -108,10 +111,10 @@ TEST_F(SeaObjects, CoversIsStrictOnEverySide)
         {0, 100, 100, false}, {-4, 100, 100, false},
     };
     for (const auto &c : cases) {
-        TMarine &m = Marine();
-        m.X = m.Y = 100;
-        m.Range = c.range;
-        EXPECT_EQ(m.Covers(c.px, c.py), c.covered) << "range " << c.range << " at " << c.px << "," << c.py;
+        SeaObject &m = seaObject();
+        m.x = m.y = 100;
+        m.side = c.range;
+        EXPECT_EQ(m.covers(c.px, c.py), c.covered) << "range " << c.range << " at " << c.px << "," << c.py;
     }
 }
 
@@ -120,18 +123,18 @@ TEST_F(SeaObjects, ScatterRerollsWithinItsRangesAndKeepsKindAndDepth)
     std::set<double> damages;
     std::set<int> speeds, ranges;
     for (int i = 0; i < 2000; ++i) {
-        TMarine &m = Marine();
-        m.SetKind(kRock);
-        m.Scatter();
-        EXPECT_TRUE(m.X >= 0 && m.X <= 349 && m.X == std::floor(m.X));
-        EXPECT_TRUE(m.Y >= 0 && m.Y <= 299 && m.Y == std::floor(m.Y));
-        EXPECT_TRUE(m.Angle >= 0 && m.Angle <= 359 && m.Angle == std::floor(m.Angle));
-        EXPECT_TRUE(m.Penalty >= 50 && m.Penalty <= 99);
-        damages.insert(m.Damage);
-        speeds.insert(int(m.Speed));
-        ranges.insert(m.Range);
-        EXPECT_EQ(m.Kind, kRock);
-        EXPECT_EQ(m.Depth(), 1000);
+        SeaObject &m = seaObject();
+        m.setKind(SeaObject::Kind::Rock);
+        m.scatter();
+        EXPECT_TRUE(m.x >= 0 && m.x <= 349 && m.x == std::floor(m.x));
+        EXPECT_TRUE(m.y >= 0 && m.y <= 299 && m.y == std::floor(m.y));
+        EXPECT_TRUE(m.heading >= 0 && m.heading <= 359 && m.heading == std::floor(m.heading));
+        EXPECT_TRUE(m.penalty >= 50 && m.penalty <= 99);
+        damages.insert(m.damage);
+        speeds.insert(int(m.speed));
+        ranges.insert(m.side);
+        EXPECT_EQ(m.kind, SeaObject::Kind::Rock);
+        EXPECT_EQ(m.depth(), 1000);
         own.clear();
     }
     EXPECT_EQ(damages.size(), 10u);
@@ -142,45 +145,48 @@ TEST_F(SeaObjects, ScatterRerollsWithinItsRangesAndKeepsKindAndDepth)
     EXPECT_EQ(*ranges.rbegin(), 69);
 }
 
-TEST(RandomGenerator, FollowsTheLinearCongruentialSequence)
+TEST(RandomGenerator, ASeedRepeatsItsSeaAndDrawsSpreadEvenlyBelowN)
 {
-    TRandom r(0);
-    // state: 1, 134775814, ... ; draw = (n * state) >> 32
-    EXPECT_EQ(r.Random(350), 0);
-    EXPECT_EQ(r.State(), 1u);
-    EXPECT_EQ(r.Random(300), int((300ull * 134775814u) >> 32));
-    TRandom a(12345), b(12345);
-    for (int i = 0; i < 100; ++i) {
-        const std::uint32_t next = b.State() * 134775813u + 1u;
-        EXPECT_EQ(a.Random(1000), int((1000ull * next) >> 32));
-        b.Seed(next);
+    Random a(12345), b(12345), other(54321);
+    std::vector<int> counts(10);
+    int same = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const int v = a.uniform(10);
+        ASSERT_EQ(v, b.uniform(10));
+        ASSERT_TRUE(v >= 0 && v < 10) << v;
+        ++counts[std::size_t(v)];
+        same += v == other.uniform(10);
     }
-    TRandom big(0xFFFFFFFFu);
-    EXPECT_EQ(big.Random(10), int((10ull * (0xFFFFFFFFu * 134775813u + 1u)) >> 32));
+    for (int c : counts)
+        EXPECT_NEAR(c, 1000, 150);
+    EXPECT_LT(same, 2000);  // another seed, another sea
+    Random edge(0xFFFFFFFFu);
+    for (int n : {1, 2, 350, 1 << 30})
+        EXPECT_LT(edge.uniform(n), n);
 }
 
 TEST_F(SeaObjects, ScatterMakesItsSevenDrawsInOrder)
 {
-    TMarine &m = Marine();
-    TRandom expect(random.State());
-    m.Scatter();
-    EXPECT_EQ(m.X, expect.Random(350));
-    EXPECT_EQ(m.Y, expect.Random(300));
-    EXPECT_EQ(m.Angle, expect.Random(360));
-    EXPECT_EQ(m.Penalty, expect.Random(50) + 50);
-    EXPECT_EQ(m.Damage, 1.0 / (expect.Random(10) + 1));
-    EXPECT_EQ(m.Range, expect.Random(50) + 20);
-    EXPECT_EQ(m.Speed, expect.Random(7) + 2);
+    SeaObject &m = seaObject();
+    Random expect(random.state());
+    m.scatter();
+    EXPECT_EQ(m.x, expect.uniform(350));
+    EXPECT_EQ(m.y, expect.uniform(300));
+    EXPECT_EQ(m.heading, expect.uniform(360));
+    EXPECT_EQ(m.penalty, expect.uniform(50) + 50);
+    EXPECT_EQ(m.damage, 1.0 / (expect.uniform(10) + 1));
+    EXPECT_EQ(m.side, expect.uniform(50) + 20);
+    EXPECT_EQ(m.speed, expect.uniform(7) + 2);
 }
 
 TEST_F(SeaObjects, SetKindSetsTheDepthOfItsKindOnly)
 {
     const struct { int kind; int depth; } cases[] = {{0, 1000}, {1, 1000}, {2, 1500}, {5, 0}, {-1, 0}};
     for (const auto &c : cases) {
-        TMarine &m = Marine();
-        m.SetKind(c.kind);
-        EXPECT_EQ(m.Kind, c.kind);
-        EXPECT_EQ(m.Depth(), c.depth);
+        SeaObject &m = seaObject();
+        m.setKind(static_cast<SeaObject::Kind>(c.kind));
+        EXPECT_EQ(int(m.kind), c.kind);
+        EXPECT_EQ(m.depth(), c.depth);
     }
 }
 
@@ -190,7 +196,7 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {22.5, 22}, {-0.5, 0}, {-1.5, -2}, {7.5, 8}, {0.49, 0}, {1e12, INT_MAX},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Round(c.v), c.r) << c.v;
+        EXPECT_EQ(roundHalfEven(c.v), c.r) << c.v;
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 
 namespace {
 
-struct Probe : TSprite {
-    Probe(TSpriteEngine *e, int id, int *alive, std::vector<int> *drawn = nullptr)
-        : TSprite(e), id(id), alive(alive), drawn(drawn)
+struct Probe : Sprite {
+    Probe(SpriteEngine *e, int probeId, int *aliveCount, std::vector<int> *drawnIds = nullptr)
+        : Sprite(e), id(probeId), alive(aliveCount), drawn(drawnIds)
     {
         ++*alive;
     }
     ~Probe() override { --*alive; }
-    void DrawSelf(TSurface &) override
+    void draw(Surface &) override
     {
         if (drawn)
             drawn->push_back(id);
@@ -24,44 +24,44 @@ struct Probe : TSprite {
     std::vector<int> *drawn;
 };
 
-std::vector<int> Order(const TSpriteEngine &engine)
+std::vector<int> drawingOrder(const SpriteEngine &engine)
 {
     std::vector<int> ids;
-    engine.ForEach([&](TSprite *s) { ids.push_back(static_cast<Probe *>(s)->id); });
+    engine.forEach([&](Sprite *s) { ids.push_back(static_cast<Probe *>(s)->id); });
     return ids;
 }
 
 TEST(SpriteEngine, DrawsAscendingByDepthAndTheLastPlacedFirstAmongEquals)
 {
     int alive = 0;
-    TSpriteEngine engine;
+    SpriteEngine engine;
     Probe a(&engine, 1, &alive), b(&engine, 2, &alive), c(&engine, 3, &alive), d(&engine, 4, &alive);
-    EXPECT_EQ(Order(engine), (std::vector<int>{4, 3, 2, 1}));  // all at depth 0
-    a.SetDepth(1000);
-    b.SetDepth(1500);
-    c.SetDepth(1000);
-    d.SetDepth(1200);
-    EXPECT_EQ(Order(engine), (std::vector<int>{3, 1, 4, 2}));
-    c.SetDepth(1000);  // unchanged depth: keeps its place
-    EXPECT_EQ(Order(engine), (std::vector<int>{3, 1, 4, 2}));
-    a.SetDepth(1500);
-    EXPECT_EQ(Order(engine), (std::vector<int>{3, 4, 1, 2}));
+    EXPECT_EQ(drawingOrder(engine), (std::vector<int>{4, 3, 2, 1}));  // all at depth 0
+    a.setDepth(1000);
+    b.setDepth(1500);
+    c.setDepth(1000);
+    d.setDepth(1200);
+    EXPECT_EQ(drawingOrder(engine), (std::vector<int>{3, 1, 4, 2}));
+    c.setDepth(1000);  // unchanged depth: keeps its place
+    EXPECT_EQ(drawingOrder(engine), (std::vector<int>{3, 1, 4, 2}));
+    a.setDepth(1500);
+    EXPECT_EQ(drawingOrder(engine), (std::vector<int>{3, 4, 1, 2}));
 }
 
 TEST(SpriteEngine, IslandsAndRocksLieBeneathTheShipAndCloudsAboveIt)
 {
-    TVoyageFixture f;
-    f.Start(ChartXml(Isle(10, 10) + Isle(20, 20), Shelf(30, 30, 10, 1), "2"));
-    std::vector<TSprite *> order;
-    f.world.Engine.ForEach([&](TSprite *s) { order.push_back(s); });
+    VoyageFixture f;
+    f.start(chartXml(isleXml(10, 10) + isleXml(20, 20), rockXml(30, 30, 10, 1), "2"));
+    std::vector<Sprite *> order;
+    f.world.engine.forEach([&](Sprite *s) { order.push_back(s); });
     // Rocks and islands share depth 1000, each placed later drawn first.
-    const std::vector<TSprite *> expected = {&f.item(2), &f.item(1), &f.item(0), f.world.Ship, &f.item(4),
+    const std::vector<Sprite *> expected = {&f.item(2), &f.item(1), &f.item(0), f.world.ship, &f.item(4),
                                              &f.item(3)};
     EXPECT_EQ(order, expected);
-    f.item(1).SetKind(kRock);  // same depth: place unchanged
-    f.item(0).SetKind(kCloud);
+    f.item(1).setKind(SeaObject::Kind::Rock);  // same depth: place unchanged
+    f.item(0).setKind(SeaObject::Kind::Cloud);
     order.clear();
-    f.world.Engine.ForEach([&](TSprite *s) { order.push_back(s); });
+    f.world.engine.forEach([&](Sprite *s) { order.push_back(s); });
     EXPECT_EQ(order.back(), &f.item(3));
     EXPECT_EQ(order[order.size() - 3], &f.item(0));  // moved above the ship, in front of the clouds
 }
@@ -69,13 +69,13 @@ TEST(SpriteEngine, IslandsAndRocksLieBeneathTheShipAndCloudsAboveIt)
 TEST(SpriteEngine, ADestroyedSpriteLeavesAndTheEngineFreesTheRest)
 {
     int alive = 0;
-    auto engine = std::make_unique<TSpriteEngine>();
+    auto engine = std::make_unique<SpriteEngine>();
     auto owned = std::make_unique<Probe>(engine.get(), 1, &alive);
     new Probe(engine.get(), 2, &alive);  // left to the engine, like the ship
-    EXPECT_EQ(engine->Count(), 2);
+    EXPECT_EQ(engine->count(), 2);
     owned.reset();
-    EXPECT_EQ(engine->Count(), 1);
-    EXPECT_EQ(Order(*engine), (std::vector<int>{2}));
+    EXPECT_EQ(engine->count(), 1);
+    EXPECT_EQ(drawingOrder(*engine), (std::vector<int>{2}));
     engine.reset();
     EXPECT_EQ(alive, 0);
 }
@@ -84,8 +84,8 @@ TEST(SpriteEngine, DrawsOnlyVisibleSpritesWhoseBoundsMeetTheTarget)
 {
     int alive = 0;
     std::vector<int> drawn;
-    TSpriteEngine engine;
-    TSurface surface(482, 368);
+    SpriteEngine engine;
+    Surface surface(482, 368);
     const struct { int id; double x, y; int w, h; bool visible; } sprites[] = {
         {1, 0.6, 100, 0, 0, true},  {2, 1.0, 100, 0, 0, true},   {3, 481.9, 100, 0, 0, true},
         {4, 482, 100, 0, 0, true},  {5, 100, 367.5, 0, 0, true}, {6, 100, 100, 0, 0, false},
@@ -95,13 +95,13 @@ TEST(SpriteEngine, DrawsOnlyVisibleSpritesWhoseBoundsMeetTheTarget)
     std::vector<std::unique_ptr<Probe>> probes;
     for (const auto &s : sprites) {
         probes.push_back(std::make_unique<Probe>(&engine, s.id, &alive, &drawn));
-        probes.back()->X = s.x;
-        probes.back()->Y = s.y;
-        probes.back()->Width = s.w;
-        probes.back()->Height = s.h;
-        probes.back()->Visible = s.visible;
+        probes.back()->x = s.x;
+        probes.back()->y = s.y;
+        probes.back()->width = s.w;
+        probes.back()->height = s.h;
+        probes.back()->visible = s.visible;
     }
-    engine.Draw(surface);
+    engine.draw(surface);
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(drawn, (std::vector<int>{2, 3, 5, 7, 9}));
 }

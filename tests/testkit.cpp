@@ -1,50 +1,50 @@
 #include "testkit.h"
 
-#include "display/failure.h"
+#include "base/errors.h"
 
-std::string Isle(int x, int y)
+std::string isleXml(int x, int y)
 {
     return "<isle x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>";
 }
 
-std::string Shelf(int x, int y, int range, int damage)
+std::string rockXml(int x, int y, int range, int damage)
 {
     return "<rock x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" range=\"" +
            std::to_string(range) + "\" damage=\"" + std::to_string(damage) + "\" type=\"0\"/>";
 }
 
-std::string ChartXml(const std::string &isles, const std::string &shelfs, const std::string &wether)
+std::string chartXml(const std::string &isles, const std::string &shelfs, const std::string &wether)
 {
     return "<?xml version=\"1.0\"?>\n<SEA><MAPS><MAP wether=\"" + wether + "\"><ISLES>" + isles +
            "</ISLES><SHELFS>" + shelfs + "</SHELFS></MAP></MAPS></SEA>\n";
 }
 
-void TVoyageFixture::Start(const std::string &chart, std::uint32_t seed)
+void VoyageFixture::start(const std::string &chart, std::uint32_t seed)
 {
-    voyage.Chart.Load(QByteArray::fromStdString(chart));
-    voyage.Initialize(seed);
+    voyage.chart.load(QByteArray::fromStdString(chart));
+    voyage.start(seed);
 }
 
-TMarine &TVoyageFixture::Add(int kind, double x, double y, int range, double damage, double penalty)
+SeaObject &VoyageFixture::add(SeaObject::Kind kind, double x, double y, int side, double damage, double penalty)
 {
-    auto m = std::make_unique<TMarine>(&world.Engine, world.Random);
-    m->SetKind(kind);
-    m->X = x;
-    m->Y = y;
-    m->Range = range;
-    m->Damage = damage;
-    m->Penalty = penalty;
-    m->MaxX = world.SeaWidth;
-    m->MaxY = world.SeaHeight;
-    world.Items->push_back(std::move(m));
-    return *world.Items->back();
+    auto m = std::make_unique<SeaObject>(&world.engine, world.random);
+    m->setKind(kind);
+    m->x = x;
+    m->y = y;
+    m->side = side;
+    m->damage = damage;
+    m->penalty = penalty;
+    m->seaWidth = world.seaWidth;
+    m->seaHeight = world.seaHeight;
+    world.objects.push_back(std::move(m));
+    return *world.objects.back();
 }
 
-std::string ErrorOf(const std::function<void()> &f)
+std::string errorOf(const std::function<void()> &f)
 {
     try {
         f();
-    } catch (const Exception &e) {
+    } catch (const Error &e) {
         return e.what();
     }
     return "";

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-class TRecorderView : public IGameView {
+class RecorderView : public GameView {
 public:
     int money = -1, mood = 0, hull = 0, repairPrice = -1;
     bool portEnabled = true, gameTimer = false, frameTimer = false, closed = false;
@@ -22,17 +22,17 @@ public:
 
     std::vector<int> moneyShown;  // every value the money label showed
 
-    void ShowMoney(int m) override
+    void showMoney(int m) override
     {
         money = m;
         moneyShown.push_back(m);
     }
-    void EnablePort(bool e) override { portEnabled = e; }
-    void SetMood(int p) override { mood = p; }
-    void SetHull(int p) override { hull = p; }
-    void SetRepairPrice(int p) override { repairPrice = p; }
-    void ShowMessage(const QString &t) override { messages << t; }
-    bool AskYesNo(const QString &q) override
+    void enablePortPanel(bool e) override { portEnabled = e; }
+    void showReputation(int p) override { mood = p; }
+    void showHull(int p) override { hull = p; }
+    void showRepairPrice(int p) override { repairPrice = p; }
+    void showMessage(const QString &t) override { messages << t; }
+    bool askYesNo(const QString &q) override
     {
         messages << q;
         if (answers.empty())
@@ -41,39 +41,40 @@ public:
         answers.pop_front();
         return a;
     }
-    void SetGameTimer(bool on) override { gameTimer = on; }
-    void SetFrameTimer(bool on) override { frameTimer = on; }
-    void CloseWindow() override { closed = true; }
-    bool Closing() const override { return closed; }
-    void DrawFrame() override { ++frames; }
-    void ProcessEvents() override
+    void runGameTimer(bool on) override { gameTimer = on; }
+    void runFrameTimer(bool on) override { frameTimer = on; }
+    void closeWindow() override { closed = true; }
+    bool isClosing() const override { return closed; }
+    void drawFrame() override { ++frames; }
+    void processEvents() override
     {
         ++processed;
         if (onProcessEvents)
             onProcessEvents();
     }
-    void Pause(int) override { ++pauses; }
+    void pause(int) override { ++pauses; }
 };
 
 // A chart with one map: islands "x,y", rocks and a cloud count.
-std::string ChartXml(const std::string &isles, const std::string &shelfs, const std::string &wether = "0");
-std::string Isle(int x, int y);
-std::string Shelf(int x, int y, int range, int damage);
+std::string chartXml(const std::string &isles, const std::string &shelfs, const std::string &wether = "0");
+std::string isleXml(int x, int y);
+std::string rockXml(int x, int y, int range, int damage);
 
 // A voyage on a recorder, with the game's pictures and a chart in memory,
 // started as the window starts it (seed fixed).
-struct TVoyageFixture {
-    TRecorderView view;
-    TVoyage voyage{view, TImageList::LoadGamePictures()};
-    TWorld &world = voyage.World;
+struct VoyageFixture {
+    RecorderView view;
+    Voyage voyage{view, ImageList::loadGamePictures()};
+    World &world = voyage.world;
 
-    void Start(const std::string &chart, std::uint32_t seed = 1);
-    TShip &ship() { return *world.Ship; }
-    TMarine &item(int i) { return *(*world.Items)[std::size_t(i)]; }
-    int itemCount() const { return int(world.Items->size()); }
-    // Makes an object of kind k at (x, y) covering range, appended to Items.
-    TMarine &Add(int kind, double x, double y, int range, double damage = 0, double penalty = 0);
+    void start(const std::string &chart, std::uint32_t seed = 1);
+    Ship &ship() { return *world.ship; }
+    SeaObject &item(int i) { return *world.objects[std::size_t(i)]; }
+    int itemCount() const { return int(world.objects.size()); }
+    // Makes an object of that kind at (x, y) covering a square of that side,
+    // appended to the objects.
+    SeaObject &add(SeaObject::Kind kind, double x, double y, int side, double damage = 0, double penalty = 0);
 };
 
-// The message of a thrown Exception, or "" when nothing was thrown.
-std::string ErrorOf(const std::function<void()> &f);
+// The message of a thrown Error, or "" when nothing was thrown.
+std::string errorOf(const std::function<void()> &f);

@@ -8,17 +8,17 @@ namespace {
 
 // A sea with no objects; the ship in port or at sea as a case needs.
 struct Tick : ::testing::Test {
-    TVoyageFixture f;
+    VoyageFixture f;
     void SetUp() override
     {
-        f.Start(ChartXml("", ""));
+        f.start(chartXml("", ""));
         f.view.messages.clear();
     }
-    void AtSea(double x = 200, double y = 200)
+    void atSea(double x = 200, double y = 200)
     {
-        f.ship().InPort = false;
-        f.ship().X = x;
-        f.ship().Y = y;
+        f.ship().inPort = false;
+        f.ship().x = x;
+        f.ship().y = y;
     }
 };
 
@@ -32,15 +32,15 @@ TEST_F(Tick, GainsFollowThePortTableAndTheSeaFormula)
         {false, 0, 5, 50, 95},
     };
     for (const auto &c : cases) {
-        TShip &s = f.ship();
-        s.InPort = c.inPort;
-        s.PortTicks = c.portTicks - 1;  // the ship's Advance counts this tick first
-        s.Speed = c.speed;
-        s.Hull = c.hull;
-        s.Fuel = 300;
-        s.Rating = 1000;
-        f.voyage.Tick();
-        EXPECT_DOUBLE_EQ(s.Rating, 1000 + c.gain) << (c.inPort ? "port " : "sea ") << c.portTicks << " speed "
+        Ship &s = f.ship();
+        s.inPort = c.inPort;
+        s.ticksInPort = c.portTicks - 1;  // the ship's step counts this tick first
+        s.speed = c.speed;
+        s.hull = c.hull;
+        s.fuel = 300;
+        s.reputation = 1000;
+        f.voyage.tick();
+        EXPECT_DOUBLE_EQ(s.reputation, 1000 + c.gain) << (c.inPort ? "port " : "sea ") << c.portTicks << " speed "
                                                   << c.speed << " hull " << c.hull;
     }
     EXPECT_TRUE(f.view.messages.isEmpty());
@@ -48,60 +48,60 @@ TEST_F(Tick, GainsFollowThePortTableAndTheSeaFormula)
 
 TEST_F(Tick, ARockOrCloudCostsHullAndReputationAndSuppressesTheGain)
 {
-    for (int kind : {int(kRock), int(kCloud), 3}) {
-        f.voyage.NewGame();
-        f.world.Items->clear();
-        AtSea();
-        f.Add(kind, 201, 200, 20, 2.5, 60);
-        f.voyage.Tick();
-        EXPECT_DOUBLE_EQ(f.ship().Hull, 97.5) << kind;
-        EXPECT_DOUBLE_EQ(f.ship().Rating, -60) << kind;
-        EXPECT_EQ(f.view.hull, 98) << kind;  // 97.5 rounds to even
+    for (auto kind : {SeaObject::Kind::Rock, SeaObject::Kind::Cloud, static_cast<SeaObject::Kind>(3)}) {
+        f.voyage.newGame();
+        f.world.objects.clear();
+        atSea();
+        f.add(kind, 201, 200, 20, 2.5, 60);
+        f.voyage.tick();
+        EXPECT_DOUBLE_EQ(f.ship().hull, 97.5) << int(kind);
+        EXPECT_DOUBLE_EQ(f.ship().reputation, -60) << int(kind);
+        EXPECT_EQ(f.view.hull, 98) << int(kind);  // 97.5 rounds to even
     }
 }
 
 TEST_F(Tick, TheLastPortDocksNothingButStillCosts)
 {
-    AtSea(100, 100);
-    f.Add(kIsland, 100, 100, 30, 1, 5);  // index 0 is LastPort
-    f.voyage.Tick();
-    EXPECT_FALSE(f.ship().InPort);
-    EXPECT_EQ(f.ship().Money, 0);
-    EXPECT_DOUBLE_EQ(f.ship().Hull, 99);
-    EXPECT_DOUBLE_EQ(f.ship().Rating, -5 + (7.0 / 5 * 100 + 99) / 2);  // an island is no contact
+    atSea(100, 100);
+    f.add(SeaObject::Kind::Island, 100, 100, 30, 1, 5);  // index 0 is LastPort
+    f.voyage.tick();
+    EXPECT_FALSE(f.ship().inPort);
+    EXPECT_EQ(f.ship().money, 0);
+    EXPECT_DOUBLE_EQ(f.ship().hull, 99);
+    EXPECT_DOUBLE_EQ(f.ship().reputation, -5 + (7.0 / 5 * 100 + 99) / 2);  // an island is no contact
 }
 
 TEST_F(Tick, TheLowerIndexDocksWhenTwoIslandsCoverTheShip)
 {
-    AtSea(100, 100);
-    f.Add(kIsland, 400, 300, 30);
-    f.Add(kIsland, 105, 95, 30);
-    f.Add(kIsland, 95, 105, 30, 7, 7);
-    f.voyage.Tick();
-    const TShip &s = f.ship();
-    EXPECT_TRUE(s.InPort);
-    EXPECT_EQ(s.LastPort, 1);
-    EXPECT_EQ(s.X, 105);
-    EXPECT_EQ(s.Y, 95);
-    EXPECT_EQ(s.Money, 500);
-    EXPECT_EQ(s.PortTicks, 0);
-    EXPECT_EQ(s.Hull, 100);  // the third island was not tested
-    EXPECT_DOUBLE_EQ(s.Rating, 100);
+    atSea(100, 100);
+    f.add(SeaObject::Kind::Island, 400, 300, 30);
+    f.add(SeaObject::Kind::Island, 105, 95, 30);
+    f.add(SeaObject::Kind::Island, 95, 105, 30, 7, 7);
+    f.voyage.tick();
+    const Ship &s = f.ship();
+    EXPECT_TRUE(s.inPort);
+    EXPECT_EQ(s.lastPort, 1);
+    EXPECT_EQ(s.x, 105);
+    EXPECT_EQ(s.y, 95);
+    EXPECT_EQ(s.money, 500);
+    EXPECT_EQ(s.ticksInPort, 0);
+    EXPECT_EQ(s.hull, 100);  // the third island was not tested
+    EXPECT_DOUBLE_EQ(s.reputation, 100);
     EXPECT_EQ(f.view.money, 500);
     EXPECT_TRUE(f.view.portEnabled);
 }
 
 TEST_F(Tick, ARockBeforeTheIslandSuppressesTheDockingGain)
 {
-    AtSea(100, 100);
-    f.Add(kIsland, 400, 300, 30);
-    f.Add(kRock, 100, 100, 10, 1, 0);
-    f.Add(kIsland, 100, 100, 30);
-    f.voyage.Tick();
-    EXPECT_TRUE(f.ship().InPort);
-    EXPECT_EQ(f.ship().LastPort, 2);
-    EXPECT_EQ(f.ship().Rating, 0);
-    EXPECT_EQ(f.ship().Hull, 99);
+    atSea(100, 100);
+    f.add(SeaObject::Kind::Island, 400, 300, 30);
+    f.add(SeaObject::Kind::Rock, 100, 100, 10, 1, 0);
+    f.add(SeaObject::Kind::Island, 100, 100, 30);
+    f.voyage.tick();
+    EXPECT_TRUE(f.ship().inPort);
+    EXPECT_EQ(f.ship().lastPort, 2);
+    EXPECT_EQ(f.ship().reputation, 0);
+    EXPECT_EQ(f.ship().hull, 99);
 }
 
 TEST_F(Tick, DockingTestsTheReputationBeforeTheTicksGain)
@@ -112,16 +112,16 @@ TEST_F(Tick, DockingTestsTheReputationBeforeTheTicksGain)
         {39999.9, 399, nullptr},
     };
     for (const auto &c : cases) {
-        f.voyage.NewGame();
-        f.world.Items->clear();
+        f.voyage.newGame();
+        f.world.objects.clear();
         f.view.messages.clear();
-        AtSea(100, 100);
-        f.Add(kIsland, 400, 300, 30);
-        f.Add(kIsland, 100, 100, 30);
-        f.ship().Rating = c.rating;
-        f.ship().Ticks = c.ticks;
+        atSea(100, 100);
+        f.add(SeaObject::Kind::Island, 400, 300, 30);
+        f.add(SeaObject::Kind::Island, 100, 100, 30);
+        f.ship().reputation = c.rating;
+        f.ship().ticks = c.ticks;
         f.view.mood = 12345;
-        f.voyage.Tick();
+        f.voyage.tick();
         if (c.outcome) {
             EXPECT_EQ(f.view.messages, (QStringList{c.outcome, "Play new game?"})) << c.rating;
             EXPECT_EQ(f.view.mood, 12345) << "a tick that ends the game refreshes nothing";
@@ -145,13 +145,13 @@ TEST_F(Tick, TheDisplayRoundsHalvesToEven)
         {-80100, 50, -200, 50, 750},  // the needle's own limits come from the window
     };
     for (const auto &c : cases) {
-        TShip &s = f.ship();
-        s.InPort = true;
-        s.PortTicks = 0;
-        s.Ticks = 399;
-        s.Rating = c.rating;
-        s.Hull = c.hull;
-        f.voyage.Tick();
+        Ship &s = f.ship();
+        s.inPort = true;
+        s.ticksInPort = 0;
+        s.ticks = 399;
+        s.reputation = c.rating;
+        s.hull = c.hull;
+        f.voyage.tick();
         EXPECT_EQ(f.view.mood, c.mood) << c.rating;
         EXPECT_EQ(f.view.hull, c.bar) << c.hull;
         EXPECT_EQ(f.view.repairPrice, c.price) << c.hull;
@@ -165,38 +165,38 @@ TEST_F(Tick, AWreckOrAnEmptyTankAtSeaLosesOnce)
         {false, 100, 0, true},    {false, 100, 0.5, false}, {true, 100, 0, false}, {false, 100, -1, true},
     };
     for (const auto &c : cases) {
-        f.voyage.NewGame();
+        f.voyage.newGame();
         f.view.messages.clear();
-        f.ship().InPort = c.inPort;
-        f.ship().Hull = c.hull;
-        f.ship().Fuel = c.fuel;
-        f.ship().Speed = 0;
-        f.voyage.Tick();
+        f.ship().inPort = c.inPort;
+        f.ship().hull = c.hull;
+        f.ship().fuel = c.fuel;
+        f.ship().speed = 0;
+        f.voyage.tick();
         const QStringList lost = {"You lost this game!", "Play new game?"};
         EXPECT_EQ(f.view.messages, c.lost ? lost : QStringList()) << c.hull << " " << c.fuel;
-        if (c.lost && c.hull <= 0)
-            EXPECT_TRUE(f.ship().InPort);
+        if (c.lost && c.hull <= 0) {
+            EXPECT_TRUE(f.ship().inPort);
+        }
     }
 }
 
-TEST_F(Tick, EveryObjectAdvancesEvenInPortAndCurrentFollowsTheVisit)
+TEST_F(Tick, EveryObjectAdvancesEvenInPort)
 {
-    TMarine &cloud = f.Add(kCloud, 100, 100, 40, 1, 50);
-    cloud.Speed = 5;
-    f.ship().X = 100;
-    f.ship().Y = 100;
-    f.voyage.Tick();  // in port: moved, not tested
-    EXPECT_EQ(cloud.X, 101);
-    EXPECT_EQ(f.ship().Hull, 100);
-    EXPECT_EQ(f.world.Current, &cloud);
+    SeaObject &cloud = f.add(SeaObject::Kind::Cloud, 100, 100, 40, 1, 50);
+    cloud.speed = 5;
+    f.ship().x = 100;
+    f.ship().y = 100;
+    f.voyage.tick();  // in port: moved, not tested
+    EXPECT_EQ(cloud.x, 101);
+    EXPECT_EQ(f.ship().hull, 100);
 }
 
 TEST_F(Tick, WithoutAShipATickDoesNothing)
 {
-    TVoyageFixture broken;
-    EXPECT_NE(ErrorOf([&] { broken.voyage.Initialize(1); }), "");
-    broken.voyage.Tick();
-    EXPECT_EQ(broken.world.Ship, nullptr);
+    VoyageFixture broken;
+    EXPECT_NE(errorOf([&] { broken.voyage.start(1); }), "");
+    broken.voyage.tick();
+    EXPECT_EQ(broken.world.ship, nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers for tests of the real window: showing it and waiting for its
 // set-up, and answering its modal dialogs as they open.
-#include "shell/f_ship.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,18 +10,27 @@
 #include <deque>
 #include <functional>
 
+// The window's control of that objectName (its member's name without "_").
+template <class T> T *part(QWidget &w, const char *name)
+{
+    T *found = w.findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
 // Shows the window and serves events until its drawing area is set up.
-inline void ShowAndWait(TF_Ship &w)
+inline void showAndWait(MainWindow &w)
 {
     w.show();
     QElapsedTimer t;
     t.start();
-    while (!w.Initialized() && t.elapsed() < 20000)
+    while (!w.isSeaReady() && t.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // Serves events until the condition holds (or a generous limit passes).
-inline bool WaitFor(const std::function<bool()> &condition)
+inline bool waitFor(const std::function<bool()> &condition)
 {
     QElapsedTimer t;
     t.start();
@@ -33,21 +42,21 @@ inline bool WaitFor(const std::function<bool()> &condition)
 // Answers every message box that opens: records its caption and text, and
 // presses the next scripted button (OK, or No for a question) once
 // closeWhen allows it.
-class TDialogAnswerer : public QObject {
+class DialogAnswerer : public QObject {
 public:
     QStringList seen, captions;
     std::deque<QMessageBox::StandardButton> answers;
     std::function<bool()> closeWhen;
 
-    TDialogAnswerer()
+    DialogAnswerer()
     {
         timer_.setInterval(5);
-        connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
         timer_.start();
     }
 
 private:
-    void Poll()
+    void poll()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())

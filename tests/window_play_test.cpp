@@ -1,5 +1,5 @@
 // Playing through the real window with mouse and keyboard events.
-#include "shell/f_ship.h"
+#include "shell/main_window.h"
 #include "shell/panel.h"
 #include "shell/speed_lever.h"
 #include "window_kit.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-void PostRelease(QWidget *target)
+void postRelease(QWidget *target)
 {
     const QPointF at(5, 5);
     QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
@@ -18,27 +18,27 @@ void PostRelease(QWidget *target)
 }
 
 struct Play : ::testing::Test {
-    TF_Ship w;
-    TShip *ship = nullptr;
+    MainWindow w;
+    Ship *ship = nullptr;
     void SetUp() override
     {
-        ShowAndWait(w);
-        ship = w.Voyage().World.Ship;
+        showAndWait(w);
+        ship = w.voyage().world.ship;
         ASSERT_NE(ship, nullptr);
     }
 };
 
 TEST_F(Play, PressingAndReleasingAHelmPanelTurnsTheShip)
 {
-    PostRelease(w.Panel1);  // arrives while the helm serves events
-    QTest::mousePress(w.Panel1, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(ship->Angle, 3);
-    EXPECT_FALSE(w.Voyage().World.Steering);
-    PostRelease(w.Panel2);
-    QTest::mousePress(w.Panel2, Qt::RightButton, {}, QPoint(5, 5));
-    PostRelease(w.Panel2);
-    QTest::mousePress(w.Panel2, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(ship->Angle, -3);
+    postRelease(part<Panel>(w, "helmLeft"));  // arrives while the helm serves events
+    QTest::mousePress(part<Panel>(w, "helmLeft"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ship->heading, 3);
+    EXPECT_FALSE(w.voyage().world.steering);
+    postRelease(part<Panel>(w, "helmRight"));
+    QTest::mousePress(part<Panel>(w, "helmRight"), Qt::RightButton, {}, QPoint(5, 5));
+    postRelease(part<Panel>(w, "helmRight"));
+    QTest::mousePress(part<Panel>(w, "helmRight"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ship->heading, -3);
 }
 
 TEST_F(Play, TheKeysMoveTheLeverAndTheLeverSetsTheSpeed)
@@ -48,77 +48,77 @@ TEST_F(Play, TheKeysMoveTheLeverAndTheLeverSetsTheSpeed)
         {Qt::Key_Home, -1}, {Qt::Key_Up, -1}, {Qt::Key_End, 5}, {Qt::Key_Down, 5},
     };
     for (const auto &k : keys) {
-        QTest::keyClick(w.edSpeed, k.key);
-        EXPECT_EQ(w.edSpeed->value(), k.value);
-        EXPECT_EQ(ship->Speed, k.value);
+        QTest::keyClick(part<SpeedLever>(w, "speedLever"), k.key);
+        EXPECT_EQ(part<SpeedLever>(w, "speedLever")->value(), k.value);
+        EXPECT_EQ(ship->speed, k.value);
     }
 }
 
 TEST_F(Play, GoDisablesThePortPanelAndItsButtons)
 {
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-    EXPECT_FALSE(ship->InPort);
-    EXPECT_FALSE(w.edPort->isEnabled());
-    EXPECT_FALSE(w.edFuel->isEnabled());
-    const double fuel = ship->Fuel;
-    QTest::mouseClick(w.edFuel, Qt::LeftButton);  // a disabled button does nothing
-    EXPECT_EQ(ship->Fuel, fuel);
+    QTest::mouseClick(part<QToolButton>(w, "goButton"), Qt::LeftButton);
+    EXPECT_FALSE(ship->inPort);
+    EXPECT_FALSE(part<Panel>(w, "portPanel")->isEnabled());
+    EXPECT_FALSE(part<QToolButton>(w, "buyFuelButton")->isEnabled());
+    const double fuel = ship->fuel;
+    QTest::mouseClick(part<QToolButton>(w, "buyFuelButton"), Qt::LeftButton);  // a disabled button does nothing
+    EXPECT_EQ(ship->fuel, fuel);
 }
 
 TEST_F(Play, ARefusedPurchaseShowsItsMessageWhileTicksGoOn)
 {
-    const int ticks = ship->Ticks;
-    TDialogAnswerer answerer;
-    answerer.closeWhen = [&] { return ship->Ticks >= ticks + 2; };
-    QTest::mouseClick(w.edFuel, Qt::LeftButton);
+    const int ticks = ship->ticks;
+    DialogAnswerer answerer;
+    answerer.closeWhen = [&] { return ship->ticks >= ticks + 2; };
+    QTest::mouseClick(part<QToolButton>(w, "buyFuelButton"), Qt::LeftButton);
     EXPECT_EQ(answerer.seen, QStringList{"You not enought money to buy fuel"});
-    EXPECT_GE(ship->Ticks, ticks + 2);
-    EXPECT_EQ(w.edMoney->text(), "0");
+    EXPECT_GE(ship->ticks, ticks + 2);
+    EXPECT_EQ(part<QLabel>(w, "moneyLabel")->text(), "0");
 }
 
 TEST_F(Play, BuyingAndRepairingShowTheNewMoney)
 {
-    ship->Money = 600;
-    ship->Fuel = 100;
-    ship->Hull = 90;
-    QTest::mouseClick(w.edFuel, Qt::LeftButton);
-    EXPECT_EQ(w.edMoney->text(), "550");
-    QTest::mouseClick(w.SpeedButton2, Qt::LeftButton);
-    EXPECT_EQ(w.edMoney->text(), "400");
-    EXPECT_EQ(ship->Hull, 100);
+    ship->money = 600;
+    ship->fuel = 100;
+    ship->hull = 90;
+    QTest::mouseClick(part<QToolButton>(w, "buyFuelButton"), Qt::LeftButton);
+    EXPECT_EQ(part<QLabel>(w, "moneyLabel")->text(), "550");
+    QTest::mouseClick(part<QToolButton>(w, "repairButton"), Qt::LeftButton);
+    EXPECT_EQ(part<QLabel>(w, "moneyLabel")->text(), "400");
+    EXPECT_EQ(ship->hull, 100);
 }
 
 TEST_F(Play, ALostGameAsksAndYesStartsANewOne)
 {
-    TDialogAnswerer answerer;
+    DialogAnswerer answerer;
     answerer.answers = {QMessageBox::Ok, QMessageBox::Yes};
-    ship->Fuel = 0;
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-    ASSERT_TRUE(WaitFor([&] { return answerer.seen.size() == 2 && ship->Ticks >= 801; }));
+    ship->fuel = 0;
+    QTest::mouseClick(part<QToolButton>(w, "goButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return answerer.seen.size() == 2 && ship->ticks >= 801; }));
     EXPECT_EQ(answerer.seen, (QStringList{"You lost this game!", "Play new game?"}));
-    EXPECT_TRUE(w.tmGame->isActive());
-    EXPECT_TRUE(w.edPort->isEnabled());
+    EXPECT_TRUE(part<QTimer>(w, "gameTimer")->isActive());
+    EXPECT_TRUE(part<Panel>(w, "portPanel")->isEnabled());
     EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(Play, ClosingTheWindowDuringAHoldEndsTheHelm)
 {
     QTimer::singleShot(300, &w, [this] { w.close(); });
-    QTest::mousePress(w.Panel1, Qt::LeftButton, {}, QPoint(5, 5));  // returns only when the loop ends
-    EXPECT_TRUE(w.Closing());
+    QTest::mousePress(part<Panel>(w, "helmLeft"), Qt::LeftButton, {}, QPoint(5, 5));  // returns only when the loop ends
+    EXPECT_TRUE(w.isClosing());
     EXPECT_FALSE(w.isVisible());
-    EXPECT_GT(ship->Angle, 0);
+    EXPECT_GT(ship->heading, 0);
 }
 
 TEST_F(Play, DecliningANewGameDuringAHoldClosesTheWindow)
 {
-    TDialogAnswerer answerer;  // OK, then No
-    ship->Fuel = 0;
-    w.SpeedButton1Click();
-    QTest::mousePress(w.Panel1, Qt::RightButton, {}, QPoint(5, 5));  // no release ever comes
+    DialogAnswerer answerer;  // OK, then No
+    ship->fuel = 0;
+    w.setSail();
+    QTest::mousePress(part<Panel>(w, "helmLeft"), Qt::RightButton, {}, QPoint(5, 5));  // no release ever comes
     EXPECT_EQ(answerer.seen, (QStringList{"You lost this game!", "Play new game?"}));
     EXPECT_FALSE(w.isVisible());
-    EXPECT_FALSE(w.tmGame->isActive());
+    EXPECT_FALSE(part<QTimer>(w, "gameTimer")->isActive());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The real window, offscreen: its controls, its start-up with a good and
 // with a missing chart, and what a few ticks show.
-#include "shell/f_ship.h"
+#include "shell/main_window.h"
 #include "shell/gauge.h"
-#include "display/failure.h"
+#include "base/errors.h"
 #include "shell/guard.h"
 #include "shell/sea_view.h"
 #include "shell/panel.h"
@@ -17,62 +17,62 @@ namespace {
 
 TEST(Window, StartsWithTheSeaOfMap0AndTheStatusAtZero)
 {
-    TF_Ship w;
-    ShowAndWait(w);
-    ASSERT_NE(w.Voyage().World.Ship, nullptr);
+    MainWindow w;
+    showAndWait(w);
+    ASSERT_NE(w.voyage().world.ship, nullptr);
     EXPECT_EQ(w.windowTitle(), "Sorvane");
     EXPECT_EQ(w.size(), QSize(667, 492));
-    EXPECT_EQ(w.DXDraw1->geometry(), QRect(0, 0, 482, 368));
-    EXPECT_EQ(w.Panel3->geometry(), QRect(482, 0, 185, 368));
-    EXPECT_EQ(w.Panel4->geometry(), QRect(0, 368, 667, 124));
-    EXPECT_EQ(w.edMoney->text(), "0");
-    EXPECT_EQ(w.lbHull->text(), "0");
-    EXPECT_EQ(w.edMood->Progress(), 0);
-    EXPECT_EQ(w.edHull->Progress(), 0);
-    EXPECT_TRUE(w.edPort->isEnabled());
-    EXPECT_EQ(w.edSpeed->value(), 5);
-    EXPECT_EQ(w.focusWidget(), w.edSpeed);
-    EXPECT_EQ(w.Panel1->Tag, 3);
-    EXPECT_EQ(w.Panel2->Tag, -3);
-    EXPECT_TRUE(w.tmGame->isActive());
-    EXPECT_EQ(w.tmGame->interval(), 200);
-    EXPECT_EQ(w.Voyage().World.Items->size(), 21u);  // the shipped chart
-    EXPECT_FALSE(w.lbX->isVisible());
+    EXPECT_EQ(part<SeaView>(w, "seaView")->geometry(), QRect(0, 0, 482, 368));
+    EXPECT_EQ(part<Panel>(w, "statusPanel")->geometry(), QRect(482, 0, 185, 368));
+    EXPECT_EQ(part<Panel>(w, "helmPanel")->geometry(), QRect(0, 368, 667, 124));
+    EXPECT_EQ(part<QLabel>(w, "moneyLabel")->text(), "0");
+    EXPECT_EQ(part<QLabel>(w, "repairPriceLabel")->text(), "0");
+    EXPECT_EQ(part<Gauge>(w, "reputationGauge")->progress(), 0);
+    EXPECT_EQ(part<Gauge>(w, "hullGauge")->progress(), 0);
+    EXPECT_TRUE(part<Panel>(w, "portPanel")->isEnabled());
+    EXPECT_EQ(part<SpeedLever>(w, "speedLever")->value(), 5);
+    EXPECT_EQ(w.focusWidget(), part<SpeedLever>(w, "speedLever"));
+    EXPECT_EQ(part<Panel>(w, "helmLeft")->turnStep, 3);
+    EXPECT_EQ(part<Panel>(w, "helmRight")->turnStep, -3);
+    EXPECT_TRUE(part<QTimer>(w, "gameTimer")->isActive());
+    EXPECT_EQ(part<QTimer>(w, "gameTimer")->interval(), 200);
+    EXPECT_EQ(w.voyage().world.objects.size(), 21u);  // the shipped chart
+    EXPECT_FALSE(part<QLabel>(w, "mouseXLabel")->isVisible());
 }
 
 TEST(Window, AMissingChartShowsTwoErrorsAndLeavesAnEmptySea)
 {
-    TDialogAnswerer answerer;
-    TF_Ship w(QDir::temp().filePath("no-such-folder/sorvane.xml"));
-    ShowAndWait(w);
+    DialogAnswerer answerer;
+    MainWindow w(QDir::temp().filePath("no-such-folder/sorvane.xml"));
+    showAndWait(w);
     ASSERT_EQ(answerer.seen.size(), 2);
     EXPECT_TRUE(answerer.seen[0].startsWith("Cannot read the chart file ")) << answerer.seen[0].toStdString();
     EXPECT_TRUE(answerer.seen[0].contains("\r\nLine: 0\r\n"));
     EXPECT_EQ(answerer.seen[1], "No active document.");
     EXPECT_EQ(answerer.captions, QStringList({"Sorvane", "Sorvane"}));
-    EXPECT_EQ(w.Voyage().World.Ship, nullptr);
-    EXPECT_FALSE(w.tmGame->isActive());
+    EXPECT_EQ(w.voyage().world.ship, nullptr);
+    EXPECT_FALSE(part<QTimer>(w, "gameTimer")->isActive());
     // The commands find no ship and do nothing.
-    w.SpeedButton1Click();
-    w.edFuelClick();
-    w.tmGameTimer();
+    w.setSail();
+    w.buyFuel();
+    w.onGameTick();
     EXPECT_EQ(answerer.seen.size(), 2);
 }
 
 TEST(Window, TicksShowMoneyGaugesAndTheRepairPrice)
 {
-    TF_Ship w;
-    ShowAndWait(w);
-    TShip &ship = *w.Voyage().World.Ship;
-    ship.Hull = 98.5;
-    ship.Rating = 30000;  // over 301 ticks: needle at 100
-    w.tmGameTimer();
-    EXPECT_EQ(w.lbHull->text(), "22");
-    EXPECT_EQ(w.edHull->Progress(), 98);
-    EXPECT_EQ(w.edMood->Progress(), 100);
-    ship.Rating = -1e7;
-    w.tmGameTimer();
-    EXPECT_EQ(w.edMood->Progress(), -100);  // the needle stops at its limit
+    MainWindow w;
+    showAndWait(w);
+    Ship &ship = *w.voyage().world.ship;
+    ship.hull = 98.5;
+    ship.reputation = 30000;  // over 301 ticks: needle at 100
+    w.onGameTick();
+    EXPECT_EQ(part<QLabel>(w, "repairPriceLabel")->text(), "22");
+    EXPECT_EQ(part<Gauge>(w, "hullGauge")->progress(), 98);
+    EXPECT_EQ(part<Gauge>(w, "reputationGauge")->progress(), 100);
+    ship.reputation = -1e7;
+    w.onGameTick();
+    EXPECT_EQ(part<Gauge>(w, "reputationGauge")->progress(), -100);  // the needle stops at its limit
 }
 
 TEST(Window, TheErrorBoxAddsAFullStopAfterLettersOnly)
@@ -85,25 +85,25 @@ TEST(Window, TheErrorBoxAddsAFullStopAfterLettersOnly)
         {"tag </S>", "tag </S>."},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ErrorBoxText(c.in), c.out);
+        EXPECT_EQ(errorBoxText(c.in), c.out);
 }
 
 TEST(Window, TheMouseOverTheSeaWritesOnlyTheHiddenLabels)
 {
-    TF_Ship w;
-    ShowAndWait(w);
-    w.DXDraw1MouseMove(12, 34);
-    EXPECT_EQ(w.lbX->text(), "12");
-    EXPECT_EQ(w.lbY->text(), "34");
-    EXPECT_FALSE(w.lbX->isVisible());
+    MainWindow w;
+    showAndWait(w);
+    w.showMousePosition(12, 34);
+    EXPECT_EQ(part<QLabel>(w, "mouseXLabel")->text(), "12");
+    EXPECT_EQ(part<QLabel>(w, "mouseYLabel")->text(), "34");
+    EXPECT_FALSE(part<QLabel>(w, "mouseXLabel")->isVisible());
 }
 
 TEST(Window, AFrameFillsTheSeaAndPresentsIt)
 {
-    TF_Ship w;
-    ShowAndWait(w);
-    w.DXTimer1Timer();
-    const QImage &back = w.BackSurface()->Image();
+    MainWindow w;
+    showAndWait(w);
+    w.drawFrame();
+    const QImage &back = w.backSurface()->image();
     EXPECT_EQ(back.size(), QSize(482, 368));
     EXPECT_EQ(back.pixel(470, 5) & 0xFFFFFF, 500u);  // open sea in the corner
 }

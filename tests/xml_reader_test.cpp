@@ -1,6 +1,6 @@
 // The chart reader: which nodes a document has, lookups by name, and the
 // text of a load that failed.
-#include "charts/chart_errors.h"
+#include "charts/chart_error.h"
 #include "charts/xml_reader.h"
 #include "testkit.h"
 
@@ -8,21 +8,21 @@
 
 namespace {
 
-TXmlTree Parse(const std::string &xml)
+XmlTree parse(const std::string &xml)
 {
-    return ParseXml(QByteArray::fromStdString(xml));
+    return parseXml(QByteArray::fromStdString(xml));
 }
 
-std::vector<TNodeKind> KindsUnder(const std::string &xml)
+std::vector<XmlNodeKind> kindsUnder(const std::string &xml)
 {
-    TXmlTree t = Parse(xml);
-    std::vector<TNodeKind> kinds;
-    for (std::size_t i = 0; i < t.ChildCount(t.Root()); ++i)
-        kinds.push_back(t.Kind(t.Child(t.Root(), (long long)i)));
+    XmlTree t = parse(xml);
+    std::vector<XmlNodeKind> kinds;
+    for (std::size_t i = 0; i < t.childCount(t.root()); ++i)
+        kinds.push_back(t.kind(t.child(t.root(), (long long)i)));
     return kinds;
 }
 
-using K = TNodeKind;
+using K = XmlNodeKind;
 
 TEST(XmlReader, WhitespaceBetweenElementsIsNoNodeButCommentsTextAndInstructionsAre)
 {
@@ -37,43 +37,43 @@ TEST(XmlReader, WhitespaceBetweenElementsIsNoNodeButCommentsTextAndInstructionsA
         {"<!-- before --><r/><!-- after -->", {}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(KindsUnder(c.xml), c.kinds) << c.xml;
+        EXPECT_EQ(kindsUnder(c.xml), c.kinds) << c.xml;
 }
 
 TEST(XmlReader, FindsTheFirstChildOfAnExactNameAndAddsOneWhereThereIsNone)
 {
-    TXmlTree t = Parse("<r><maps n='1'/><MAPS n='2'/><MAPS n='3'/></r>");
-    const auto maps = t.ChildNamed(t.Root(), "MAPS");
-    EXPECT_EQ(t.Attribute(maps, "n"), "2");
-    EXPECT_EQ(t.ChildCount(t.Root()), 3u);
-    const auto isles = t.ChildNamed(t.Root(), "ISLES");
-    EXPECT_EQ(t.Name(isles), "ISLES");
-    EXPECT_EQ(t.ChildCount(isles), 0u);
-    EXPECT_EQ(t.ChildCount(t.Root()), 4u);
-    EXPECT_EQ(t.ChildNamed(t.Root(), "ISLES"), isles);  // the same answer later
+    XmlTree t = parse("<r><maps n='1'/><MAPS n='2'/><MAPS n='3'/></r>");
+    const auto maps = t.childNamed(t.root(), "MAPS");
+    EXPECT_EQ(t.attribute(maps, "n"), "2");
+    EXPECT_EQ(t.childCount(t.root()), 3u);
+    const auto isles = t.childNamed(t.root(), "ISLES");
+    EXPECT_EQ(t.name(isles), "ISLES");
+    EXPECT_EQ(t.childCount(isles), 0u);
+    EXPECT_EQ(t.childCount(t.root()), 4u);
+    EXPECT_EQ(t.childNamed(t.root(), "ISLES"), isles);  // the same answer later
 }
 
 TEST(XmlReader, AttributesAreFoundByExactNameAndMissingOnesAreNull)
 {
-    TXmlTree t = Parse("<r X='1' x=' -7' e=''><!--c--></r>");
-    EXPECT_EQ(t.Attribute(t.Root(), "x"), " -7");
-    EXPECT_EQ(t.Attribute(t.Root(), "X"), "1");
-    EXPECT_EQ(t.Attribute(t.Root(), "e"), "");
-    EXPECT_EQ(t.Attribute(t.Root(), "y"), std::nullopt);
-    EXPECT_EQ(t.Attribute(t.Child(t.Root(), 0), "x"), std::nullopt);  // a comment has none
+    XmlTree t = parse("<r X='1' x=' -7' e=''><!--c--></r>");
+    EXPECT_EQ(t.attribute(t.root(), "x"), " -7");
+    EXPECT_EQ(t.attribute(t.root(), "X"), "1");
+    EXPECT_EQ(t.attribute(t.root(), "e"), "");
+    EXPECT_EQ(t.attribute(t.root(), "y"), std::nullopt);
+    EXPECT_EQ(t.attribute(t.child(t.root(), 0), "x"), std::nullopt);  // a comment has none
 }
 
 TEST(XmlReader, APositionOutsideTheListNamesThePosition)
 {
-    TXmlTree t = Parse("<r><a/></r>");
-    EXPECT_EQ(ErrorOf([&] { t.Child(t.Root(), 1); }), "List index out of bounds (1)");
-    EXPECT_EQ(ErrorOf([&] { t.Child(t.Root(), -1); }), "List index out of bounds (-1)");
+    XmlTree t = parse("<r><a/></r>");
+    EXPECT_EQ(errorOf([&] { t.child(t.root(), 1); }), "List index out of bounds (1)");
+    EXPECT_EQ(errorOf([&] { t.child(t.root(), -1); }), "List index out of bounds (-1)");
 }
 
 TEST(XmlReader, AFailedLoadGivesReasonLineNumberAndTheLinesFirst40Characters)
 {
     const std::string xml = "<r>\n  <a>\n  <b x='1' y='2' z='3' w='4' q='5' long='xxxxxxxxxxxx'></a>\n</r>";
-    const std::string text = ErrorOf([&] { Parse(xml); });
+    const std::string text = errorOf([&] { parse(xml); });
     const auto first = text.find("\r\n");
     ASSERT_NE(first, std::string::npos) << text;
     EXPECT_GT(first, 0u);  // the reader's reason
@@ -104,7 +104,7 @@ TEST(XmlReader, RefusesEveryDocumentThatIsNotWellFormed)
         "<r a='<'/>",
     };
     for (const char *xml : bad) {
-        const std::string text = ErrorOf([&] { Parse(xml); });
+        const std::string text = errorOf([&] { parse(xml); });
         EXPECT_NE(text.find("\r\nLine: "), std::string::npos) << "accepted: " << xml;
     }
 }

@@ -2,8 +2,8 @@
 //   sorvane-chart FILE              prints "map 0: I islands, R rocks, C clouds"
 //   sorvane-chart --png FILE CHART  also draws map 0 with the ship in port
 // On an error it prints the text of the game's error box and exits 1.
+#include "base/errors.h"
 #include "charts/level.h"
-#include "display/failure.h"
 #include "display/surface.h"
 #include "sea/frame.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-int Usage()
+int usage()
 {
     std::fprintf(stderr, "usage: sorvane-chart FILE | sorvane-chart --png FILE CHART\n");
     return 2;
@@ -34,27 +34,27 @@ int main(int argc, char **argv)
         png = QString::fromLocal8Bit(argv[2]);
         chartPath = QString::fromLocal8Bit(argv[3]);
     } else
-        return Usage();
+        return usage();
 
     try {
-        TChart chart;
-        chart.LoadFile(chartPath);
-        TWorld world(TImageList::LoadGamePictures());
-        world.Items = std::make_unique<std::vector<std::unique_ptr<TMarine>>>();
-        world.Random.Seed(std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-        LoadMap(chart, world, 0);
-        const TMapCounts c = CountKinds(world);
+        Chart chart;
+        chart.loadFile(chartPath);
+        World world(ImageList::loadGamePictures());
+        const auto seed = qEnvironmentVariableIsSet("SORVANE_SEED")
+                              ? std::uint32_t(qEnvironmentVariableIntValue("SORVANE_SEED"))
+                              : std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count());
+        buildSea(chart, world, 0, seed);
+        const MapCounts c = countKinds(world);
         if (!png.isEmpty()) {
-            CreateShip(world);
-            TSurface back(world.SeaWidth, world.SeaHeight);
-            RenderFrame(world.Engine, back);
-            if (!back.Image().save(png, "PNG"))
-                throw Exception("Cannot write " + png.toStdString());
+            Surface back(world.seaWidth, world.seaHeight);
+            renderFrame(world.engine, back);
+            if (!back.image().save(png, "PNG"))
+                throw Error("Cannot write " + png.toStdString());
         }
         std::printf("map 0: %d islands, %d rocks, %d clouds\n", c.islands, c.rocks, c.clouds);
         return 0;
     } catch (const std::exception &e) {
-        std::printf("%s\n", ErrorBoxText(e.what()).c_str());
+        std::printf("%s\n", errorBoxText(e.what()).c_str());
         return 1;
     }
 }

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the chart reader and builds map 0 from them,
 // as the game does at start-up, without a window.
 #include "charts/level.h"
-#include "display/failure.h"
+#include "base/errors.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 #include <memory>
 
 namespace {
-std::shared_ptr<const TImageList> g_pictures;
+std::shared_ptr<const ImageList> g_pictures;
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -19,28 +19,25 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(argc, argv);
-    g_pictures = TImageList::LoadGamePictures();
+    g_pictures = ImageList::loadGamePictures();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    TChart chart;
+    Chart chart;
     try {
-        chart.Load(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    } catch (const Exception &) {
+        chart.load(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    } catch (const Error &) {
         return 0;
     }
-    TWorld world(g_pictures);  // the pictures are loaded once for every run
-    world.Items = std::make_unique<std::vector<std::unique_ptr<TMarine>>>();
-    world.Random.Seed(std::uint32_t(size));
+    World world(g_pictures);  // the pictures are loaded once for every run
     try {
-        LoadMap(chart, world, 0);
-        CreateShip(world);
+        buildSea(chart, world, 0, std::uint32_t(size));
         for (int i = 0; i < 3; ++i)
-            for (auto &m : *world.Items)
-                m->Advance();
-    } catch (const Exception &) {
+            for (auto &m : world.objects)
+                m->advance();
+    } catch (const Error &) {
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 
 // A label that is not of fixed size takes the width of its text, keeping
 // its place and height.
-inline void FitWidth(QLabel *label)
+inline void fitWidth(QLabel *label)
 {
     label->resize(label->sizeHint().width(), label->height());
 }

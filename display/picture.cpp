@@ -1,0 +1,143 @@
+#include "display/picture.h"
+
+#include "display/surface.h"
+
+#include <QPainter>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+// Copies bigger than this are not kept: a huge square is drawn straight
+// from the picture, clipped by the painter.
+constexpr int kMaxCachedSide = 512;
+constexpr int kMaxCachedCopies = 512;
+
+quint64 sizeKey(QSize s, int alpha)
+{
+    return (quint64(quint32(s.width()) & 0xFFFFFF) << 40) | (quint64(quint32(s.height()) & 0xFFFFFF) << 16) |
+           quint64(alpha & 0xFF);
+}
+
+// Multiplies every channel of a premultiplied image by alpha / 255, so that
+// drawing it plainly mixes it in as drawing the picture with that opacity.
+void applyAlpha(QImage &img, int alpha)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = line[x];
+            auto mul = [alpha](int c) { return (c * alpha + 127) / 255; };
+            line[x] = qRgba(mul(qRed(p)), mul(qGreen(p)), mul(qBlue(p)), mul(qAlpha(p)));
+        }
+    }
+}
+
+QImage withTransparency(const QImage &source, QColor transparent)
+{
+    QImage argb = source.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = transparent.rgb() & 0xFFFFFF;
+    for (int y = 0; y < argb.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == key)
+                line[x] = 0;
+    }
+    return argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+Picture::Picture(QString name, const QImage &image, QColor transparent)
+    : name_(std::move(name)), image_(withTransparency(image, transparent))
+{
+}
+
+const QImage *Picture::scaled(QSize size, int alpha) const
+{
+    if (size == image_.size() && alpha == 255)
+        return &image_;
+    if (size.width() > kMaxCachedSide || size.height() > kMaxCachedSide)
+        return nullptr;
+    const quint64 key = sizeKey(size, alpha);
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        if (scaled_.size() >= kMaxCachedCopies)
+            scaled_.clear();
+        QImage copy = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (alpha < 255)
+            applyAlpha(copy, alpha);
+        it = scaled_.insert(key, copy);
+    }
+    return &it.value();
+}
+
+void Picture::blit(Surface &target, const QRect &dest, int pattern, int alpha) const
+{
+    if (pattern != 0 || dest.width() <= 0 || dest.height() <= 0 || !dest.intersects(target.rect()))
+        return;
+    QPainter &p = target.canvas();
+    if (const QImage *copy = scaled(dest.size(), alpha)) {
+        p.drawImage(dest.topLeft(), *copy);
+        return;
+    }
+    p.setOpacity(alpha / 255.0);
+    p.drawImage(dest, image_);
+    p.setOpacity(1.0);
+}
+
+void Picture::drawStretched(Surface &target, const QRect &dest, int pattern) const
+{
+    blit(target, dest, pattern, 255);
+}
+
+void Picture::drawBlended(Surface &target, const QRect &dest, int pattern, int alpha) const
+{
+    if (alpha <= 0)
+        return;
+    blit(target, dest, pattern, std::min(alpha, 255));
+}
+
+void Picture::drawRotated(Surface &target, int x, int y, int pattern, double centreX,
+                          double centreY, int angle) const
+{
+    if (pattern != 0 || image_.isNull())
+        return;
+    angle &= 255;  // the angle is taken modulo a whole turn
+    const quint64 key = (quint64(angle) << 40) ^ (quint64(qRound(centreX * 4096)) << 20) ^
+                        quint64(qRound(centreY * 4096));
+    auto it = turned_.find(key);
+    if (it == turned_.end()) {
+        // Each target pixel at offset (u, v) from the rotation point takes the
+        // picture pixel that the inverse turn brings it to; pixels that fall
+        // outside the picture stay transparent.
+        const double t = angle * 2.0 * M_PI / 256.0;
+        const double c = std::cos(t), s = std::sin(t);
+        const double px = centreX * image_.width(), py = centreY * image_.height();
+        const int r = int(std::ceil(std::hypot(image_.width(), image_.height()) / 2.0)) + 2;
+        QImage out(2 * r, 2 * r, QImage::Format_ARGB32_Premultiplied);
+        out.fill(0);
+        for (int v = -r; v < r; ++v) {
+            auto *line = reinterpret_cast<QRgb *>(out.scanLine(v + r));
+            for (int u = -r; u < r; ++u) {
+                const double sx = px + u * c + v * s;
+                const double sy = py - u * s + v * c;
+                const int ix = int(std::floor(sx)), iy = int(std::floor(sy));
+                if (ix >= 0 && iy >= 0 && ix < image_.width() && iy < image_.height())
+                    line[u + r] = image_.pixel(ix, iy);
+            }
+        }
+        // Kept cropped to what the turn covers, so a frame blends no empty pixels.
+        QRect used;
+        for (int row = 0; row < out.height(); ++row) {
+            const auto *line = reinterpret_cast<const QRgb *>(out.constScanLine(row));
+            for (int col = 0; col < out.width(); ++col)
+                if (qAlpha(line[col]))
+                    used |= QRect(col, row, 1, 1);
+        }
+        it = turned_.insert(key, Turned{out.copy(used), QPoint(-r, -r) + used.topLeft()});
+    }
+    const QRect dest(QPoint(x, y) + it->origin, it->image.size());
+    if (dest.intersects(target.rect()))
+        target.canvas().drawImage(dest.topLeft(), it->image);
+}

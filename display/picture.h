@@ -1,0 +1,45 @@
+#pragma once
+// One picture of the sea and the three ways a sprite is drawn from it:
+// stretched, blended and rotated. Scaled and rotated copies are made once
+// per size or angle and kept, so a frame only copies pixels.
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class Surface;
+
+class Picture {
+public:
+    // The transparent colour becomes transparency here, once.
+    Picture(QString name, const QImage &image, QColor transparent);
+
+    const QString &name() const { return name_; }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+
+    // The whole picture scaled into dest (pattern 0 is the only pattern).
+    void drawStretched(Surface &target, const QRect &dest, int pattern) const;
+    // The same, mixed into what lies beneath with alpha out of 255.
+    void drawBlended(Surface &target, const QRect &dest, int pattern, int alpha) const;
+    // The picture at its own size, its point (centreX * width, centreY * height)
+    // put on (x, y), turned clockwise on the screen by angle 256ths of a turn.
+    void drawRotated(Surface &target, int x, int y, int pattern, double centreX, double centreY,
+                     int angle) const;
+
+private:
+    // The picture at that size with the alpha already applied; none when
+    // too big to keep.
+    const QImage *scaled(QSize size, int alpha) const;
+    void blit(Surface &target, const QRect &dest, int pattern, int alpha) const;
+
+    QString name_;
+    QImage image_;
+    mutable QHash<quint64, QImage> scaled_;
+    struct Turned {
+        QImage image;
+        QPoint origin;  // top-left relative to the rotation point
+    };
+    mutable QHash<quint64, Turned> turned_;
+};

@@ -1,0 +1,19 @@
+#include "sea/moving_sprite.h"
+
+#include <cmath>
+#include <numbers>
+
+void MovingSprite::advance()
+{
+    // Islands and rocks lie still: no step to take (and no trigonometry).
+    if (speed == 0 && std::isfinite(heading))
+        return;
+    if (heading != stepHeading_) {
+        const double a = heading * std::numbers::pi / 180.0;
+        stepHeading_ = heading;
+        stepCos_ = std::cos(a);
+        stepSin_ = std::sin(a);
+    }
+    x += stepCos_ * speed / 5;
+    y -= stepSin_ * speed / 5;  // y grows downward, so 90 degrees is up
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A sprite that moves along its heading, one step per game tick.
+#include "sea/sprite.h"
+
+class MovingSprite : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    double speed = 0;    // each step moves speed / 5 pixels
+    double heading = 0;  // degrees, counter-clockwise on the screen, 0 = right; not normalised
+
+    // One step along the heading.
+    virtual void advance();
+
+private:
+    // The direction of the last heading stepped along; headings change
+    // seldom, so the trigonometry is done once per heading.
+    double stepHeading_ = 0, stepCos_ = 1, stepSin_ = 0;
+};

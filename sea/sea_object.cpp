@@ -1,0 +1,59 @@
+#include "sea/sea_object.h"
+
+#include "display/picture.h"
+#include "sea/random.h"
+#include "sea/round.h"
+
+SeaObject::SeaObject(SpriteEngine *engine, Random &random) : MovingSprite(engine), random_(random)
+{
+}
+
+void SeaObject::setKind(Kind k)
+{
+    kind = k;
+    if (k == Kind::Island || k == Kind::Rock)
+        setDepth(kDepthGround);
+    else if (k == Kind::Cloud)
+        setDepth(kDepthCloud);
+}
+
+void SeaObject::scatter()
+{
+    // The order of the draws is part of what a seed reproduces. The new place
+    // lies in the top-left 350 x 300, whatever the size of the sea.
+    x = random_.uniform(350);
+    y = random_.uniform(300);
+    heading = random_.uniform(360);
+    penalty = random_.uniform(50) + 50;
+    damage = 1.0 / (random_.uniform(10) + 1);
+    side = random_.uniform(50) + 20;
+    speed = random_.uniform(7) + 2;
+}
+
+bool SeaObject::covers(double px, double py) const
+{
+    const double h = side / 2.0;
+    return x - h < px && px < x + h && y - h < py && py < y + h;
+}
+
+void SeaObject::advance()
+{
+    MovingSprite::advance();
+    if (!(0 <= x && x <= seaWidth && 0 <= y && y <= seaHeight))
+        scatter();
+}
+
+void SeaObject::draw(Surface &target)
+{
+    if (!picture)
+        return;
+    // A square of side 2 * (side / 2) around the rounded centre: an odd side
+    // draws one pixel smaller than it covers.
+    const int cx = roundHalfEven(x), cy = roundHalfEven(y);
+    const int h = side / 2;
+    const QRect square(QPoint(cx - h, cy - h), QPoint(cx + h - 1, cy + h - 1));
+    if (kind == Kind::Cloud)
+        picture->drawBlended(target, square, 0, 150);
+    else
+        picture->drawStretched(target, square, 0);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// An island (a port), a rock or a drifting cloud: a square of the sea that
+// may cost the ship hull and reputation, and that drifts back onto the sea
+// at random when it leaves it.
+#include "sea/moving_sprite.h"
+
+class Random;
+
+constexpr int kDepthGround = 1000;  // islands and rocks, beneath the ship
+constexpr int kDepthCloud = 1500;   // above the ship
+
+class SeaObject : public MovingSprite {
+public:
+    // Any other value may be stored; it keeps the depth as it was.
+    enum class Kind { Island = 0, Rock = 1, Cloud = 2 };
+
+    // The generator re-rolls the object when it drifts off the sea; not owned.
+    SeaObject(SpriteEngine *engine, Random &random);
+
+    Kind kind = Kind::Island;
+    double damage = 0;   // hull points per tick of contact
+    int side = 0;        // side of the square the object covers and is drawn in, in pixels
+    int seaWidth = 0, seaHeight = 0;  // advance keeps the object within them
+    double penalty = 0;  // reputation points per tick of contact
+
+    // Stores the kind and sets the depth that goes with it.
+    void setKind(Kind kind);
+    // Re-rolls position, heading, penalty, damage, side and speed.
+    void scatter();
+    // Whether the point lies strictly inside the object's square.
+    bool covers(double px, double py) const;
+    void advance() override;
+    void draw(Surface &target) override;
+
+private:
+    Random &random_;
+};

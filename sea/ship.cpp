@@ -1,0 +1,52 @@
+#include "sea/ship.h"
+
+#include "display/picture.h"
+#include "display/surface.h"
+#include "sea/round.h"
+
+#include <cmath>
+
+Ship::Ship(SpriteEngine *engine) : MovingSprite(engine)
+{
+    speed = kStartSpeed;
+    setDepth(kDepthShip);
+}
+
+void Ship::advance()
+{
+    ++ticks;
+    if (inPort) {
+        ++ticksInPort;
+        return;
+    }
+    if (fuel > 0) {
+        fuel -= std::fabs(speed / 2.5);  // the last step is made in full
+        MovingSprite::advance();
+    }
+}
+
+void Ship::draw(Surface &target)
+{
+    if (picture) {
+        const int steps = roundHalfEven(heading * (256.0L / 360.0L));
+        picture->drawRotated(target, roundHalfEven(x), roundHalfEven(y), 0, 0.5, 0.5, -steps);
+    }
+    // The dotted circle of the distance the fuel left will carry the ship.
+    const int left = roundHalfEven(x - fuel / 2), top = roundHalfEven(y - fuel / 2);
+    const int right = roundHalfEven(x + fuel / 2), bottom = roundHalfEven(y + fuel / 2);
+    target.drawDottedEllipse(QRect(left, top, right - left, bottom - top), qRgb(255, 255, 0));
+}
+
+void resetShip(Ship &ship, int headStartTicks)
+{
+    ship.x = kStartX;
+    ship.y = kStartY;
+    ship.reputation = 0;
+    ship.ticks = headStartTicks;
+    ship.money = 0;
+    ship.inPort = true;
+    ship.lastPort = 0;
+    ship.ticksInPort = 0;
+    ship.hull = kSoundHull;
+    ship.fuel = kStartFuel;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The player's ship: its accounts, and a step that burns fuel at sea and
+// counts the ticks.
+#include "sea/moving_sprite.h"
+
+constexpr int kDepthShip = 1200;  // above islands and rocks, beneath clouds
+constexpr double kStartFuel = 300;
+constexpr int kFuelCapacity = 500;
+constexpr double kSoundHull = 100;  // an intact hull; 0 or less is a wreck
+constexpr double kStartX = 50, kStartY = 50;
+constexpr double kStartSpeed = 5;  // the speed lever's start position
+
+// The average reputation is reputation / ticks, and a game starts with
+// reputation 0 over a head start of ticks: the average starts at 0 and
+// rises only on ticks that gain more than 100, the faster the smaller the
+// head start. A new game starts with the larger one, so it is harder to win.
+constexpr int kStartUpHeadStart = 300;
+constexpr int kNewGameHeadStart = 800;
+
+class Ship : public MovingSprite {
+public:
+    explicit Ship(SpriteEngine *engine);
+
+    double fuel = kStartFuel;
+    double hull = kSoundHull;
+    bool inPort = false;  // in port the ship neither moves nor burns fuel
+    int lastPort = 0;     // index in the sea's objects of the island docked at last
+    int fuelCapacity = kFuelCapacity;
+    double reputation = 0;  // the running sum of reputation points
+    int ticks = 0;          // the divisor of the average reputation
+    int ticksInPort = 0;
+    int money = 0;
+
+    void advance() override;
+    void draw(Surface &target) override;
+};
+
+// The start of a game: in its home port at (50, 50) with fresh accounts and
+// the given head start; speed, heading and capacity are kept.
+void resetShip(Ship &ship, int headStartTicks);

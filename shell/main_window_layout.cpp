@@ -1,0 +1,130 @@
+// The controls of the main window and where they stand.
+#include "shell/main_window.h"
+
+#include "shell/fit_width.h"
+#include "shell/frame_timer.h"
+#include "shell/gauge.h"
+#include "shell/panel.h"
+#include "shell/sea_view.h"
+#include "shell/speed_lever.h"
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const QString &text, QRect at, bool centred = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(at);
+    if (centred)
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    else
+        fitWidth(label);  // a plain label sizes itself to its text
+    return label;
+}
+
+QLabel *makeHelmLabel(QWidget *parent, const QString &text, QRect at, QColor colour)
+{
+    QLabel *label = makeLabel(parent, text, at);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    fitWidth(label);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    return label;
+}
+
+QToolButton *makePortButton(QWidget *parent, const QString &text, QRect at)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setGeometry(at);
+    button->setFocusPolicy(Qt::NoFocus);  // the lever keeps the keyboard
+    return button;
+}
+
+// Each control the game reads or writes is named (objectName) after its
+// member, so tests can find it; the fixed captions are locals.
+template <class W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+}  // namespace
+
+void MainWindow::createControls()
+{
+    setWindowTitle("Sorvane");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(667, 492);
+    move(215, 109);
+    setWindowIcon(QIcon(":/pictures/icon.png"));
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"});
+    font.setPixelSize(11);  // 8 point at 96 dots per inch
+    setFont(font);
+
+    statusPanel_ = named(new Panel(this), "statusPanel");
+    statusPanel_->setGeometry(482, 0, 185, 368);
+    // Empty until the money is known.
+    moneyLabel_ = named(makeLabel(statusPanel_, QString(), QRect(53, 8, 44, 13)), "moneyLabel");
+    reputationGauge_ = named(new Gauge(statusPanel_, Gauge::Needle, -100, 100, false), "reputationGauge");
+    reputationGauge_->setGeometry(80, 304, 81, 57);
+    hullGauge_ = named(new Gauge(statusPanel_, Gauge::VerticalBar, 0, 100, true), "hullGauge");
+    hullGauge_->setGeometry(24, 264, 25, 100);
+    makeLabel(statusPanel_, "Hull", QRect(24, 248, 25, 13), true);
+    makeLabel(statusPanel_, "Reputation", QRect(80, 288, 81, 13), true);
+    makeLabel(statusPanel_, "Money", QRect(16, 8, 32, 13));
+    portPanel_ = named(new Panel(statusPanel_), "portPanel");
+    portPanel_->setGeometry(40, 40, 113, 185);
+    buyFuelButton_ = named(makePortButton(portPanel_, "Buy fuel", QRect(24, 16, 65, 22)), "buyFuelButton");
+    repairButton_ = named(makePortButton(portPanel_, "Repair ship", QRect(24, 72, 65, 22)), "repairButton");
+    goButton_ = named(makePortButton(portPanel_, "GO", QRect(16, 152, 81, 22)), "goButton");
+    repairPriceLabel_ = named(makeLabel(portPanel_, "0", QRect(24, 96, 65, 13), true), "repairPriceLabel");
+    makeLabel(portPanel_, QString::number(kFuelPrice), QRect(48, 40, 12, 13));
+
+    helmPanel_ = named(new Panel(this), "helmPanel");
+    helmPanel_->setGeometry(0, 368, 667, 124);
+    makeHelmLabel(helmPanel_, "Reverse", QRect(176, 6, 48, 13), QColor(0, 128, 0));
+    makeHelmLabel(helmPanel_, "Stop", QRect(176, 21, 27, 13), QColor(255, 0, 0));
+    makeHelmLabel(helmPanel_, "Full speed", QRect(176, 104, 59, 13), palette().color(QPalette::WindowText));
+    // Hidden: they follow the mouse over the sea and nobody reads them.
+    mouseXLabel_ = named(makeLabel(helmPanel_, QString(), QRect(512, 8, 15, 13)), "mouseXLabel");
+    mouseYLabel_ = named(makeLabel(helmPanel_, QString(), QRect(512, 24, 15, 13)), "mouseYLabel");
+    mouseXLabel_->setVisible(false);
+    mouseYLabel_->setVisible(false);
+    speedLever_ = named(new SpeedLever(helmPanel_), "speedLever");
+    speedLever_->setGeometry(128, 0, 45, 121);
+    helmRight_ = named(new Panel(helmPanel_, "->"), "helmRight");
+    helmRight_->setGeometry(96, 8, 17, 105);
+    helmRight_->turnStep = -kHelmStep;  // clockwise
+    helmLeft_ = named(new Panel(helmPanel_, "<-"), "helmLeft");
+    helmLeft_->setGeometry(32, 8, 17, 105);
+    helmLeft_->turnStep = kHelmStep;  // counter-clockwise
+
+    seaView_ = named(new SeaView(this), "seaView");
+    seaView_->setGeometry(0, 0, 482, 368);
+
+    gameTimer_ = named(new QTimer(this), "gameTimer");
+    gameTimer_->setInterval(kTickIntervalMs);
+    gameTimer_->setTimerType(Qt::PreciseTimer);
+    frameTimer_ = named(new FrameTimer(this), "frameTimer");
+    speedLever_->setFocus();
+}
+
+void MainWindow::connectEvents()
+{
+    connect(gameTimer_, &QTimer::timeout, this, &MainWindow::onGameTick);
+    connect(frameTimer_, &FrameTimer::fired, this, &MainWindow::drawFrame);
+    connect(seaView_, &SeaView::mouseMoved, this, &MainWindow::showMousePosition);
+    connect(goButton_, &QToolButton::clicked, this, &MainWindow::setSail);
+    connect(buyFuelButton_, &QToolButton::clicked, this, &MainWindow::buyFuel);
+    connect(repairButton_, &QToolButton::clicked, this, &MainWindow::repairShip);
+    connect(speedLever_, &QSlider::valueChanged, this, &MainWindow::onSpeedLeverMoved);
+    for (Panel *helm : {helmLeft_, helmRight_}) {
+        connect(helm, &Panel::pressed, this, &MainWindow::holdHelm);
+        connect(helm, &Panel::released, this, &MainWindow::releaseHelm);
+    }
+}
