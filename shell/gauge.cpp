@@ -22,6 +22,7 @@ void Gauge::setProgress(int value)
 
 void Gauge::paintEvent(QPaintEvent *)
 {
+    // Cannot throw: plain painting of the progress.
     QPainter p(this);
     QRect r = rect();
     p.fillRect(r, Qt::white);

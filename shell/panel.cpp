@@ -12,6 +12,8 @@ Panel::Panel(QWidget *parent, const QString &caption) : QFrame(parent), caption_
 
 void Panel::paintEvent(QPaintEvent *event)
 {
+    // Cannot throw: plain painting; the press and release below reach the
+    // window's guarded handlers through signals.
     QFrame::paintEvent(event);
     if (caption_.isEmpty())
         return;

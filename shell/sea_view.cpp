@@ -15,6 +15,7 @@ SeaView::SeaView(QWidget *parent) : QWidget(parent)
 
 void SeaView::paintEvent(QPaintEvent *event)
 {
+    // Cannot throw: it copies pixels of the back surface.
     QPainter p(this);
     if (surface_)
         p.drawImage(event->rect().topLeft(), surface_->image(), event->rect());
@@ -24,6 +25,7 @@ void SeaView::paintEvent(QPaintEvent *event)
 
 void SeaView::mouseMoveEvent(QMouseEvent *event)
 {
+    // The window's handler of the signal cannot throw.
     const QPoint at = event->position().toPoint();
     emit mouseMoved(at.x(), at.y());
 }

@@ -23,6 +23,7 @@ SpeedLever::SpeedLever(QWidget *parent) : QSlider(Qt::Vertical, parent)
 
 void SpeedLever::paintEvent(QPaintEvent *event)
 {
+    // Cannot throw: plain painting.
     QSlider::paintEvent(event);
     // The selection from -1 to 0 (reverse to stop), beside the groove.
     QStyleOptionSlider opt;
