@@ -37,7 +37,15 @@ void loadMap(Chart &chart, World &world, int n)
     const auto map = doc.child(maps, n);
 
     const auto isles = doc.childNamed(map, "ISLES");
+    const auto shelfs = doc.childNamed(map, "SHELFS");
     const std::size_t islandCount = doc.childCount(isles);
+    const std::size_t rockCount = doc.childCount(shelfs);
+    auto refuseAbove = [&](std::size_t objects) {
+        if (objects > std::size_t(kMaxObjects))
+            throw ChartError("Map " + std::to_string(n) + " holds " + std::to_string(objects) +
+                             " objects, more than a sea holds (" + std::to_string(kMaxObjects) + ")");
+    };
+    refuseAbove(islandCount + rockCount);
     for (std::size_t i = 0; i < islandCount; ++i) {
         const auto e = doc.child(isles, (long long)i);
         const int y = attributeToInt(doc.attribute(e, "y"));
@@ -45,8 +53,6 @@ void loadMap(Chart &chart, World &world, int n)
         addIsland(world, x, y);
     }
 
-    const auto shelfs = doc.childNamed(map, "SHELFS");
-    const std::size_t rockCount = doc.childCount(shelfs);
     for (std::size_t i = 0; i < rockCount; ++i) {
         const auto e = doc.child(shelfs, (long long)i);
         const int y = attributeToInt(doc.attribute(e, "y"));
@@ -61,6 +67,7 @@ void loadMap(Chart &chart, World &world, int n)
     if (clouds > kMaxClouds)
         throw ChartError("'wether' of " + std::to_string(clouds) + " is more clouds than a sea holds (" +
                          std::to_string(kMaxClouds) + ")");
+    refuseAbove(islandCount + rockCount + std::size_t(std::max(clouds, 0)));
     for (int i = 0; i < clouds; ++i)
         addCloud(world);
 }

@@ -6,8 +6,9 @@
 
 #include <cstdint>
 
-// A larger cloud count would only exhaust memory.
+// Larger maps would only exhaust memory and stall the game.
 constexpr int kMaxClouds = 100000;
+constexpr int kMaxObjects = 1000000;  // islands, rocks and clouds of one map
 // The side of an island's square: the port the ship docks at.
 constexpr int kIslandSide = 30;
 

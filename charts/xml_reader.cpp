@@ -1,10 +1,10 @@
 #include "charts/xml_reader.h"
 
 #include "charts/chart_error.h"
+#include "charts/chart_file.h"
+#include "charts/entity_budget.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -56,12 +56,12 @@ struct Utf8View {
     QByteArray bytes;
 };
 
-[[noreturn]] void fail(QIODevice &device, const QString &reason, long long line)
+}  // namespace
+
+void throwParseError(QIODevice &device, const QString &reason, long long line)
 {
     throw ChartError(parseErrorText(reason, line, lineOf(device, line)));
 }
-
-}  // namespace
 
 std::string parseErrorText(const QString &reason, long long line, const QString &lineText)
 {
@@ -70,6 +70,7 @@ std::string parseErrorText(const QString &reason, long long line, const QString 
 
 XmlTree parseXml(QIODevice &device)
 {
+    checkEntityBudget(device);
     XmlTree tree;
     QXmlStreamReader reader(&device);
     reader.setNamespaceProcessing(false);
@@ -109,7 +110,7 @@ XmlTree parseXml(QIODevice &device)
             break;
         case QXmlStreamReader::EntityReference:
             // A declared entity the reader did not expand: an external one.
-            fail(device, "External entity '" + reader.name().toString() + "' is not read",
+            throwParseError(device, "External entity '" + reader.name().toString() + "' is not read",
                  reader.lineNumber());
         default:
             break;
@@ -122,9 +123,9 @@ XmlTree parseXml(QIODevice &device)
         }
     }
     if (reader.hasError())
-        fail(device, reader.errorString(), reader.lineNumber());
+        throwParseError(device, reader.errorString(), reader.lineNumber());
     if (tree.root() == XmlTree::kNone)
-        fail(device, "The document has no root element", reader.lineNumber());
+        throwParseError(device, "The document has no root element", reader.lineNumber());
     return tree;
 }
 
@@ -138,11 +139,9 @@ XmlTree parseXml(const QByteArray &bytes)
 
 XmlTree parseXmlFile(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString why = QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
-                                                   : file.errorString();
-        throw ChartError(parseErrorText("Cannot read the chart file " + path + ": " + why, 0, {}));
-    }
-    return parseXml(file);
+    ChartFile file(path);
+    XmlTree tree = parseXml(file);
+    if (file.overran())
+        file.failTooBig();
+    return tree;
 }

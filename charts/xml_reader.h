@@ -14,6 +14,10 @@ XmlTree parseXml(QIODevice &device);
 XmlTree parseXml(const QByteArray &bytes);
 XmlTree parseXmlFile(const QString &path);
 
+// Throws ChartError with the reason, the line and the first 40 characters
+// of that line of the document.
+[[noreturn]] void throwParseError(QIODevice &device, const QString &reason, long long line);
+
 // The message of a load that failed: reason, CR LF, "Line: n", CR LF, and
 // the first 40 characters of that line.
 std::string parseErrorText(const QString &reason, long long line, const QString &lineText);

@@ -11,7 +11,9 @@ namespace {
 // Copies bigger than this are not kept: a huge square is drawn straight
 // from the picture, clipped by the painter.
 constexpr int kMaxCachedSide = 512;
-constexpr int kMaxCachedCopies = 512;
+// Beyond this many bytes of copies the cache starts afresh, so a sea of many
+// sizes cannot hold on to memory without bound.
+constexpr qsizetype kMaxCachedBytes = 32 * 1024 * 1024;
 
 quint64 sizeKey(QSize s, int alpha)
 {
@@ -62,11 +64,14 @@ const QImage *Picture::scaled(QSize size, int alpha) const
     const quint64 key = sizeKey(size, alpha);
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
-        if (scaled_.size() >= kMaxCachedCopies)
+        if (scaledBytes_ + qsizetype(size.width()) * size.height() * 4 > kMaxCachedBytes) {
             scaled_.clear();
+            scaledBytes_ = 0;
+        }
         QImage copy = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         if (alpha < 255)
             applyAlpha(copy, alpha);
+        scaledBytes_ += copy.sizeInBytes();
         it = scaled_.insert(key, copy);
     }
     return &it.value();
@@ -81,8 +86,14 @@ void Picture::blit(Surface &target, const QRect &dest, int pattern, int alpha) c
         p.drawImage(dest.topLeft(), *copy);
         return;
     }
+    // Too big to keep: only the part of the picture that falls on the
+    // target is scaled, so a square of any size costs what the target holds.
+    const QRect visible = dest.intersected(target.rect());
+    const double sx = double(image_.width()) / dest.width(), sy = double(image_.height()) / dest.height();
+    const QRectF source((double(visible.left()) - dest.left()) * sx, (double(visible.top()) - dest.top()) * sy,
+                        visible.width() * sx, visible.height() * sy);
     p.setOpacity(alpha / 255.0);
-    p.drawImage(dest, image_);
+    p.drawImage(QRectF(visible), image_, source);
     p.setOpacity(1.0);
 }
 

@@ -37,6 +37,7 @@ private:
     QString name_;
     QImage image_;
     mutable QHash<quint64, QImage> scaled_;
+    mutable qsizetype scaledBytes_ = 0;
     struct Turned {
         QImage image;
         QPoint origin;  // top-left relative to the rotation point

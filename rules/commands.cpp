@@ -52,7 +52,7 @@ void Voyage::buyFuel()
         view_.showMessage("You not enought money to buy fuel");
     } else if (ship->fuel < ship->fuelCapacity) {
         ship->fuel += kFuelPortion;
-        ship->money -= kFuelPrice;
+        ship->money = addSaturated(ship->money, -kFuelPrice);
         showMoney();
     } else {
         view_.showMessage("You not buy more fuel");
@@ -69,7 +69,7 @@ void Voyage::repairShip()
         view_.showMessage("Not eought money to repair ship");
         return;
     }
-    ship->money -= price;
+    ship->money = addSaturated(ship->money, -(long long)price);
     ship->hull = kSoundHull;
     showHull();
     showMoney();

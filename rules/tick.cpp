@@ -25,7 +25,7 @@ double gain(const Ship &ship)
         return ((ship.speed + 2) / 5 * 100 + ship.hull) / 2;
     if (ship.ticksInPort <= 60)
         return 100;
-    return std::max(160 - 2 * ship.ticksInPort, -100);
+    return std::max(160 - 2 * (long long)ship.ticksInPort, -100LL);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void Voyage::tick()
         ship->inPort = true;
         ship->lastPort = int(i);
         ship->ticksInPort = 0;
-        ship->money += kPortReward;
+        ship->money = addSaturated(ship->money, kPortReward);
         showMoney();
         view_.enablePortPanel(true);
         if (ship->reputation < kLosingReputation) {

@@ -45,12 +45,14 @@ void SeaObject::advance()
 
 void SeaObject::draw(Surface &target)
 {
-    if (!picture)
-        return;
     // A square of side 2 * (side / 2) around the rounded centre: an odd side
-    // draws one pixel smaller than it covers.
-    const int cx = roundHalfEven(x), cy = roundHalfEven(y);
+    // draws one pixel smaller than it covers, and a side below 2 nothing.
     const int h = side / 2;
+    if (!picture || h < 1)
+        return;
+    // The engine draws only objects whose centre lies in the sea, so the
+    // square's corners stay far inside int for any side.
+    const int cx = roundHalfEven(x), cy = roundHalfEven(y);
     const QRect square(QPoint(cx - h, cy - h), QPoint(cx + h - 1, cy + h - 1));
     if (kind == Kind::Cloud)
         picture->drawBlended(target, square, 0, 150);

@@ -4,7 +4,9 @@
 #include "display/surface.h"
 #include "sea/round.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 Ship::Ship(SpriteEngine *engine) : MovingSprite(engine)
 {
@@ -12,11 +14,17 @@ Ship::Ship(SpriteEngine *engine) : MovingSprite(engine)
     setDepth(kDepthShip);
 }
 
+int addSaturated(int value, long long delta)
+{
+    return int(std::clamp<long long>(value + delta, std::numeric_limits<int>::min(),
+                                     std::numeric_limits<int>::max()));
+}
+
 void Ship::advance()
 {
-    ++ticks;
+    ticks = addSaturated(ticks, 1);
     if (inPort) {
-        ++ticksInPort;
+        ticksInPort = addSaturated(ticksInPort, 1);
         return;
     }
     if (fuel > 0) {

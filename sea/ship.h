@@ -17,6 +17,13 @@ constexpr double kStartSpeed = 5;  // the speed lever's start position
 constexpr int kStartUpHeadStart = 300;
 constexpr int kNewGameHeadStart = 800;
 
+// The ship's quantities never overflow, whatever a chart says: the real ones
+// (hull, fuel, reputation) are doubles, and the whole ones (money and the
+// tick counts) change only through addSaturated, which adds in 64 bits and
+// stops at the limits of int. So a hull far above 100 (a rock of negative
+// damage) makes a repair that pays the player, up to the largest sum.
+int addSaturated(int value, long long delta);
+
 class Ship : public MovingSprite {
 public:
     explicit Ship(SpriteEngine *engine);

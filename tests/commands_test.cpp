@@ -125,6 +125,31 @@ TEST_F(Commands, ARepairCostsFifteenAHullPointRoundedToEven)
     }
 }
 
+TEST_F(Commands, MoneyStopsAtTheLimitsOfIntWhateverTheHull)
+{
+    // A rock of very negative damage lifts the hull far above 100: its
+    // repair pays, up to the largest sum, and a new port adds nothing beyond.
+    const struct { double hull; int money, moneyAfter; } cases[] = {
+        {1e12, 0, INT_MAX},          // price rounded to INT_MIN
+        {1e12, INT_MAX, INT_MAX},
+        {100 + 1000.0 / 15, 5, 1005},  // a plain negative price
+        {-1e12, INT_MAX, 0},         // price INT_MAX, and the player has it
+    };
+    for (const auto &c : cases) {
+        f.ship().hull = c.hull;
+        f.ship().money = c.money;
+        f.view.messages.clear();
+        f.voyage.repairShip();
+        EXPECT_EQ(f.ship().money, c.moneyAfter) << c.hull << "/" << c.money;
+    }
+    f.ship().money = INT_MAX;
+    f.ship().inPort = false;
+    f.add(SeaObject::Kind::Island, f.ship().x, f.ship().y, 30);  // a new port under the ship
+    f.voyage.tick();
+    EXPECT_TRUE(f.ship().inPort);
+    EXPECT_EQ(f.ship().money, INT_MAX);
+}
+
 TEST_F(Commands, GoSetsSailWithoutTestsAndADryTankLosesAtTheTicksEnd)
 {
     f.ship().fuel = 0;

@@ -102,6 +102,13 @@ TEST_F(Drawing, ASquareOfTwiceHalfTheRangeAroundTheRoundedCentre)
         {100, 100, 1, QRect()},
         {100, 100, 0, QRect()},
         {5, 5, 30, QRect(QPoint(0, 0), QPoint(19, 19))},  // clipped at the edge
+        // Any side a chart can give: too big to keep a copy of, or beyond int
+        // once halved and doubled, it is drawn clipped or not at all.
+        {100, 100, 600, QRect(QPoint(0, 0), QPoint(399, 367))},
+        {100, 100, 1 << 20, QRect(0, 0, 482, 368)},
+        {100, 100, INT_MAX, QRect(0, 0, 482, 368)},
+        {100, 100, -3, QRect()},
+        {100, 100, INT_MIN, QRect()},
     };
     for (const auto &c : cases) {
         own.clear();

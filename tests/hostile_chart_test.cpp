@@ -2,6 +2,10 @@
 // odd files. Each gives the game's error or a correct load, in bounded
 // memory, and nothing outside the chart is read.
 #include "charts/chart_error.h"
+#include "charts/chart_file.h"
+#include "charts/entity_budget.h"
+#include "display/surface.h"
+#include "sea/frame.h"
 #include "charts/xml_reader.h"
 #include "testkit.h"
 
@@ -10,7 +14,12 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <map>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +44,20 @@ std::string loadAndBuild(const QString &path, int *built = nullptr)
     if (built)
         *built = f.itemCount();
     return error;
+}
+
+// Runs f in a child process that is stopped after 10 s: its exit code, or
+// -1 when it had to be stopped (a read that blocks).
+int runInChild(const std::function<int()> &f)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        _exit(f());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 struct HostileCharts : ::testing::Test {
@@ -193,6 +216,114 @@ TEST_F(HostileCharts, AFolderOrAnUnreadablePathIsReportedNotRead)
         QFile::setPermissions(file, QFileDevice::Permissions());
         EXPECT_NE(loadAndBuild(file).find("Cannot read the chart file"), std::string::npos);
     }
+}
+
+TEST_F(HostileCharts, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnce)
+{
+    const QString fifo = dir.filePath("fifo.xml"), socketPath = dir.filePath("socket.xml");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", QFile::encodeName(socketPath).constData());
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.xml"));
+    const struct { QString path; const char *reason; } cases[] = {
+        {fifo, "it is a named pipe, not a regular file"},
+        {"/dev/zero", "it is a device, not a regular file"},
+        {socketPath, "it is a socket, not a regular file"},
+        {dir.filePath("folder.xml"), "it is a folder"},
+    };
+    for (const auto &c : cases) {
+        const std::string expected =
+            "Cannot read the chart file " + c.path.toStdString() + ": " + c.reason + "\r\nLine: 0\r\n";
+        EXPECT_EQ(runInChild([&] { return loadAndBuild(c.path) == expected ? 0 : 1; }), 0) << c.reason;
+    }
+    close(sock);
+}
+
+TEST_F(HostileCharts, TheTextOfAllEntityReferencesTogetherIsBounded)
+{
+    // Each reference stays within the reader's bound of one expansion; a
+    // hundred thousand of them would add 400 MB of text.
+    const QByteArray declared = "<!DOCTYPE S [<!ENTITY e '" + QByteArray(4000, 'a') + "'>]>";
+    const QByteArray refs = QByteArray("&e;").repeated(100000);
+    const QByteArray refused[] = {
+        declared + "<S>" + refs + kMapTail,
+        declared + "<S a='" + refs + "'>" + kMapTail,
+        "<!DOCTYPE S [<!ENTITY e '" + QByteArray(3000, 'a') + "'><!ENTITY f '&e;'>]><S>" +
+            QByteArray("&f;").repeated(400) + kMapTail,
+    };
+    for (const QByteArray &chart : refused)
+        EXPECT_EQ(loadAndBuild(writeFile("many.xml", chart)).rfind(
+                      "Entity references expand to more than 1 MiB of text\r\nLine: 1\r\n", 0),
+                  0u);
+    // Within the bound, and in comments and CDATA where nothing expands,
+    // entities serve as before.
+    const QByteArray loads[] = {
+        "<!DOCTYPE S [<!ENTITY x '120'>]><S><MAPS><M wether='0'><ISLES><I x='&x;' y='&x;'/></ISLES></M></MAPS></S>",
+        declared + "<S><!-- " + refs + " --><![CDATA[" + refs + "]]>" + kMapTail,
+        declared + "<S>" + QByteArray("&e;").repeated(250) + kMapTail,
+    };
+    for (const QByteArray &chart : loads) {
+        int built = -1;
+        EXPECT_EQ(loadAndBuild(writeFile("few.xml", chart), &built), "");
+        EXPECT_EQ(built, 1);
+    }
+}
+
+TEST_F(HostileCharts, AChartAboveItsSizeLimitsIsRefusedBeforeMemoryIsSpent)
+{
+    QFile huge(dir.filePath("huge.xml"));  // sparse: nothing is written
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxChartBytes + 1));
+    huge.close();
+    EXPECT_EQ(loadAndBuild(huge.fileName()), "Cannot read the chart file " + huge.fileName().toStdString() +
+                                                 ": it is larger than the 64 MiB a chart may be\r\nLine: 0\r\n");
+
+    // Counted before the first object is made.
+    const QByteArray many = "<S><MAPS><M wether='0'><ISLES>" + QByteArray("<I/>").repeated(kMaxObjects / 2) +
+                            "</ISLES><SHELFS>" + QByteArray("<R/>").repeated(kMaxObjects / 2 + 1) +
+                            "</SHELFS></M></MAPS></S>";
+    int built = -1;
+    EXPECT_EQ(loadAndBuild(writeFile("many.xml", many), &built),
+              "Map 0 holds 1000001 objects, more than a sea holds (1000000)");
+    EXPECT_EQ(built, 0);
+}
+
+TEST_F(HostileCharts, EveryIntegerAChartHoldsIsSailedAndDrawnSoundly)
+{
+    // One attribute at a time at the ends of int, the rest of a rock that
+    // lies across the ship's way out of port.
+    const char *attributes[] = {"x", "y", "range", "damage", "type"};
+    const char *values[] = {"-2147483648", "2147483647", "-1", "0"};
+    for (const char *attribute : attributes)
+        for (const char *value : values) {
+            std::map<std::string, std::string> rock = {
+                {"x", "70"}, {"y", "50"}, {"range", "40"}, {"damage", "1"}, {"type", "0"}};
+            rock[attribute] = value;
+            std::string shelf = "<R";
+            for (const auto &[name, v] : rock)
+                shelf += " " + name + "='" + v + "'";
+            shelf += "/>";
+            const std::string isle = std::string("<I x='") + (std::string(attribute) == "x" ? value : "50") +
+                                     "' y='" + (std::string(attribute) == "y" ? value : "50") + "'/>";
+            VoyageFixture f;
+            f.start(chartXml(isleXml(50, 50) + isle, shelf, "2"));
+            Surface back(482, 368);
+            f.voyage.setSail();
+            for (int tick = 0; tick < 30; ++tick) {
+                f.voyage.tick();
+                renderFrame(f.world.engine, back);
+                f.voyage.repairShip();
+                f.voyage.buyFuel();
+            }
+            const std::string what = std::string(attribute) + "=" + value;
+            for (const auto &o : f.world.objects) {  // in place, or re-rolled onto the sea
+                EXPECT_TRUE(o->x >= 0 && o->x <= 482 && o->y >= 0 && o->y <= 368) << what;
+            }
+            EXPECT_GE(f.ship().money, 0) << what;
+        }
 }
 
 }  // namespace

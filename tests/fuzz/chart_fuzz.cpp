@@ -1,7 +1,12 @@
-// Feeds arbitrary bytes to the chart reader and builds map 0 from them,
-// as the game does at start-up, without a window.
-#include "charts/level.h"
+// Feeds arbitrary bytes to the chart reader and, when they load, plays the
+// sea they build as the game would, without a window: a few ticks, the
+// player's commands and a frame after each, so that every value of the
+// chart flows into the rules and the drawing.
 #include "base/errors.h"
+#include "charts/level.h"
+#include "display/surface.h"
+#include "rules/voyage.h"
+#include "sea/frame.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -9,8 +14,32 @@
 #include <memory>
 
 namespace {
+
 std::shared_ptr<const ImageList> g_pictures;
-}
+
+// A window that shows nothing and answers Yes once to a new game, then No.
+class SilentView : public GameView {
+public:
+    void showMoney(int) override {}
+    void enablePortPanel(bool) override {}
+    void showReputation(int) override {}
+    void showHull(int) override {}
+    void showRepairPrice(int) override {}
+    void showMessage(const QString &) override {}
+    bool askYesNo(const QString &) override { return newGames_-- > 0; }
+    void runGameTimer(bool) override {}
+    void runFrameTimer(bool) override {}
+    void closeWindow() override {}
+    bool isClosing() const override { return true; }  // one helm step, then let go
+    void drawFrame() override {}
+    void processEvents() override {}
+    void pause(int) override {}
+
+private:
+    int newGames_ = 1;
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -25,19 +54,26 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    Chart chart;
+    SilentView view;
+    Voyage voyage(view, g_pictures);  // the pictures are loaded once for every run
     try {
-        chart.load(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+        voyage.chart.load(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+        voyage.start(std::uint32_t(size));
     } catch (const Error &) {
         return 0;
     }
-    World world(g_pictures);  // the pictures are loaded once for every run
-    try {
-        buildSea(chart, world, 0, std::uint32_t(size));
-        for (int i = 0; i < 3; ++i)
-            for (auto &m : world.objects)
-                m->advance();
-    } catch (const Error &) {
+    static Surface back(482, 368);
+    // A fixed course: sail at full speed, turn, buy and repair whenever docked.
+    for (int tick = 0; tick < 40; ++tick) {
+        if (tick == 1)
+            voyage.setSail();
+        if (tick % 10 == 5)
+            voyage.holdHelm(tick % 20 == 5 ? kHelmStep : -kHelmStep);
+        voyage.tick();
+        voyage.buyFuel();
+        voyage.repairShip();
+        if (tick % 8 == 0)
+            renderFrame(voyage.world.engine, back);
     }
     return 0;
 }
