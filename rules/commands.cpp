@@ -9,7 +9,7 @@ constexpr int kHelmPauseMs = 55;  // between two steps of a held helm
 void Voyage::holdHelm(int turnStep)
 {
     Ship *ship = world.ship;
-    if (!ship)
+    if (!ship || paused_)
         return;
     world.steering = true;
     // Turns step by step while the panel is held; the events served here run
@@ -21,7 +21,7 @@ void Voyage::holdHelm(int turnStep)
         view_.drawFrame();
         view_.processEvents();
         view_.pause(kHelmPauseMs);
-    } while (world.steering && !view_.isClosing());
+    } while (world.steering && !paused_ && !view_.isClosing());
 }
 
 void Voyage::releaseHelm()
@@ -37,7 +37,7 @@ void Voyage::setSpeed(int position)
 
 void Voyage::setSail()
 {
-    if (!world.ship)
+    if (!world.ship || paused_)
         return;
     world.ship->inPort = false;
     view_.enablePortPanel(false);
@@ -46,7 +46,7 @@ void Voyage::setSail()
 void Voyage::buyFuel()
 {
     Ship *ship = world.ship;
-    if (!ship)
+    if (!ship || paused_)
         return;
     if (ship->money <= kFuelPrice) {
         view_.showMessage("You not enought money to buy fuel");
@@ -62,7 +62,7 @@ void Voyage::buyFuel()
 void Voyage::repairShip()
 {
     Ship *ship = world.ship;
-    if (!ship)
+    if (!ship || paused_)
         return;
     const int price = repairPrice(ship->hull);
     if (price > ship->money) {

@@ -35,6 +35,7 @@ void Voyage::newGame()
     loadMap(chart, world, 0);  // the chart held in memory, not the file
     resetShip(*world.ship, kNewGameHeadStart);
     world.steering = false;
+    paused_ = false;
     view_.enablePortPanel(true);
     showMoney();
     view_.runGameTimer(true);

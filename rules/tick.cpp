@@ -33,7 +33,7 @@ double gain(const Ship &ship)
 void Voyage::tick()
 {
     Ship *ship = world.ship;
-    if (!ship)
+    if (!ship || paused_)
         return;
     ship->advance();
 

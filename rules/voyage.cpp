@@ -40,6 +40,15 @@ void Voyage::clearSea()
         world.objects.pop_back();
 }
 
+void Voyage::setPaused(bool paused)
+{
+    if (!world.ship || paused == paused_)
+        return;
+    paused_ = paused;
+    world.steering = false;  // a helm held now lets go
+    view_.runGameTimer(!paused);
+}
+
 int Voyage::repairPrice(double hull)
 {
     return roundHalfEven((kSoundHull - hull) * kRepairRate);

@@ -49,6 +49,12 @@ public:
     void buyFuel();
     void repairShip();
 
+    // A paused game does not tick, and the helm and the port commands do
+    // nothing; the lever still sets the speed. Resuming restarts the tick
+    // with a full interval. Without a ship there is nothing to pause.
+    void setPaused(bool paused);
+    bool isPaused() const { return paused_; }
+
     // Fifteen money a hull point, rounded half to even.
     static int repairPrice(double hull);
 
@@ -60,4 +66,5 @@ private:
     void showReputationAndPrice();
 
     GameView &view_;
+    bool paused_ = false;
 };

@@ -97,6 +97,8 @@ void MainWindow::drawFrame()
     if (!back_)
         return;
     renderFrame(voyage_->world.engine, *back_);
+    if (voyage_->isPaused())
+        drawPausedVeil();
     seaView_->present();
 }
 

@@ -43,6 +43,9 @@ public:
     void setSail();
     void buyFuel();
     void repairShip();
+    // The keyboard: P and Pause; F1.
+    void togglePause();
+    void showHelp();
 
     // GameView
     void showMoney(int money) override;
@@ -63,12 +66,18 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The helm, port, pause and help keys, wherever the focus is in the
+    // window (the lever passes on what it does not use).
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void createControls();
     void connectEvents();
     void setUpSea();
     bool guard(const std::function<void()> &handler);
+    void holdHelmByKey(Panel *helm, int key);
+    void drawPausedVeil();
 
     Panel *statusPanel_, *portPanel_, *helmPanel_, *helmLeft_, *helmRight_;
     QToolButton *buyFuelButton_, *repairButton_, *goButton_;
@@ -83,4 +92,5 @@ private:
     std::unique_ptr<Voyage> voyage_;
     std::unique_ptr<Surface> back_;
     bool shown_ = false, seaReady_ = false, closing_ = false;
+    int helmKey_ = 0;  // the key that holds the helm, if one does
 };

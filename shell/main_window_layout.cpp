@@ -82,6 +82,9 @@ void MainWindow::createControls()
     buyFuelButton_ = named(makePortButton(portPanel_, "Buy fuel", QRect(24, 16, 65, 22)), "buyFuelButton");
     repairButton_ = named(makePortButton(portPanel_, "Repair ship", QRect(24, 72, 65, 22)), "repairButton");
     goButton_ = named(makePortButton(portPanel_, "GO", QRect(16, 152, 81, 22)), "goButton");
+    buyFuelButton_->setToolTip("Buy 50 fuel for 50 money (F)");
+    repairButton_->setToolTip("Repair the hull (R)");
+    goButton_->setToolTip("Set sail (G)");
     repairPriceLabel_ = named(makeLabel(portPanel_, "0", QRect(24, 96, 65, 13), true), "repairPriceLabel");
     makeLabel(portPanel_, QString::number(kFuelPrice), QRect(48, 40, 12, 13));
 
@@ -103,6 +106,8 @@ void MainWindow::createControls()
     helmLeft_ = named(new Panel(helmPanel_, "<-"), "helmLeft");
     helmLeft_->setGeometry(32, 8, 17, 105);
     helmLeft_->turnStep = kHelmStep;  // counter-clockwise
+    helmLeft_->setToolTip("Hold to turn to port (A or ,)");
+    helmRight_->setToolTip("Hold to turn to starboard (D or .)");
 
     seaView_ = named(new SeaView(this), "seaView");
     seaView_->setGeometry(0, 0, 482, 368);

@@ -10,6 +10,11 @@ Panel::Panel(QWidget *parent, const QString &caption) : QFrame(parent), caption_
     setAutoFillBackground(true);
 }
 
+void Panel::setHeld(bool held)
+{
+    setFrameShadow(held ? QFrame::Sunken : QFrame::Raised);
+}
+
 void Panel::paintEvent(QPaintEvent *event)
 {
     // Cannot throw: plain painting; the press and release below reach the

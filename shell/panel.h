@@ -8,6 +8,8 @@ class Panel : public QFrame {
 public:
     Panel(QWidget *parent, const QString &caption = {});
     int turnStep = 0;  // a helm panel: degrees per step of the helm
+    // Sunken while a key holds the helm this panel stands for.
+    void setHeld(bool held);
 
 signals:
     void pressed(Panel *sender);

@@ -1,5 +1,6 @@
 #include "shell/speed_lever.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
 
@@ -19,6 +20,32 @@ SpeedLever::SpeedLever(QWidget *parent) : QSlider(Qt::Vertical, parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Highlight, pal.color(QPalette::Button));
     setPalette(pal);
+}
+
+void SpeedLever::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        setValue(value() - 1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        setValue(value() + 1);
+        break;
+    case Qt::Key_Home:
+        setValue(minimum());
+        break;
+    case Qt::Key_End:
+        setValue(maximum());
+        break;
+    default:
+        event->ignore();  // on to the window: the helm, port and pause keys
+        return;
+    }
+    event->accept();
 }
 
 void SpeedLever::paintEvent(QPaintEvent *event)

@@ -1,7 +1,9 @@
 #pragma once
 // The speed lever: a vertical track bar from -1 at the top to 5 at the
 // bottom, ticks on both sides, the stretch from -1 to 0 marked on the track.
-// The arrow keys and Page Up/Down move it one step.
+// It answers its keys as a track bar: Left and Up one step toward Reverse,
+// Right and Down one step toward Full speed, Page Up and Page Down one step,
+// Home to Reverse and End to Full speed.
 #include <QSlider>
 
 class SpeedLever : public QSlider {
@@ -11,4 +13,5 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
