@@ -5,12 +5,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <limits>
 
 void Chart::loadFile(const QString &path)
 {
     document_.reset();
     document_ = parseXmlFile(path);
+}
+
+void Chart::loadFile(const QByteArray &nativePath)
+{
+    document_.reset();
+    document_ = parseXmlFile(nativePath);
 }
 
 void Chart::load(const QByteArray &bytes)
@@ -26,9 +33,27 @@ XmlTree &Chart::document()
     return *document_;
 }
 
+QString chartFileNameFor(const QString &programDir)
+{
+    const QDir dir(programDir);
+    const QString beside = dir.filePath("sorvane.xml");
+    if (QFileInfo::exists(beside))
+        return beside;
+    // The build says where the installed chart lies from the installed program.
+    const QString installed = QDir::cleanPath(dir.filePath(installedChartFolder() + "/sorvane.xml"));
+    if (QFileInfo::exists(installed))
+        return installed;
+    return beside;
+}
+
+QString installedChartFolder()
+{
+    return QStringLiteral(SORVANE_DATA_FROM_BIN);
+}
+
 QString chartFileName()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath("sorvane.xml");
+    return chartFileNameFor(QCoreApplication::applicationDirPath());
 }
 
 int attributeToInt(std::optional<std::string_view> value)

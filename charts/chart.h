@@ -14,6 +14,8 @@ public:
     // Replaces any document held before; on failure none is held and the
     // parse error is thrown.
     void loadFile(const QString &path);
+    // The file as the system names it, valid UTF-8 or not.
+    void loadFile(const QByteArray &nativePath);
     void load(const QByteArray &bytes);
     bool isActive() const { return document_.has_value(); }
     // Throws ChartError "No active document" when none is loaded.
@@ -23,7 +25,14 @@ private:
     std::optional<XmlTree> document_;
 };
 
-// "sorvane.xml" in the folder of the running executable.
+// The chart the game sails: "sorvane.xml" beside the program if it is there
+// (a build, or a copy of the game); else the installed one in the data
+// folder (share/sorvane from the program's bin folder); else the one beside
+// the program, which then is reported missing.
+QString chartFileNameFor(const QString &programDir);
+// The installed chart's folder, relative to the installed program's.
+QString installedChartFolder();
+// The same for the running program.
 QString chartFileName();
 
 // A decimal integer, optionally preceded by blanks and a sign. A missing

@@ -34,9 +34,12 @@ QString errnoText()
 
 }  // namespace
 
-ChartFile::ChartFile(const QString &path) : path_(path)
+ChartFile::ChartFile(const QString &path) : ChartFile(QFile::encodeName(path), path)
 {
-    const QByteArray name = QFile::encodeName(path);
+}
+
+ChartFile::ChartFile(const QByteArray &name, const QString &shownAs) : path_(shownAs)
+{
     // Looked at before opening, since opening a FIFO waits for a writer; the
     // open itself never waits, and what was opened is looked at again.
     struct stat st {};

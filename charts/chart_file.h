@@ -12,6 +12,9 @@ class ChartFile : public QIODevice {
 public:
     // Throws ChartError "Cannot read the chart file PATH: reason".
     explicit ChartFile(const QString &path);
+    // The file of that name as the system spells it (which need not be
+    // valid UTF-8), shown to the player as shownAs.
+    ChartFile(const QByteArray &nativePath, const QString &shownAs);
 
     bool isSequential() const override { return false; }
     bool seek(qint64 pos) override;

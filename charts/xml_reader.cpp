@@ -5,6 +5,7 @@
 #include "charts/entity_budget.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -137,11 +138,26 @@ XmlTree parseXml(const QByteArray &bytes)
     return parseXml(buffer);
 }
 
-XmlTree parseXmlFile(const QString &path)
+namespace {
+
+XmlTree parseChartFile(ChartFile &file)
 {
-    ChartFile file(path);
     XmlTree tree = parseXml(file);
     if (file.overran())
         file.failTooBig();
     return tree;
+}
+
+}  // namespace
+
+XmlTree parseXmlFile(const QString &path)
+{
+    ChartFile file(path);
+    return parseChartFile(file);
+}
+
+XmlTree parseXmlFile(const QByteArray &nativePath)
+{
+    ChartFile file(nativePath, QFile::decodeName(nativePath));
+    return parseChartFile(file);
 }

@@ -13,6 +13,7 @@ class QIODevice;
 XmlTree parseXml(QIODevice &device);
 XmlTree parseXml(const QByteArray &bytes);
 XmlTree parseXmlFile(const QString &path);
+XmlTree parseXmlFile(const QByteArray &nativePath);
 
 // Throws ChartError with the reason, the line and the first 40 characters
 // of that line of the document.

@@ -32,7 +32,7 @@ void Voyage::askNewGame()
 void Voyage::newGame()
 {
     clearSea();
-    loadMap(chart, world, 0);  // the chart held in memory, not the file
+    loadMap(chart, world, map_);  // the chart held in memory, not the file
     resetShip(*world.ship, kNewGameHeadStart);
     world.steering = false;
     paused_ = false;

@@ -26,7 +26,7 @@ void Voyage::setSeaArea(int width, int height)
 
 void Voyage::start(std::uint32_t seed)
 {
-    buildSea(chart, world, 0, seed);
+    buildSea(chart, world, map_, seed);
     world.steering = false;
     showMoney();
     view_.runGameTimer(true);

@@ -26,7 +26,10 @@ public:
     void loadChart(const QString &path);
     // The size of the drawing area, before start.
     void setSeaArea(int width, int height);
-    // The sea of map 0, the ship, and the timers on; a failing step throws
+    // The map of the chart that start and every new game build (0 unless
+    // the player asks for another).
+    void setMap(int map) { map_ = map; }
+    // The sea of the map, the ship, and the timers on; a failing step throws
     // and leaves the steps after it undone.
     void start(std::uint32_t seed);
     void clearSea();
@@ -66,5 +69,6 @@ private:
     void showReputationAndPrice();
 
     GameView &view_;
+    int map_ = 0;
     bool paused_ = false;
 };

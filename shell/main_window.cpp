@@ -15,10 +15,11 @@
 #include <QThread>
 #include <chrono>
 
-MainWindow::MainWindow(const QString &chartPath)
+MainWindow::MainWindow(const QString &chartPath, int map)
     : chartPath_(chartPath.isEmpty() ? chartFileName() : chartPath),
       voyage_(std::make_unique<Voyage>(*this, ImageList::loadGamePictures()))
 {
+    voyage_->setMap(map);
     createControls();
     connectEvents();
     guard([this] { loadChart(); });

@@ -21,8 +21,9 @@ class SpeedLever;
 class MainWindow : public QWidget, public GameView {
     Q_OBJECT
 public:
-    // chartPath: where the chart is read from; beside the program by default.
-    explicit MainWindow(const QString &chartPath = {});
+    // chartPath: where the chart is read from (by default beside the program
+    // or installed); map: the map of it to sail.
+    explicit MainWindow(const QString &chartPath = {}, int map = 0);
     ~MainWindow() override;
 
     Voyage &voyage() { return *voyage_; }

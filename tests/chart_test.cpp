@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -150,6 +151,27 @@ TEST(Chart, IntegerValuesAllowLeadingBlanksAndASignAndNothingElse)
                       std::string("'") + c.text + "' is not a valid integer value");
     }
     EXPECT_EQ(errorOf([] { attributeToInt(std::nullopt); }), kNull);
+}
+
+TEST(Chart, TheChartBesideTheProgramWinsOverTheInstalledOne)
+{
+    // A program folder bin/ with the installed data where the build puts it.
+    QTemporaryDir root;
+    const QString bin = root.filePath("bin"), data = QDir::cleanPath(bin + "/" + installedChartFolder());
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(data));
+    const QString beside = bin + "/sorvane.xml", installed = data + "/sorvane.xml";
+    const struct { bool beside, installed; QString expected; } cases[] = {
+        {true, false, beside}, {false, true, installed}, {true, true, beside}, {false, false, beside},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(beside);
+        QFile::remove(installed);
+        if (c.beside)
+            QFile(beside).open(QIODevice::WriteOnly);
+        if (c.installed)
+            QFile(installed).open(QIODevice::WriteOnly);
+        EXPECT_EQ(chartFileNameFor(bin), c.expected) << c.beside << c.installed;
+    }
 }
 
 TEST(Chart, TheChartBesideTheProgramIsTheOneRead)

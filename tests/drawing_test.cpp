@@ -261,4 +261,21 @@ TEST(Pictures, FourPalettePicturesOfTheirSizesWithTheKeyColourTransparent)
     EXPECT_EQ(errorOf([&] { list->find("Whale"); }), "Image 'Whale' not found");
 }
 
+TEST(Pictures, TheMenuIconsAreTheWindowIconAtLargerSizes)
+{
+    const QString folder = SORVANE_SOURCE_DIR "/display/pictures/";
+    const QImage icon(folder + "icon.png");
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(QImage(folder + "icon-48.png").size(), QSize(48, 48));
+    for (int side : {64, 128}) {
+        // Each pixel of the 32 px icon made a square of side / 32.
+        const QImage big(folder + QString("icon-%1.png").arg(side));
+        ASSERT_EQ(big.size(), QSize(side, side));
+        const int k = side / 32;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                ASSERT_EQ(big.pixel(x, y), icon.pixel(x / k, y / k)) << side << " at " << x << "," << y;
+    }
+}
+
 }  // namespace

@@ -110,6 +110,21 @@ TEST(Ending, ANewGameReadsTheChartHeldInMemory)
     EXPECT_EQ(f.itemCount(), 8);
 }
 
+TEST(Ending, TheMapAskedForIsSailedAndANewGameSailsItAgain)
+{
+    const std::string chart = "<S><MAPS><M wether='0'><ISLES>" + isleXml(50, 50) + "</ISLES></M><M wether='1'><ISLES>" +
+                              isleXml(50, 50) + isleXml(60, 60) + "</ISLES></M></MAPS></S>";
+    VoyageFixture f;
+    f.voyage.setMap(1);
+    f.start(chart);
+    EXPECT_EQ(f.itemCount(), 3);
+    f.voyage.newGame();
+    EXPECT_EQ(f.itemCount(), 3);
+    VoyageFixture missing;
+    missing.voyage.setMap(7);
+    EXPECT_EQ(errorOf([&] { missing.start(chart); }), "List index out of bounds (7)");
+}
+
 TEST(Ending, AGameEndedMidTickLeavesTheOldSeaUntouched)
 {
     // The docking island is freed by the new game; were it touched after,

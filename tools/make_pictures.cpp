@@ -16,14 +16,14 @@
 
 namespace {
 
-QImage Canvas(int w, int h, QColor key)
+QImage canvas(int w, int h, QColor key)
 {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(key);
     return img;
 }
 
-void Save(const QImage &img, const QString &path, int colours = 256)
+void save(const QImage &img, const QString &path, int colours = 256)
 {
     // The palette is the picture's own colours in sorted order, so that the
     // same drawing always gives the same file.
@@ -53,10 +53,10 @@ void Save(const QImage &img, const QString &path, int colours = 256)
     }
 }
 
-QImage Ship()
+QImage drawShip()
 {
     const QColor key(255, 0, 255);
-    QImage img = Canvas(51, 19, key);
+    QImage img = canvas(51, 19, key);
     QPainter p(&img);
     // Hull: a blunt stern at the left, a pointed bow at the right.
     QPolygon hull;
@@ -90,10 +90,10 @@ QImage Ship()
     return img;
 }
 
-QImage Cloud()
+QImage drawCloud()
 {
     const QColor key(255, 255, 255);
-    QImage img = Canvas(50, 33, key);
+    QImage img = canvas(50, 33, key);
     QPainter p(&img);
     p.setPen(Qt::NoPen);
     const struct { int x, y, w, h; QColor c; } puffs[] = {
@@ -121,10 +121,10 @@ QImage Cloud()
     return img;
 }
 
-QImage Island()
+QImage drawIsland()
 {
     const QColor key(255, 255, 255);
-    QImage img = Canvas(30, 26, key);
+    QImage img = canvas(30, 26, key);
     QPainter p(&img);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(24, 96, 30));
@@ -147,10 +147,10 @@ QImage Island()
     return img;
 }
 
-QImage Rock()
+QImage drawRock()
 {
     const QColor key(255, 0, 255);
-    QImage img = Canvas(74, 62, key);
+    QImage img = canvas(74, 62, key);
     QPainter p(&img);
     QPolygon outline;
     outline << QPoint(10, 14) << QPoint(24, 4) << QPoint(44, 2) << QPoint(60, 9) << QPoint(71, 24)
@@ -181,11 +181,13 @@ QImage Rock()
     return img;
 }
 
-QImage Icon(const QImage &ship)
+// The icon drawn at side x side, in the coordinates of the 32 px one.
+QImage drawIcon(const QImage &ship, int side)
 {
-    QImage img(32, 32, QImage::Format_RGB32);
+    QImage img(side, side, QImage::Format_RGB32);
     img.fill(QColor(0, 1, 244));
     QPainter p(&img);
+    p.scale(side / 32.0, side / 32.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 140, 44));
     p.drawEllipse(18, 1, 12, 10);
@@ -211,11 +213,18 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const QImage ship = Ship();
-    Save(ship, out.filePath("ship.bmp"));
-    Save(Cloud(), out.filePath("cloud.bmp"));
-    Save(Island(), out.filePath("island.bmp"));
-    Save(Rock(), out.filePath("rock.bmp"));
-    Save(Icon(ship), out.filePath("icon.png"), 16);
+    const QImage ship = drawShip();
+    save(ship, out.filePath("ship.bmp"));
+    save(drawCloud(), out.filePath("cloud.bmp"));
+    save(drawIsland(), out.filePath("island.bmp"));
+    save(drawRock(), out.filePath("rock.bmp"));
+    // The window's icon and the menu's: 64 and 128 px are the 32 px one with
+    // each pixel made 2 x 2 and 4 x 4, 48 px is drawn at its size.
+    const QImage icon = drawIcon(ship, 32);
+    save(icon, out.filePath("icon.png"), 16);
+    save(drawIcon(ship, 48), out.filePath("icon-48.png"), 16);
+    for (int side : {64, 128})
+        save(icon.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+             out.filePath(QString("icon-%1.png").arg(side)), 16);
     return 0;
 }

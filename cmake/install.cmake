@@ -1,0 +1,63 @@
+# What `cmake --install` lays down: the game, its chart, its menu entry,
+# metainfo, icons, man page, copyright and changelog; and the .deb (CPack).
+# Tools, tests and benchmarks stay in the build.
+set(desktop ${PROJECT_SOURCE_DIR}/desktop)
+set(generated ${PROJECT_BINARY_DIR}/desktop)
+
+install(TARGETS sorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} BUNDLE DESTINATION .)
+install(FILES sorvane.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/sorvane)
+
+configure_file(${desktop}/io.github.sorvane.Sorvane.desktop.in ${generated}/${SORVANE_APP_ID}.desktop @ONLY)
+configure_file(${desktop}/io.github.sorvane.Sorvane.metainfo.xml.in ${generated}/${SORVANE_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${generated}/${SORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${generated}/${SORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+foreach(side 32 48 64 128)
+  if(side EQUAL 32)
+    set(icon ${PROJECT_SOURCE_DIR}/display/pictures/icon.png)
+  else()
+    set(icon ${PROJECT_SOURCE_DIR}/display/pictures/icon-${side}.png)
+  endif()
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps
+          RENAME ${SORVANE_APP_ID}.png)
+endforeach()
+
+# Compressed without a time stamp, so the same sources give the same files.
+find_program(GZIP gzip REQUIRED)
+foreach(pair "sorvane.6|sorvane.6.gz" "changelog|changelog.gz")
+  string(REPLACE "|" ";" pair ${pair})
+  list(GET pair 0 in)
+  list(GET pair 1 out)
+  add_custom_command(OUTPUT ${generated}/${out}
+    COMMAND sh -c "'${GZIP}' -9nc '${desktop}/${in}' > '${generated}/${out}'"
+    DEPENDS ${desktop}/${in} VERBATIM)
+  list(APPEND compressed ${generated}/${out})
+endforeach()
+add_custom_target(sorvane_docs ALL DEPENDS ${compressed})
+install(FILES ${generated}/sorvane.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${generated}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sorvane)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sorvane RENAME copyright)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME sorvane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Sorvane developers")
+set(CPACK_PACKAGE_CONTACT ${SORVANE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sailing game of islands, rocks and clouds")
+# The synopsis is the summary; CPack indents these lines and marks the
+# empty one as a paragraph break.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Sorvane is a small sailing game seen from above. The ship burns fuel as it
+sails among islands, rocks and drifting clouds; every new port pays, and in
+port the player buys fuel, repairs the hull and sets sail again.
+
+Good speed and a sound hull raise the captain's reputation: dock with a high
+enough average to win. It plays with the mouse or from the keyboard alone.")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SORVANE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

@@ -1,0 +1,17 @@
+# The game answers --help, --version and a wrong option without a display
+# and without opening a window.
+function(run args expected_rc expected_out stream)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                          ${GAME} ${args}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+  if(NOT rc EQUAL expected_rc OR NOT ${stream} MATCHES "${expected_out}")
+    message(FATAL_ERROR "sorvane ${args}: exit ${rc}\nstdout:\n${out}\nstderr:\n${err}")
+  endif()
+endfunction()
+
+run("--version" 0 "^Sorvane 1.0\n$" out)
+run("-v" 0 "^Sorvane 1.0\n$" out)
+run("--help" 0 "--chart <FILE>.*--map <N>" out)
+run("-h" 0 "--version" out)
+run("--bogus" 1 "^sorvane: Unknown option 'bogus'.\n$" err)
+run("--map;north" 1 "--map needs a whole number" err)
