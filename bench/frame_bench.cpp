@@ -1,22 +1,24 @@
-// One frame (fill, sprites in depth order, present) against the floor F:
-// one fill plus one copy of a 482 x 368 32-bit frame. The counter "xF" is
-// the frame's cost as a multiple of F.
+// Frames as the game draws them (the still sea once, then only what
+// changed), against the floor F: one fill plus one copy of a 482 x 368
+// 32-bit frame. The counter "xF" is a frame's CPU time over F's CPU time,
+// both measured over the same number of iterations in the same run.
 #include "display/surface.h"
 #include "sea/frame.h"
+#include "sea/frame_renderer.h"
 #include "sea_of.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
+#include <functional>
 
 namespace {
 
 // Where a frame is presented: the window's backing store, here an image.
 QImage &screen()
 {
-    static QImage screen(482, 368, QImage::Format_RGB32);
-    return screen;
+    static QImage image(482, 368, QImage::Format_RGB32);
+    return image;
 }
 
 void present(const Surface &back)
@@ -25,41 +27,68 @@ void present(const Surface &back)
     p.drawImage(0, 0, back.image());
 }
 
-// The floor in nanoseconds: the fastest of several batches of fill + copy.
-double floorNs()
+double cpuNow()
 {
-    static const double floor = [] {
-        Surface back(482, 368);
-        double best = 1e18;
-        for (int batch = 0; batch < 7; ++batch) {
-            const auto t0 = std::chrono::steady_clock::now();
-            for (int i = 0; i < 200; ++i) {
-                back.fill(kSeaColour);
-                present(back);
-            }
-            const auto t1 = std::chrono::steady_clock::now();
-            best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count() / 200);
-        }
-        return best;
-    }();
-    return floor;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
 }
 
-void run(benchmark::State &state, VoyageFixture &f)
+// The CPU time of n floors: fill and present.
+double floorNs(benchmark::IterationCount n)
 {
     Surface back(482, 368);
-    renderFrame(f.world.engine, back);  // scaled copies are made once, at the first frame
-    const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        renderFrame(f.world.engine, back);
+    const double t0 = cpuNow();
+    for (benchmark::IterationCount i = 0; i < n; ++i) {
+        back.fill(kSeaColour);
         present(back);
         benchmark::ClobberMemory();
     }
-    const double frameNs =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() /
-        double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["F_us"] = floorNs() / 1000;
-    state.counters["xF"] = frameNs / floorNs();
+    return cpuNow() - t0;
+}
+
+// Times frames that each follow a change: change() runs before every frame
+// (its cost is in the time too, and is small beside a frame).
+void run(benchmark::State &state, VoyageFixture &f, const std::function<void()> &change)
+{
+    FrameRenderer renderer;
+    Surface back(482, 368);
+    renderer.render(f.world.engine, back);  // the background and the scaled copies are made once
+    const double t0 = cpuNow();
+    long drawn = 0;
+    for (auto _ : state) {
+        change();
+        if (renderer.render(f.world.engine, back)) {
+            present(back);  // as the game shows only a frame that was drawn
+            ++drawn;
+        }
+        benchmark::ClobberMemory();
+    }
+    const double frames = cpuNow() - t0;
+    state.counters["xF"] = frames / floorNs(state.iterations());
+    state.counters["drawn"] = benchmark::Counter(double(drawn), benchmark::Counter::kAvgIterations);
+    state.counters["still"] = renderer.stillCount();
+}
+
+// The ship rocks a pixel to and fro and its tank fills and empties a unit:
+// the ship and its circle change every frame, the sea around them does not.
+std::function<void()> rockTheShip(VoyageFixture &f)
+{
+    return [&f, flip = false]() mutable {
+        flip = !flip;
+        f.ship().x += flip ? 1 : -1;
+        f.ship().fuel += flip ? 1 : -1;
+    };
+}
+
+// A tick in port: the clouds drift; and the ship rocks.
+std::function<void()> tickAndRock(VoyageFixture &f)
+{
+    auto rock = rockTheShip(f);
+    return [&f, rock]() mutable {
+        f.voyage.tick();
+        rock();
+    };
 }
 
 }  // namespace
@@ -75,19 +104,67 @@ static void BM_Floor(benchmark::State &state)
 }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 
+// The shipped chart after each tick: 9 islands and 9 rocks still, 3 clouds
+// drifting, the ship moving.
 static void BM_FrameShippedChart(benchmark::State &state)
 {
     VoyageFixture f;
     f.voyage.loadChart(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
     f.voyage.start(11);
-    run(state, f);
+    run(state, f, tickAndRock(f));
 }
 BENCHMARK(BM_FrameShippedChart)->Unit(benchmark::kMicrosecond);
 
-static void BM_FrameSprites(benchmark::State &state)
+// The same frame drawn whole, as before the still background.
+static void BM_FrameShippedChartWhole(benchmark::State &state)
 {
     VoyageFixture f;
-    f.start(seaOf(int(state.range(0))), 11);
-    run(state, f);
+    f.voyage.loadChart(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
+    f.voyage.start(11);
+    Surface back(482, 368);
+    auto change = tickAndRock(f);
+    const double t0 = cpuNow();
+    for (auto _ : state) {
+        change();
+        renderFrame(f.world.engine, back);
+        present(back);
+        benchmark::ClobberMemory();
+    }
+    state.counters["xF"] = (cpuNow() - t0) / floorNs(state.iterations());
 }
-BENCHMARK(BM_FrameSprites)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameShippedChartWhole)->Unit(benchmark::kMicrosecond);
+
+// Clouds, which always move, so the background cannot hold them.
+static void BM_FrameMovingClouds(benchmark::State &state)
+{
+    VoyageFixture f;
+    f.start(chartXml(isleXml(50, 50), "", std::to_string(state.range(0))), 11);
+    run(state, f, tickAndRock(f));
+}
+BENCHMARK(BM_FrameMovingClouds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Rocks that lie still: drawn once, so a frame costs about one F.
+static void BM_FrameStillRocks(benchmark::State &state)
+{
+    std::string rocks;
+    for (int i = 0; i < state.range(0); ++i)
+        rocks += rockXml(20 + (i * 41) % 442, 20 + (i * 29) % 328, 20 + i % 40, 1);
+    VoyageFixture f;
+    f.start(chartXml(isleXml(50, 50), rocks), 11);
+    run(state, f, rockTheShip(f));
+}
+BENCHMARK(BM_FrameStillRocks)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A tick that changes nothing on the sea (in port, nothing drifting): no frame.
+static void BM_FrameUnchanged(benchmark::State &state)
+{
+    std::string isles, rocks;
+    for (int i = 0; i < 33; ++i) {
+        isles += isleXml(15 + (i * 37) % 452, 15 + (i * 53) % 338);
+        rocks += rockXml(20 + (i * 41) % 442, 20 + (i * 29) % 328, 20 + i % 40, 1);
+    }
+    VoyageFixture f;
+    f.start(chartXml(isles, rocks), 11);
+    run(state, f, [&f] { f.voyage.tick(); });
+}
+BENCHMARK(BM_FrameUnchanged)->Unit(benchmark::kMicrosecond);

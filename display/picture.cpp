@@ -82,6 +82,7 @@ void Picture::blit(Surface &target, const QRect &dest, int pattern, int alpha) c
     if (pattern != 0 || dest.width() <= 0 || dest.height() <= 0 || !dest.intersects(target.rect()))
         return;
     QPainter &p = target.canvas();
+    target.noteDrawn(dest);
     if (const QImage *copy = scaled(dest.size(), alpha)) {
         p.drawImage(dest.topLeft(), *copy);
         return;
@@ -149,6 +150,8 @@ void Picture::drawRotated(Surface &target, int x, int y, int pattern, double cen
         it = turned_.insert(key, Turned{out.copy(used), QPoint(-r, -r) + used.topLeft()});
     }
     const QRect dest(QPoint(x, y) + it->origin, it->image.size());
-    if (dest.intersects(target.rect()))
+    if (dest.intersects(target.rect())) {
+        target.noteDrawn(dest);
         target.canvas().drawImage(dest.topLeft(), it->image);
+    }
 }

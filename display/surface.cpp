@@ -1,6 +1,7 @@
 #include "display/surface.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 Surface::Surface(int width, int height) : image_(width, height, QImage::Format_RGB32)
@@ -12,6 +13,44 @@ void Surface::fill(quint32 raw)
 {
     release();
     image_.fill(raw);
+    forgetDrawn();
+}
+
+void Surface::copyFrom(const Surface &other)
+{
+    release();
+    std::memcpy(image_.bits(), other.image_.constBits(), std::size_t(image_.sizeInBytes()));
+    forgetDrawn();
+}
+
+void Surface::noteDrawn(const QRect &area)
+{
+    const QRect inside = area & image_.rect();
+    if (!inside.isEmpty())
+        drawn_.push_back(inside);
+}
+
+void Surface::forgetDrawn()
+{
+    drawn_.clear();
+    ellipses_.clear();
+}
+
+void Surface::restoreFrom(const Surface &under)
+{
+    release();
+    const qsizetype stride = image_.bytesPerLine();
+    uchar *to = image_.bits();
+    const uchar *from = under.image_.constBits();
+    for (const QRect &r : drawn_)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(to + y * stride + r.left() * 4, from + y * stride + r.left() * 4, std::size_t(r.width()) * 4);
+    auto *pixels = reinterpret_cast<QRgb *>(to);
+    const auto *source = reinterpret_cast<const QRgb *>(from);
+    const qsizetype width = stride / 4;
+    for (const QRect &bounds : ellipses_)
+        forEachDot(bounds, [&](int x, int y) { pixels[y * width + x] = source[y * width + x]; });
+    forgetDrawn();
 }
 
 QPainter &Surface::canvas()
@@ -26,10 +65,9 @@ void Surface::release()
     canvas_.reset();
 }
 
-void Surface::drawDottedEllipse(const QRect &bounds, QRgb colour)
+template <class Plot> void Surface::forEachDot(const QRect &bounds, Plot &&plot) const
 {
-    // Walks the outline in steps of about a pixel and sets every other one;
-    // drawing it directly keeps the fuel circle cheap whatever its size.
+    // Walks the outline in steps of about a pixel and takes every other one.
     const double rx = (bounds.width() - 1) / 2.0, ry = (bounds.height() - 1) / 2.0;
     if (rx < 0 || ry < 0)
         return;
@@ -43,9 +81,18 @@ void Surface::drawDottedEllipse(const QRect &bounds, QRgb colour)
     for (int i = 0; i < steps; i += 2) {
         const double fx = cx + rx * u + 0.5, fy = cy + ry * v + 0.5;
         if (fx >= 0 && fy >= 0 && fx < w && fy < h)
-            reinterpret_cast<QRgb *>(image_.scanLine(int(fy)))[int(fx)] = colour;
+            plot(int(fx), int(fy));
         const double nu = u * ct - v * st;
         v = u * st + v * ct;
         u = nu;
     }
+}
+
+void Surface::drawDottedEllipse(const QRect &bounds, QRgb colour)
+{
+    // Drawn directly, which keeps the fuel circle cheap whatever its size.
+    auto *pixels = reinterpret_cast<QRgb *>(image_.bits());
+    const qsizetype width = image_.bytesPerLine() / 4;
+    forEachDot(bounds, [&](int x, int y) { pixels[y * width + x] = colour; });
+    ellipses_.push_back(bounds);
 }

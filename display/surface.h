@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRect>
 #include <memory>
+#include <vector>
 
 class Surface {
 public:
@@ -16,6 +17,13 @@ public:
 
     // Writes the raw pixel value into every pixel (no colour conversion).
     void fill(quint32 raw);
+    // Every pixel of a surface of the same size.
+    void copyFrom(const Surface &other);
+
+    // What the draws since the last fill or copy have touched, so that a
+    // frame can put back just that from a surface under it.
+    void noteDrawn(const QRect &area);
+    void restoreFrom(const Surface &under);
 
     // A dotted outline (every other pixel) of the ellipse in the rectangle,
     // right and bottom exclusive, clipped to the surface; nothing inside.
@@ -30,6 +38,12 @@ public:
     QImage &image() { return image_; }
 
 private:
+    // Calls plot(x, y) for each dot of the outline, inside the surface.
+    template <class Plot> void forEachDot(const QRect &bounds, Plot &&plot) const;
+    void forgetDrawn();
+
     QImage image_;
     std::unique_ptr<QPainter> canvas_;
+    std::vector<QRect> drawn_;     // rectangles touched, within the surface
+    std::vector<QRect> ellipses_;  // bounds of the dotted outlines drawn
 };

@@ -28,6 +28,7 @@ void SeaObject::scatter()
     damage = 1.0 / (random_.uniform(10) + 1);
     side = random_.uniform(50) + 20;
     speed = random_.uniform(7) + 2;
+    touch();  // a still object may have started to move
 }
 
 bool SeaObject::covers(double px, double py) const
@@ -41,6 +42,12 @@ void SeaObject::advance()
     MovingSprite::advance();
     if (!(0 <= x && x <= seaWidth && 0 <= y && y <= seaHeight))
         scatter();
+}
+
+void SeaObject::appendDrawState(std::vector<qint64> &state) const
+{
+    Sprite::appendDrawState(state);
+    state.insert(state.end(), {roundHalfEven(x), roundHalfEven(y), side / 2, kind == Kind::Cloud});
 }
 
 void SeaObject::draw(Surface &target)

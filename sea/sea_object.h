@@ -31,6 +31,9 @@ public:
     bool covers(double px, double py) const;
     void advance() override;
     void draw(Surface &target) override;
+    // An island or rock that lies where the chart put it.
+    bool isStill() const override { return speed == 0; }
+    void appendDrawState(std::vector<qint64> &state) const override;
 
 private:
     Random &random_;

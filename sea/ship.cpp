@@ -33,16 +33,32 @@ void Ship::advance()
     }
 }
 
-void Ship::draw(Surface &target)
+int Ship::turn() const
 {
-    if (picture) {
-        const int steps = roundHalfEven(heading * (256.0L / 360.0L));
-        picture->drawRotated(target, roundHalfEven(x), roundHalfEven(y), 0, 0.5, 0.5, -steps);
-    }
-    // The dotted circle of the distance the fuel left will carry the ship.
+    return -roundHalfEven(heading * (256.0L / 360.0L));
+}
+
+QRect Ship::fuelCircle() const
+{
     const int left = roundHalfEven(x - fuel / 2), top = roundHalfEven(y - fuel / 2);
     const int right = roundHalfEven(x + fuel / 2), bottom = roundHalfEven(y + fuel / 2);
-    target.drawDottedEllipse(QRect(left, top, right - left, bottom - top), qRgb(255, 255, 0));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void Ship::draw(Surface &target)
+{
+    if (picture)
+        picture->drawRotated(target, roundHalfEven(x), roundHalfEven(y), 0, 0.5, 0.5, turn());
+    // The dotted circle of the distance the fuel left will carry the ship.
+    target.drawDottedEllipse(fuelCircle(), qRgb(255, 255, 0));
+}
+
+void Ship::appendDrawState(std::vector<qint64> &state) const
+{
+    Sprite::appendDrawState(state);
+    const QRect circle = fuelCircle();
+    state.insert(state.end(), {roundHalfEven(x), roundHalfEven(y), turn() & 255, circle.left(), circle.top(),
+                               circle.width(), circle.height()});
 }
 
 void resetShip(Ship &ship, int headStartTicks)

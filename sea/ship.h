@@ -40,6 +40,13 @@ public:
 
     void advance() override;
     void draw(Surface &target) override;
+    void appendDrawState(std::vector<qint64> &state) const override;
+
+private:
+    // The rectangle of the fuel circle and the turn of the picture, in
+    // 256ths, as drawn.
+    QRect fuelCircle() const;
+    int turn() const;
 };
 
 // The start of a game: in its home port at (50, 50) with fresh accounts and

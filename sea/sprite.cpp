@@ -37,3 +37,10 @@ QRect Sprite::boundsRect() const
 void Sprite::draw(Surface &)
 {
 }
+
+void Sprite::appendDrawState(std::vector<qint64> &state) const
+{
+    const QRect b = boundsRect();
+    state.insert(state.end(), {qint64(reinterpret_cast<quintptr>(this)), qint64(reinterpret_cast<quintptr>(picture)),
+                               visible, b.left(), b.top(), b.width(), b.height()});
+}

@@ -4,6 +4,7 @@
 #include "sea/sprite_engine.h"
 
 #include <QRect>
+#include <vector>
 
 class Picture;
 
@@ -29,9 +30,32 @@ public:
     QRect boundsRect() const;
     virtual void draw(Surface &target);
 
+    // A still sprite looks the same from frame to frame until the engine's
+    // version changes; the others are drawn anew each frame.
+    virtual bool isStill() const { return false; }
+    // Everything its drawing depends on, appended as numbers: two frames
+    // whose sprites give the same numbers look the same.
+    virtual void appendDrawState(std::vector<qint64> &state) const;
+
+protected:
+    // A still sprite changed: the engine's version moves on.
+    void touch() { engine_->touch(); }
+
 private:
     friend class SpriteEngine;
     SpriteEngine *engine_;
     int depth_ = 0;
     SpriteEngine::Group::iterator place_;
 };
+
+template <class F> void SpriteEngine::forEachFrom(const Sprite *first, F &&f) const
+{
+    if (!first)
+        return;
+    auto group = order_.find(first->depth_);
+    for (auto it = first->place_; it != group->second.end(); ++it)
+        f(*it);
+    for (++group; group != order_.end(); ++group)
+        for (Sprite *s : group->second)
+            f(s);
+}

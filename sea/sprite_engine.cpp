@@ -21,6 +21,7 @@ void SpriteEngine::insert(Sprite *s)
     g.push_front(s);
     s->place_ = g.begin();
     ++count_;
+    touch();
 }
 
 void SpriteEngine::remove(Sprite *s)
@@ -30,19 +31,24 @@ void SpriteEngine::remove(Sprite *s)
     if (it->second.empty())
         order_.erase(it);
     --count_;
+    touch();
+}
+
+bool SpriteEngine::meetsTarget(const Sprite &s) const
+{
+    if (!s.visible)
+        return false;
+    const QRect &t = target_;
+    const int tl = t.left(), tt = t.top(), tr = t.left() + t.width(), tb = t.top() + t.height();
+    const QRect b = s.boundsRect();
+    const int bl = b.left(), bt = b.top(), br = bl + b.width(), bb = bt + b.height();
+    return tl < br && tr > bl && tt < bb && tb > bt;
 }
 
 void SpriteEngine::draw(Surface &target)
 {
-    const QRect &t = target_;
-    const int tl = t.left(), tt = t.top(), tr = t.left() + t.width(), tb = t.top() + t.height();
-    for (auto &[depth, group] : order_)
-        for (Sprite *s : group) {
-            if (!s->visible)
-                continue;
-            const QRect b = s->boundsRect();
-            const int bl = b.left(), bt = b.top(), br = bl + b.width(), bb = bt + b.height();
-            if (tl < br && tr > bl && tt < bb && tb > bt)
-                s->draw(target);
-        }
+    forEach([&](Sprite *s) {
+        if (meetsTarget(*s))
+            s->draw(target);
+    });
 }

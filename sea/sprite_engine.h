@@ -2,6 +2,7 @@
 // The sprite engine: keeps every sprite of the sea in drawing order by depth
 // and draws those whose bounds meet its target.
 #include <QRect>
+#include <cstdint>
 #include <list>
 #include <map>
 
@@ -20,8 +21,22 @@ public:
     // lowest depth first.
     void draw(Surface &target);
 
-    void setTargetRect(const QRect &rect) { target_ = rect; }
+    void setTargetRect(const QRect &rect)
+    {
+        target_ = rect;
+        touch();
+    }
+    const QRect &targetRect() const { return target_; }
     int count() const { return count_; }
+
+    // Changes whenever a sprite joins, leaves or moves in the drawing order,
+    // the target changes, or a still sprite is changed (touch).
+    std::uint64_t version() const { return version_; }
+    void touch() { ++version_; }
+
+    // Whether the sprite is drawn: visible, and its bounds meet the target
+    // (strictly on all four sides).
+    bool meetsTarget(const Sprite &s) const;
 
     // The sprites in drawing order.
     template <class F> void forEach(F &&f) const
@@ -30,6 +45,8 @@ public:
             for (Sprite *s : group)
                 f(s);
     }
+    // The same from the sprite first on (none: nothing).
+    template <class F> void forEachFrom(const Sprite *first, F &&f) const;
 
 private:
     friend class Sprite;
@@ -41,5 +58,6 @@ private:
 
     std::map<int, Group> order_;
     int count_ = 0;
+    std::uint64_t version_ = 0;
     QRect target_{0, 0, 482, 368};
 };

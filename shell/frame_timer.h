@@ -1,7 +1,7 @@
 #pragma once
-// The frame timer: fires once per screen refresh while it is on and the
-// application is active, aiming at deadlines so that frames stay even
-// without spinning the event loop.
+// The frame timer: paced to the screen's refresh, it fires at the next
+// refresh after a frame was asked for, and only while it is on and the
+// application is active; with nothing asked for it does not wake at all.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -11,9 +11,13 @@ class FrameTimer : public QObject {
 public:
     explicit FrameTimer(QObject *parent);
     void setEnabled(bool on);
+    // A frame is wanted: fires once, at the next refresh.
+    void request();
 
 signals:
     void fired();
+    // The application has become the active one again.
+    void activated();
 
 private:
     void schedule();
@@ -22,6 +26,5 @@ private:
     QTimer timer_;
     QElapsedTimer clock_;
     double period_ = 1000.0 / 60;
-    double next_ = 0;
-    bool enabled_ = false;
+    bool enabled_ = false, pending_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QFile>
 #include <cstdio>
 
@@ -68,6 +69,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(SORVANE_APP_ID);
     MainWindow window(options.chart, options.map);
+    // For the steady-play benchmark: when each frame was shown, and how many.
+    const bool frameStats = qEnvironmentVariableIsSet("SORVANE_FRAME_STATS");
+    if (frameStats)
+        QObject::connect(&window, &MainWindow::presented, [] {
+            std::fprintf(stderr, "frame at %lld\n", QDateTime::currentMSecsSinceEpoch());
+        });
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    if (frameStats)
+        std::fprintf(stderr, "frames presented: %d\n", window.framesPresented());
+    return code;
 }

@@ -1,6 +1,5 @@
 #include "shell/main_window.h"
 
-#include "sea/frame.h"
 #include "shell/fit_width.h"
 #include "shell/frame_timer.h"
 #include "shell/gauge.h"
@@ -37,7 +36,29 @@ MainWindow::~MainWindow()
 
 bool MainWindow::guard(const std::function<void()> &handler)
 {
-    return guarded(this, handler);
+    const bool ok = guarded(this, handler);
+    markSceneChanged();  // every handler may change what the sea shows
+    return ok;
+}
+
+void MainWindow::markSceneChanged()
+{
+    sceneChanged_ = true;
+    frameTimer_->request();
+}
+
+void MainWindow::redrawWhole()
+{
+    renderer_.invalidate();
+    markSceneChanged();
+}
+
+void MainWindow::onFrameDue()
+{
+    if (!sceneChanged_)
+        return;
+    sceneChanged_ = false;
+    drawFrame();
 }
 
 void MainWindow::loadChart()
@@ -97,10 +118,19 @@ void MainWindow::drawFrame()
     // nothing by exceptions.
     if (!back_)
         return;
-    renderFrame(voyage_->world.engine, *back_);
-    if (voyage_->isPaused())
+    const bool paused = voyage_->isPaused();
+    if (paused && veiled_)
+        return;  // the frozen sea is shown, dimmed, and stays so
+    if (paused != veiled_)
+        renderer_.invalidate();  // the veil comes or goes
+    if (!renderer_.render(voyage_->world.engine, *back_))
+        return;  // it would look as it does
+    if (paused)
         drawPausedVeil();
+    veiled_ = paused;
     seaView_->present();
+    ++framesPresented_;
+    emit presented();
 }
 
 void MainWindow::onGameTick() { guard([this] { voyage_->tick(); }); }

@@ -4,6 +4,7 @@
 #include "display/surface.h"
 #include "rules/game_view.h"
 #include "rules/voyage.h"
+#include "sea/frame_renderer.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -30,6 +31,8 @@ public:
     // The sea has been set up (successfully or not) after the first showing.
     bool isSeaReady() const { return seaReady_; }
     const Surface *backSurface() const { return back_.get(); }
+    // Frames drawn and shown since start-up.
+    int framesPresented() const { return framesPresented_; }
 
     // Handlers; each controls's objectName is its member's name without the "_".
     void loadChart();
@@ -38,6 +41,8 @@ public:
     void stopFrames();
     void showMousePosition(int x, int y);
     void onGameTick();
+    // The frame timer's tick: a frame only when the scene changed.
+    void onFrameDue();
     void holdHelm(Panel *helm);
     void releaseHelm();
     void onSpeedLeverMoved();
@@ -64,6 +69,10 @@ public:
     void processEvents() override;
     void pause(int milliseconds) override;
 
+signals:
+    // A frame was shown.
+    void presented();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -78,6 +87,10 @@ private:
     void setUpSea();
     bool guard(const std::function<void()> &handler);
     void holdHelmByKey(Panel *helm, int key);
+    // What the sea shows may have changed: a frame at the next refresh.
+    void markSceneChanged();
+    // The sea must be shown again whole (it was exposed, or the window active again).
+    void redrawWhole();
     void drawPausedVeil();
 
     Panel *statusPanel_, *portPanel_, *helmPanel_, *helmLeft_, *helmRight_;
@@ -92,6 +105,9 @@ private:
     QString chartPath_;
     std::unique_ptr<Voyage> voyage_;
     std::unique_ptr<Surface> back_;
+    FrameRenderer renderer_;
+    int framesPresented_ = 0;
+    bool sceneChanged_ = false, veiled_ = false;
     bool shown_ = false, seaReady_ = false, closing_ = false;
     int helmKey_ = 0;  // the key that holds the helm, if one does
 };

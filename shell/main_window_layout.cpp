@@ -122,7 +122,9 @@ void MainWindow::createControls()
 void MainWindow::connectEvents()
 {
     connect(gameTimer_, &QTimer::timeout, this, &MainWindow::onGameTick);
-    connect(frameTimer_, &FrameTimer::fired, this, &MainWindow::drawFrame);
+    connect(frameTimer_, &FrameTimer::fired, this, &MainWindow::onFrameDue);
+    connect(frameTimer_, &FrameTimer::activated, this, &MainWindow::redrawWhole);
+    connect(seaView_, &SeaView::exposed, this, &MainWindow::redrawWhole);
     connect(seaView_, &SeaView::mouseMoved, this, &MainWindow::showMousePosition);
     connect(goButton_, &QToolButton::clicked, this, &MainWindow::setSail);
     connect(buyFuelButton_, &QToolButton::clicked, this, &MainWindow::buyFuel);

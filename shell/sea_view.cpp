@@ -23,6 +23,18 @@ void SeaView::paintEvent(QPaintEvent *event)
         p.fillRect(event->rect(), palette().color(QPalette::Window));
 }
 
+void SeaView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    emit exposed();
+}
+
+void SeaView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    emit exposed();
+}
+
 void SeaView::mouseMoveEvent(QMouseEvent *event)
 {
     // The window's handler of the signal cannot throw.

@@ -16,10 +16,14 @@ public:
 
 signals:
     void mouseMoved(int x, int y);
+    // Shown or resized: its picture must be drawn again.
+    void exposed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     const Surface *surface_ = nullptr;

@@ -3,6 +3,7 @@
 // lies above whom.
 #include "display/surface.h"
 #include "sea/frame.h"
+#include "sea/frame_renderer.h"
 #include "testkit.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,16 @@ struct Drawing : ::testing::Test {
     {
         return back.image().pixel(x, y) & 0xFFFFFF;
     }
-    void frame() { renderFrame(world.engine, back); }
+    // Every frame is drawn twice: whole, and as the game draws it, from the
+    // still background and what changed; the two must agree to the pixel.
+    void frame()
+    {
+        renderFrame(world.engine, back);
+        renderer.render(world.engine, fast);
+        ASSERT_TRUE(fast.image() == back.image()) << "the game's frame differs from the whole one";
+    }
+    FrameRenderer renderer;
+    Surface fast{482, 368};
     // The box of the pixels that are not sea, or an empty rect.
     QRect drawn()
     {
@@ -231,6 +241,61 @@ TEST_F(Drawing, OfTwoRocksInOnePlaceTheFirstIsDrawnOnTop)
     seaObject(SeaObject::Kind::Rock, 100, 100, 20, "Green");
     frame();
     EXPECT_EQ(at(100, 100), 0xFF0000u);
+}
+
+TEST(FrameRenderer, DrawsTheStillSeaOnceAndOnlyFramesThatChange)
+{
+    // Two islands and two rocks, three clouds, the ship: sailing, every frame
+    // is the whole frame, and a frame like the last is not drawn again.
+    VoyageFixture f;
+    f.start(chartXml(isleXml(50, 50) + isleXml(150, 60), rockXml(60, 50, 30, 0) + rockXml(300, 200, 40, 1), "3"));
+    FrameRenderer renderer;
+    Surface fast(482, 368), whole(482, 368);
+    auto same = [&] {
+        renderFrame(f.world.engine, whole);
+        return fast.image() == whole.image();
+    };
+    EXPECT_TRUE(renderer.render(f.world.engine, fast));
+    EXPECT_EQ(renderer.stillCount(), 4);
+    EXPECT_TRUE(same());
+    EXPECT_FALSE(renderer.render(f.world.engine, fast)) << "nothing changed";
+    f.voyage.setSail();
+    for (int tick = 0; tick < 60; ++tick) {
+        f.voyage.tick();
+        if (tick % 20 == 10)
+            f.ship().heading += 3;
+        renderer.render(f.world.engine, fast);
+        ASSERT_TRUE(same()) << "tick " << tick;
+    }
+
+    // An island off the sea starts to drift at its next tick: the background
+    // is drawn anew without it.
+    f.item(1).x = -5;
+    f.voyage.tick();
+    EXPECT_TRUE(renderer.render(f.world.engine, fast));
+    EXPECT_EQ(renderer.stillCount(), 2);  // the rocks, placed last, come before the drifter
+    EXPECT_TRUE(same());
+
+    // A still rock above the ship in drawing order is drawn each frame, in
+    // its place, not into the background.
+    f.item(3).setDepth(1300);
+    f.voyage.tick();
+    renderer.render(f.world.engine, fast);
+    EXPECT_TRUE(same());
+
+    // In port with nothing moving, a tick changes nothing on the sea.
+    VoyageFixture still;
+    still.start(chartXml(isleXml(50, 50), rockXml(200, 200, 30, 1)));
+    FrameRenderer quiet;
+    Surface screen(482, 368);
+    EXPECT_TRUE(quiet.render(still.world.engine, screen));
+    for (int tick = 0; tick < 5; ++tick) {
+        still.voyage.tick();
+        EXPECT_FALSE(quiet.render(still.world.engine, screen));
+    }
+    still.voyage.buyFuel();  // no money: nothing changes either
+    still.ship().fuel += 50;  // a bigger circle
+    EXPECT_TRUE(quiet.render(still.world.engine, screen));
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +110,57 @@ TEST(Window, AFrameFillsTheSeaAndPresentsIt)
     const QImage &back = w.backSurface()->image();
     EXPECT_EQ(back.size(), QSize(482, 368));
     EXPECT_EQ(back.pixel(470, 5) & 0xFFFFFF, 500u);  // open sea in the corner
+}
+
+TEST(Window, AFrameIsDrawnOnlyWhenTheSceneChangedAndOnceForEachChange)
+{
+    DialogAnswerer answerer;
+    answerer.answers = {QMessageBox::Ok, QMessageBox::Yes};
+    MainWindow w;
+    showAndWait(w);
+    part<QTimer>(w, "gameTimer")->stop();  // the test makes the ticks
+    w.onFrameDue();  // whatever the set-up left due
+    const int start = w.framesPresented();
+    for (int i = 0; i < 10; ++i)
+        w.onFrameDue();
+    EXPECT_EQ(w.framesPresented(), start) << "a frame without a change";
+
+    Ship &ship = *w.voyage().world.ship;
+    int before = 0;
+    auto *seaView = part<SeaView>(w, "seaView");
+    auto *frameTimer = part<QObject>(w, "frameTimer");
+    const struct { const char *change; std::function<void()> make; } changes[] = {
+        {"a tick", [&] { w.onGameTick(); }},
+        {"a helm step", [&] {
+             QCoreApplication::postEvent(part<Panel>(w, "helmLeft"),
+                                         new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
+                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+             QTest::mousePress(part<Panel>(w, "helmLeft"), Qt::LeftButton, {}, QPoint(5, 5));
+         }},
+        {"a new game", [&] {
+             ship.fuel = 0;
+             w.setSail();
+             // The tick that loses moved the clouds: its frame is taken
+             // behind the first box, and the new game's is the one counted.
+             answerer.closeWhen = [&] {
+                 w.onFrameDue();
+                 before = w.framesPresented();
+                 return true;
+             };
+             w.onGameTick();  // lost: OK, then Yes
+             answerer.closeWhen = nullptr;
+         }},
+        {"an expose of the sea", [&] { QCoreApplication::sendEvent(seaView, new QResizeEvent(seaView->size(), seaView->size())); }},
+        {"the window active again", [&] { QMetaObject::invokeMethod(frameTimer, "activated"); }},
+    };
+    for (const auto &c : changes) {
+        before = w.framesPresented();
+        c.make();
+        for (int i = 0; i < 3; ++i)
+            w.onFrameDue();
+        EXPECT_EQ(w.framesPresented(), before + 1) << c.change;
+    }
+    EXPECT_EQ(answerer.seen, (QStringList{"You lost this game!", "Play new game?"}));
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The frame, drawn at the cost of what changed. The still sea (the islands
+// and rocks that lie where the chart put them, beneath everything that
+// moves) is drawn once into a background; a frame puts back the background
+// where the last frame's moving sprites were and draws them anew; and a
+// frame that would look like the last one is not drawn at all. The pixels
+// are those of renderFrame, always.
+#include "display/surface.h"
+
+#include <QtGlobal>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Sprite;
+class SpriteEngine;
+
+class FrameRenderer {
+public:
+    // Draws the frame into back unless back already shows it; returns
+    // whether it drew.
+    bool render(SpriteEngine &engine, Surface &back);
+    // Something else painted over back: the next frame is drawn whole.
+    void invalidate() { backShowsFrame_ = false; }
+
+    // For tests and benchmarks: the sprites the background holds.
+    int stillCount() const { return stillCount_; }
+
+private:
+    void buildBackground(SpriteEngine &engine, const Surface &back);
+
+    std::unique_ptr<Surface> background_;
+    std::uint64_t version_ = ~std::uint64_t(0);
+    const Sprite *firstMoving_ = nullptr;  // none: the background holds all
+    int stillCount_ = 0;
+    std::vector<qint64> state_, lastState_;
+    bool backShowsFrame_ = false;
+};
