@@ -1,10 +1,10 @@
 // The game's entry: the command line, then the window.
+#include "base/command_line.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDateTime>
-#include <QFile>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -19,41 +19,23 @@ struct Options {
 int readOptions(int argc, char **argv, Options &options)
 {
     QCoreApplication probe(argc, argv);  // the program's folder, without a display
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription("Sail a sea of islands, rocks and clouds from port to port.");
-    const QCommandLineOption help({"h", "help"}, "Print these options and exit.");
-    const QCommandLineOption version({"v", "version"}, "Print the version and exit.");
     const QCommandLineOption chart("chart", "Sail the chart in FILE (default: " + chartFileName() + ").", "FILE");
     const QCommandLineOption map("map", "Sail map N of the chart instead of map 0.", "N");
-    parser.addOptions({help, version, chart, map});
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "sorvane: %s\n", qPrintable(parser.errorText()));
-        return 1;
-    }
-    if (parser.isSet(help)) {
-        std::printf("%s", qPrintable(parser.helpText()));
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::printf("Sorvane %s\n", SORVANE_VERSION);
-        return 0;
-    }
+    parser.addOptions({chart, map});
+    const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane", "Sorvane " SORVANE_VERSION, 1);
+    if (code >= 0)
+        return code;
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "sorvane: unexpected argument '%s'\n", qPrintable(parser.positionalArguments()[0]));
         return 1;
     }
+    long long mapNumber = 0;
+    if (!wholeNumberOption(parser, map, "sorvane", mapNumber) || mapNumber < INT_MIN || mapNumber > INT_MAX)
+        return 1;
     options.chart = parser.value(chart);
-    if (parser.isSet(map)) {
-        bool ok = false;
-        options.map = parser.value(map).toInt(&ok);
-        if (!ok) {
-            std::fprintf(stderr, "sorvane: --map needs a whole number, not '%s'\n", qPrintable(parser.value(map)));
-            return 1;
-        }
-    }
+    options.map = int(mapNumber);
     return -1;
 }
 

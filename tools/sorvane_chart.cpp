@@ -3,65 +3,35 @@
 // prints "map N: I islands, R rocks, C clouds"; with --png it also draws the
 // map with the ship in port. On an error it prints the text of the game's
 // error box and exits 1. It only reads, so it needs no display.
+#include "base/command_line.h"
 #include "base/errors.h"
 #include "charts/level.h"
 #include "display/surface.h"
 #include "sea/frame.h"
 
-#include <QCommandLineParser>
 #include <QFile>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <exception>
 
-namespace {
-
-// A whole number option, or an error on stderr.
-bool wholeNumber(const QCommandLineParser &parser, const QCommandLineOption &option, long long &value)
-{
-    if (!parser.isSet(option))
-        return true;
-    bool ok = false;
-    value = parser.value(option).toLongLong(&ok);
-    if (!ok)
-        std::fprintf(stderr, "sorvane-chart: --%s needs a whole number, not '%s'\n",
-                     qPrintable(option.names().constLast()), qPrintable(parser.value(option)));
-    return ok;
-}
-
-}  // namespace
-
 int main(int argc, char **argv)
 {
-    // File names as the system gives them, whatever their encoding.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription("Checks a Sorvane chart as the game reads it.");
-    const QCommandLineOption help({"h", "help"}, "Print these options and exit.");
-    const QCommandLineOption version({"v", "version"}, "Print the version and exit.");
     const QCommandLineOption map("map", "Check map N instead of map 0.", "N");
     const QCommandLineOption png("png", "Also draw the map, with the ship in port, into OUT.", "OUT");
     const QCommandLineOption seed("seed", "Place the clouds from seed N (default: the clock).", "N");
-    parser.addOptions({help, version, map, png, seed});
+    parser.addOptions({map, png, seed});
     parser.addPositionalArgument("FILE", "The chart to check.");
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "sorvane-chart: %s\n", qPrintable(parser.errorText()));
-        return 2;
-    }
-    if (parser.isSet(help)) {
-        std::printf("%s", qPrintable(parser.helpText()));
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::printf("sorvane-chart %s\n", SORVANE_VERSION);
-        return 0;
-    }
+    if (const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane-chart",
+                                          "sorvane-chart " SORVANE_VERSION, 2);
+        code >= 0)
+        return code;
     long long mapNumber = 0;
     long long seedValue = std::chrono::steady_clock::now().time_since_epoch().count();
-    if (!wholeNumber(parser, map, mapNumber) || !wholeNumber(parser, seed, seedValue))
+    if (!wholeNumberOption(parser, map, "sorvane-chart", mapNumber) ||
+        !wholeNumberOption(parser, seed, "sorvane-chart", seedValue))
         return 2;
     if (parser.positionalArguments().size() != 1 || mapNumber < INT_MIN || mapNumber > INT_MAX) {
         std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
