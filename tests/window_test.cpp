@@ -150,7 +150,10 @@ TEST(Window, AFrameIsDrawnOnlyWhenTheSceneChangedAndOnceForEachChange)
              w.onGameTick();  // lost: OK, then Yes
              answerer.closeWhen = nullptr;
          }},
-        {"an expose of the sea", [&] { QCoreApplication::sendEvent(seaView, new QResizeEvent(seaView->size(), seaView->size())); }},
+        {"an expose of the sea", [&] {
+             QResizeEvent resize(seaView->size(), seaView->size());
+             QCoreApplication::sendEvent(seaView, &resize);
+         }},
         {"the window active again", [&] { QMetaObject::invokeMethod(frameTimer, "activated"); }},
     };
     for (const auto &c : changes) {
