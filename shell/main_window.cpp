@@ -116,8 +116,8 @@ void MainWindow::drawFrame()
 {
     // Cannot throw: drawing only reads the sea, and Qt's painting reports
     // nothing by exceptions.
-    if (!back_)
-        return;
+    if (!back_ || !voyage_->world.ship)
+        return;  // no sea: a failed start leaves the cleared surface as it is
     const bool paused = voyage_->isPaused();
     if (paused && veiled_)
         return;  // the frozen sea is shown, dimmed, and stays so

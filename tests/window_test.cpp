@@ -60,7 +60,11 @@ TEST(Window, AMissingChartShowsTwoErrorsAndLeavesAnEmptySea)
     w.setSail();
     w.buyFuel();
     w.onGameTick();
+    w.togglePause();
+    w.onFrameDue();
     EXPECT_EQ(answerer.seen.size(), 2);
+    // No sea is drawn: the surface stays as set-up cleared it.
+    EXPECT_EQ(w.backSurface()->image().pixel(100, 100) & 0xFFFFFF, 0u);
 }
 
 TEST(Window, TicksShowMoneyGaugesAndTheRepairPrice)
