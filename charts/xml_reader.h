@@ -1,5 +1,5 @@
 #pragma once
-// Reads an XML 1.0 document into a XmlTree. Anything that is not
+// Reads an XML 1.0 document into an XmlTree. Anything that is not
 // well-formed is refused; nothing outside the document is read (no DTD,
 // no external entity), and entity expansion is bounded.
 #include "charts/xml_tree.h"

@@ -8,8 +8,8 @@
 
 namespace {
 
-// Copies bigger than this are not kept: a huge square is drawn straight
-// from the picture, clipped by the painter.
+// Copies bigger than this are not kept: a huge square is drawn by scaling
+// only the part of the picture that lands on the target.
 constexpr int kMaxCachedSide = 512;
 // Beyond this many bytes of copies the cache starts afresh, so a sea of many
 // sizes cannot hold on to memory without bound.

@@ -2,7 +2,6 @@
 
 #include "sea/frame.h"
 #include "sea/sprite.h"
-#include "sea/sprite_engine.h"
 
 void FrameRenderer::buildBackground(SpriteEngine &engine, const Surface &back)
 {
