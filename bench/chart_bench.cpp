@@ -9,8 +9,7 @@ static void BM_LoadShippedChart(benchmark::State &state)
 {
     for (auto _ : state) {
         VoyageFixture f;
-        f.voyage.loadChart(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
-        f.voyage.start(3);
+        f.startShippedChart(3);
     }
 }
 BENCHMARK(BM_LoadShippedChart)->Unit(benchmark::kMicrosecond);
@@ -24,7 +23,7 @@ static void BM_Build100000Rocks(benchmark::State &state)
     for (auto _ : state) {
         VoyageFixture f;
         f.start(chart);
-        benchmark::DoNotOptimize(f.itemCount());
+        benchmark::DoNotOptimize(f.objectCount());
     }
 }
 BENCHMARK(BM_Build100000Rocks)->Unit(benchmark::kMillisecond)->Iterations(3);

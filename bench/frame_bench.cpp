@@ -109,8 +109,7 @@ BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 static void BM_FrameShippedChart(benchmark::State &state)
 {
     VoyageFixture f;
-    f.voyage.loadChart(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
-    f.voyage.start(11);
+    f.startShippedChart(11);
     run(state, f, tickAndRock(f));
 }
 BENCHMARK(BM_FrameShippedChart)->Unit(benchmark::kMicrosecond);
@@ -119,8 +118,7 @@ BENCHMARK(BM_FrameShippedChart)->Unit(benchmark::kMicrosecond);
 static void BM_FrameShippedChartWhole(benchmark::State &state)
 {
     VoyageFixture f;
-    f.voyage.loadChart(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
-    f.voyage.start(11);
+    f.startShippedChart(11);
     Surface back(482, 368);
     auto change = tickAndRock(f);
     const double t0 = cpuNow();

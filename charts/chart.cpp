@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <limits>
 
 void Chart::loadFile(const QString &path)
@@ -31,6 +32,23 @@ XmlTree &Chart::document()
     if (!document_)
         throw ChartError("No active document");
     return *document_;
+}
+
+int Chart::mapCount()
+{
+    if (!document_)
+        return 0;
+    const auto count = document_->childCount(document_->childNamed(document_->root(), "MAPS"));
+    return int(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
+}
+
+QString Chart::mapName(int map)
+{
+    if (map < 0 || map >= mapCount())
+        return {};
+    XmlTree &doc = *document_;
+    const auto name = doc.attribute(doc.child(doc.childNamed(doc.root(), "MAPS"), map), "name");
+    return name ? QString::fromUtf8(name->data(), qsizetype(name->size())) : QString();
 }
 
 QString chartFileNameFor(const QString &programDir)

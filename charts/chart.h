@@ -17,9 +17,14 @@ public:
     // The file as the system names it, valid UTF-8 or not.
     void loadFile(const QByteArray &nativePath);
     void load(const QByteArray &bytes);
-    bool isActive() const { return document_.has_value(); }
+    bool isLoaded() const { return document_.has_value(); }
     // Throws ChartError "No active document" when none is loaded.
     XmlTree &document();
+
+    // The maps the chart holds (0 when none is loaded), and the name a map
+    // carries in its "name" attribute (empty when it has none or is not there).
+    int mapCount();
+    QString mapName(int map);
 
 private:
     std::optional<XmlTree> document_;

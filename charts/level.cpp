@@ -11,11 +11,9 @@ namespace {
 // faulty entry leaves nothing behind.
 SeaObject &newSeaObject(World &world, const char *picture, SeaObject::Kind kind)
 {
-    auto object = std::make_unique<SeaObject>(&world.engine, world.random);
+    auto object = std::make_unique<SeaObject>(world);
     object->picture = &world.pictures->find(picture);
     object->setKind(kind);
-    object->seaHeight = world.seaHeight;
-    object->seaWidth = world.seaWidth;
     world.objects.push_back(std::move(object));
     return *world.objects.back();
 }

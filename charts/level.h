@@ -12,9 +12,9 @@ constexpr int kMaxObjects = 1000000;  // islands, rocks and clouds of one map
 // The side of an island's square: the port the ship docks at.
 constexpr int kIslandSide = 30;
 
-// A new sea as the game starts one: no objects, the generator seeded, map n
-// built and the ship in its home port. The game, the chart checker and the
-// fuzzer all start a sea through here. Throws ChartError as loadMap does.
+// A new sea as the game starts one, for a world without a voyage (the chart
+// checker's picture): no objects, the generator seeded, map n built and the
+// ship in its home port. Throws ChartError as loadMap does.
 void buildSea(Chart &chart, World &world, int n, std::uint32_t seed);
 
 void loadMap(Chart &chart, World &world, int n);

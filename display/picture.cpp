@@ -77,9 +77,9 @@ const QImage *Picture::scaled(QSize size, int alpha) const
     return &it.value();
 }
 
-void Picture::blit(Surface &target, const QRect &dest, int pattern, int alpha) const
+void Picture::blit(Surface &target, const QRect &dest, int alpha) const
 {
-    if (pattern != 0 || dest.width() <= 0 || dest.height() <= 0 || !dest.intersects(target.rect()))
+    if (dest.width() <= 0 || dest.height() <= 0 || !dest.intersects(target.rect()))
         return;
     QPainter &p = target.canvas();
     target.noteDrawn(dest);
@@ -98,22 +98,21 @@ void Picture::blit(Surface &target, const QRect &dest, int pattern, int alpha) c
     p.setOpacity(1.0);
 }
 
-void Picture::drawStretched(Surface &target, const QRect &dest, int pattern) const
+void Picture::drawStretched(Surface &target, const QRect &dest) const
 {
-    blit(target, dest, pattern, 255);
+    blit(target, dest, 255);
 }
 
-void Picture::drawBlended(Surface &target, const QRect &dest, int pattern, int alpha) const
+void Picture::drawBlended(Surface &target, const QRect &dest, int alpha) const
 {
     if (alpha <= 0)
         return;
-    blit(target, dest, pattern, std::min(alpha, 255));
+    blit(target, dest, std::min(alpha, 255));
 }
 
-void Picture::drawRotated(Surface &target, int x, int y, int pattern, double centreX,
-                          double centreY, int angle) const
+void Picture::drawRotated(Surface &target, int x, int y, double centreX, double centreY, int angle) const
 {
-    if (pattern != 0 || image_.isNull())
+    if (image_.isNull())
         return;
     angle &= 255;  // the angle is taken modulo a whole turn
     const quint64 key = (quint64(angle) << 40) ^ (quint64(qRound(centreX * 4096)) << 20) ^

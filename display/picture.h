@@ -19,20 +19,19 @@ public:
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
 
-    // The whole picture scaled into dest (pattern 0 is the only pattern).
-    void drawStretched(Surface &target, const QRect &dest, int pattern) const;
+    // The whole picture scaled into dest.
+    void drawStretched(Surface &target, const QRect &dest) const;
     // The same, mixed into what lies beneath with alpha out of 255.
-    void drawBlended(Surface &target, const QRect &dest, int pattern, int alpha) const;
+    void drawBlended(Surface &target, const QRect &dest, int alpha) const;
     // The picture at its own size, its point (centreX * width, centreY * height)
     // put on (x, y), turned clockwise on the screen by angle 256ths of a turn.
-    void drawRotated(Surface &target, int x, int y, int pattern, double centreX, double centreY,
-                     int angle) const;
+    void drawRotated(Surface &target, int x, int y, double centreX, double centreY, int angle) const;
 
 private:
     // The picture at that size with the alpha already applied; none when
     // too big to keep.
     const QImage *scaled(QSize size, int alpha) const;
-    void blit(Surface &target, const QRect &dest, int pattern, int alpha) const;
+    void blit(Surface &target, const QRect &dest, int alpha) const;
 
     QString name_;
     QImage image_;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <memory>
 #include <vector>
 
@@ -21,9 +22,12 @@ public:
     void copyFrom(const Surface &other);
 
     // What the draws since the last fill or copy have touched, so that a
-    // frame can put back just that from a surface under it.
+    // frame can put back just that from a surface under it, and show just
+    // that: the rectangles drawn, and each dotted outline as a chain of small
+    // boxes along it.
     void noteDrawn(const QRect &area);
     void restoreFrom(const Surface &under);
+    QRegion touched() const;
 
     // A dotted outline (every other pixel) of the ellipse in the rectangle,
     // right and bottom exclusive, clipped to the surface; nothing inside.

@@ -1,51 +1,56 @@
 // The player's commands: the helm, the speed lever and the port panel.
 #include "rules/voyage.h"
 
-namespace {
-constexpr int kFuelPortion = 50;
-constexpr int kHelmPauseMs = 55;  // between two steps of a held helm
-}  // namespace
+void Voyage::turnHelm(int turnStep)
+{
+    Ship *ship = world_.ship;
+    if (!ship || paused_)
+        return;
+    ship->heading += turnStep;
+    if (ship->heading > 360)
+        ship->heading = 0.0;  // no wrap below 0
+}
 
 void Voyage::holdHelm(int turnStep)
 {
-    Ship *ship = world.ship;
-    if (!ship || paused_)
+    if (!world_.ship || paused_)
         return;
-    world.steering = true;
+    world_.helmHeld = true;
     // Turns step by step while the panel is held; the events served here run
-    // the ticks and deliver the release.
+    // the ticks and deliver the release. A game that ends or a sea that
+    // changes meanwhile lets go.
     do {
-        ship->heading += turnStep;
-        if (ship->heading > 360)
-            ship->heading = 0.0;  // no wrap below 0
+        turnHelm(turnStep);
         view_.drawFrame();
         view_.processEvents();
-        view_.pause(kHelmPauseMs);
-    } while (world.steering && !paused_ && !view_.isClosing());
+        view_.waitBetweenHelmSteps(kHelmPauseMs);
+    } while (world_.helmHeld && world_.ship && !paused_ && !view_.isClosing());
 }
 
 void Voyage::releaseHelm()
 {
-    world.steering = false;
+    world_.helmHeld = false;
 }
 
 void Voyage::setSpeed(int position)
 {
-    if (world.ship)
-        world.ship->speed = position;
+    if (world_.ship)
+        world_.ship->speed = position;
 }
 
 void Voyage::setSail()
 {
-    if (!world.ship || paused_)
+    if (!world_.ship || paused_)
         return;
-    world.ship->inPort = false;
+    world_.ship->inPort = false;
     view_.enablePortPanel(false);
 }
 
+// The port's three refusals below are the game's own wording, spelling
+// included, kept exactly as its players know them.
 void Voyage::buyFuel()
 {
-    Ship *ship = world.ship;
+    Ship *ship = world_.ship;
     if (!ship || paused_)
         return;
     if (ship->money <= kFuelPrice) {
@@ -61,7 +66,7 @@ void Voyage::buyFuel()
 
 void Voyage::repairShip()
 {
-    Ship *ship = world.ship;
+    Ship *ship = world_.ship;
     if (!ship || paused_)
         return;
     const int price = repairPrice(ship->hull);

@@ -1,24 +1,26 @@
 // The end of a game and the new game.
-#include "charts/level.h"
 #include "rules/voyage.h"
 
-void Voyage::endGame(const QString &outcome)
+void Voyage::endGame(Outcome outcome, const char *sentence)
 {
     view_.runGameTimer(false);
+    underWay_ = false;
     // A helm held while the game ends lets go once the dialogs close.
-    world.steering = false;
-    view_.showMessage(outcome);
+    world_.helmHeld = false;
+    const Ship &ship = *world_.ship;
+    view_.showOutcome(VoyageEnd{outcome, ship.reputation / ship.ticks, ship.reputation, ship.ticksSailed, ship.money,
+                                ship.portsDocked, ship.hull, ship.fuel, QString::fromUtf8(sentence)});
     askNewGame();
 }
 
-void Voyage::loseGame()
+void Voyage::loseGame(Outcome why)
 {
-    endGame("You lost this game!");
+    endGame(why, "You lost this game!");
 }
 
 void Voyage::winGame()
 {
-    endGame("You are winner!");
+    endGame(Outcome::Won, "You are winner!");
 }
 
 void Voyage::askNewGame()
@@ -31,12 +33,10 @@ void Voyage::askNewGame()
 
 void Voyage::newGame()
 {
-    clearSea();
-    loadMap(chart, world, map_);  // the chart held in memory, not the file
-    resetShip(*world.ship, kNewGameHeadStart);
-    world.steering = false;
-    paused_ = false;
-    view_.enablePortPanel(true);
-    showMoney();
-    view_.runGameTimer(true);
+    // The same sea again from the chart held in memory (it built before, so
+    // it builds again), the ship back in its home port with the new game's
+    // head start, keeping its speed and heading.
+    if (!world_.ship)
+        return;
+    startOn(map_);
 }

@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr int kPortReward = 500;
-constexpr double kLosingReputation = -50;  // docking below this loses
-constexpr double kWinningAverage = 100;    // docking at or above this wins
-
 // Kind 3 is built by no chart; the rules count it as a hazard like rocks and
 // clouds, so an object of that kind stops the tick's gain as they do.
 constexpr auto kSpareHazard = static_cast<SeaObject::Kind>(3);
@@ -32,15 +28,15 @@ double gain(const Ship &ship)
 
 void Voyage::tick()
 {
-    Ship *ship = world.ship;
+    Ship *ship = world_.ship;
     if (!ship || paused_)
         return;
     ship->advance();
 
     bool contact = false;
-    const std::size_t n = world.objects.size();
+    const std::size_t n = world_.objects.size();
     for (std::size_t i = 0; i < n; ++i) {
-        SeaObject &o = *world.objects[i];
+        SeaObject &o = *world_.objects[i];
         o.advance();
         if (ship->inPort || !o.covers(ship->x, ship->y))
             continue;
@@ -59,11 +55,12 @@ void Voyage::tick()
         ship->inPort = true;
         ship->lastPort = int(i);
         ship->ticksInPort = 0;
+        ship->portsDocked = addSaturated(ship->portsDocked, 1);
         ship->money = addSaturated(ship->money, kPortReward);
         showMoney();
         view_.enablePortPanel(true);
         if (ship->reputation < kLosingReputation) {
-            loseGame();
+            loseGame(Outcome::LostReputation);
             return;
         }
         if (ship->reputation / ship->ticks >= kWinningAverage) {
@@ -82,7 +79,7 @@ void Voyage::tick()
     if (ship->hull <= 0)
         ship->inPort = true;
     if (!ship->inPort && ship->fuel <= 0)
-        loseGame();
+        loseGame(Outcome::LostFuel);
     if (ship->hull <= 0)
-        loseGame();
+        loseGame(Outcome::LostWreck);
 }

@@ -3,50 +3,91 @@
 #include "charts/level.h"
 #include "sea/round.h"
 
-namespace {
-constexpr double kRepairRate = 15;  // money a hull point
-}  // namespace
-
 Voyage::Voyage(GameView &view, std::shared_ptr<const ImageList> pictures)
-    : world(std::move(pictures)), view_(view)
+    : view_(view), world_(std::move(pictures))
 {
 }
 
 void Voyage::loadChart(const QString &path)
 {
-    chart.loadFile(path);
+    chart_.loadFile(path);
 }
 
-void Voyage::setSeaArea(int width, int height)
+void Voyage::loadChartBytes(const QByteArray &bytes)
 {
-    world.seaWidth = width;
-    world.seaHeight = height;
-    world.engine.setTargetRect(QRect(0, 0, width, height));
+    chart_.load(bytes);
 }
 
-void Voyage::start(std::uint32_t seed)
+void Voyage::setChart(Chart &&chart)
 {
-    buildSea(chart, world, map_, seed);
-    world.steering = false;
-    showMoney();
-    view_.runGameTimer(true);
+    chart_ = std::move(chart);
+}
+
+void Voyage::start(int map, std::uint32_t seed)
+{
+    // A fresh ship, as at start-up: the one before (if any) goes.
+    delete world_.ship;
+    world_.ship = nullptr;
+    begin(VoyageStart{map, seed, kStartUpHeadStart, kStartSpeed, 0});
     view_.runFrameTimer(true);
+}
+
+void Voyage::startOn(int map)
+{
+    VoyageStart next{map, world_.random.state(), kNewGameHeadStart, kStartSpeed, 0};
+    if (const Ship *ship = world_.ship) {
+        next.speed = ship->speed;
+        next.heading = ship->heading;
+    }
+    begin(next);
+    view_.runFrameTimer(true);
+}
+
+void Voyage::begin(const VoyageStart &start)
+{
+    view_.runGameTimer(false);
+    underWay_ = false;
+    paused_ = false;
+    world_.helmHeld = false;  // a helm held now lets go after its step
+    clearSea();
+    world_.random.seed(start.seed);
+    map_ = start.map;
+    try {
+        loadMap(chart_, world_, start.map);
+    } catch (...) {
+        // No sea to sail: the ship goes too, so nothing ticks or is drawn.
+        delete world_.ship;
+        world_.ship = nullptr;
+        throw;
+    }
+    if (!world_.ship)
+        createShip(world_);
+    Ship &ship = *world_.ship;
+    resetShip(ship, start.headStart);
+    ship.speed = start.speed;
+    ship.heading = start.heading;
+    lastStart_ = start;
+    view_.enablePortPanel(true);
+    showMoney();
+    underWay_ = true;
+    view_.runGameTimer(true);
 }
 
 void Voyage::clearSea()
 {
     // The last object first, as the sea was built.
-    while (!world.objects.empty())
-        world.objects.pop_back();
+    while (!world_.objects.empty())
+        world_.objects.pop_back();
 }
 
 void Voyage::setPaused(bool paused)
 {
-    if (!world.ship || paused == paused_)
+    if (!world_.ship || paused == paused_)
         return;
     paused_ = paused;
-    world.steering = false;  // a helm held now lets go
-    view_.runGameTimer(!paused);
+    world_.helmHeld = false;  // a helm held now lets go
+    if (underWay_)
+        view_.runGameTimer(!paused);
 }
 
 int Voyage::repairPrice(double hull)
@@ -56,17 +97,17 @@ int Voyage::repairPrice(double hull)
 
 void Voyage::showMoney()
 {
-    view_.showMoney(world.ship->money);
+    view_.showMoney(world_.ship->money);
 }
 
 void Voyage::showHull()
 {
-    view_.showHull(roundHalfEven(world.ship->hull));
+    view_.showHull(roundHalfEven(world_.ship->hull));
 }
 
 void Voyage::showReputationAndPrice()
 {
-    const Ship &ship = *world.ship;
+    const Ship &ship = *world_.ship;
     view_.showReputation(roundHalfEven(ship.reputation / ship.ticks));
     view_.showRepairPrice(repairPrice(ship.hull));
 }

@@ -3,6 +3,7 @@
 // handlers and talking back through GameView.
 #include "charts/chart.h"
 #include "rules/game_view.h"
+#include "rules/voyage_end.h"
 #include "sea/world.h"
 
 #include <QString>
@@ -11,42 +12,81 @@
 
 // One game tick every 200 ms: the pace of the whole game.
 constexpr int kTickIntervalMs = 200;
-// Each step of a held helm turns the ship by this many degrees.
+// Each step of a held helm turns the ship by this many degrees, and the
+// helm waits this long between two steps.
 constexpr int kHelmStep = 3;
-constexpr int kFuelPrice = 50;  // money for one purchase of fuel
+constexpr int kHelmPauseMs = 55;
+// What a port pays, and what it sells.
+constexpr int kPortReward = 500;   // money for docking at a new port
+constexpr int kFuelPortion = 50;   // fuel of one purchase
+constexpr int kFuelPrice = 50;     // its price; the player needs more than this
+constexpr double kRepairRate = 15;  // money a hull point
+// Docking with a reputation sum below this loses; with an average at or
+// above this wins.
+constexpr double kLosingReputation = -50;
+constexpr double kWinningAverage = 100;
+
+// How a game begins: the map, the generator's state as its sea is built,
+// and the ship's head start, speed and heading. A recorded voyage keeps it,
+// so it can be sailed again exactly.
+struct VoyageStart {
+    int map = 0;
+    std::uint32_t seed = 0;
+    int headStart = kStartUpHeadStart;
+    double speed = kStartSpeed;
+    double heading = 0;
+};
 
 class Voyage {
 public:
     Voyage(GameView &view, std::shared_ptr<const ImageList> pictures);
 
-    World world;
-    Chart chart;
-
-    // Start-up and shut-down.
+    // The chart, from a file or from bytes; it replaces any chart held
+    // before and throws ChartError when it cannot be read.
     void loadChart(const QString &path);
-    // The size of the drawing area, before start.
-    void setSeaArea(int width, int height);
-    // The map of the chart that start and every new game build (0 unless
-    // the player asks for another).
-    void setMap(int map) { map_ = map; }
-    // The sea of the map, the ship, and the timers on; a failing step throws
-    // and leaves the steps after it undone.
-    void start(std::uint32_t seed);
+    void loadChartBytes(const QByteArray &bytes);
+    void setChart(Chart &&chart);
+    bool isChartLoaded() const { return chart_.isLoaded(); }
+    int mapCount() { return chart_.mapCount(); }
+    QString mapName(int map) { return chart_.mapName(map); }
+
+    // The first voyage of a run, on the given map: the generator seeded, the
+    // start-up head start, the ship fresh. A failing step throws and leaves
+    // the steps after it undone (no ship, no timers).
+    void start(int map, std::uint32_t seed);
+    // A new game on any map of the chart, at any time (a held helm lets go):
+    // the generator goes on, the ship keeps its speed and heading, and the
+    // new game's head start applies. When the map cannot be built the error
+    // is thrown and no sea is left to sail.
+    void startOn(int map);
+    // Begins a game exactly as described; what start and startOn call.
+    void begin(const VoyageStart &start);
     void clearSea();
+
+    // What callers may read.
+    const World &world() const { return world_; }
+    bool hasSea() const { return world_.ship != nullptr; }
+    bool isHelmHeld() const { return world_.helmHeld; }
+    // A game runs: from its start until it is won or lost.
+    bool isUnderWay() const { return underWay_; }
+    int map() const { return map_; }
+    // How the game on the sea now began, as begin() was given it.
+    const VoyageStart &lastStart() const { return lastStart_; }
 
     // One game tick.
     void tick();
 
-    // The end of a game.
-    void loseGame();
-    void winGame();
+    // Asks "Play new game?"; Yes starts one on the same sea, No closes.
     void askNewGame();
+    // A new game on the same sea; without a sea (a failed start) nothing.
     void newGame();
 
     // The player's commands. Without a ship (a failed start) they do nothing.
     // turnStep: degrees per step, counter-clockwise.
     void holdHelm(int turnStep);
     void releaseHelm();
+    // One step of the helm: the heading turns and wraps above 360 to 0.
+    void turnHelm(int turnStep);
     void setSpeed(int position);
     void setSail();
     void buyFuel();
@@ -62,13 +102,21 @@ public:
     static int repairPrice(double hull);
 
 private:
-    void endGame(const QString &outcome);
+    friend struct VoyageTestAccess;  // tests set up situations directly
+
+    void loseGame(Outcome why);
+    void winGame();
+    void endGame(Outcome outcome, const char *sentence);
     // What the window shows of the ship, each from one place.
     void showMoney();
     void showHull();
     void showReputationAndPrice();
 
     GameView &view_;
+    World world_;
+    Chart chart_;
+    VoyageStart lastStart_;
     int map_ = 0;
     bool paused_ = false;
+    bool underWay_ = false;
 };

@@ -3,7 +3,7 @@
 #include "display/surface.h"
 #include "sea/sprite_engine.h"
 
-void renderFrame(SpriteEngine &engine, Surface &back)
+void renderFrame(const SpriteEngine &engine, Surface &back)
 {
     back.fill(kSeaColour);
     engine.draw(back);

@@ -3,7 +3,7 @@
 #include "sea/frame.h"
 #include "sea/sprite.h"
 
-void FrameRenderer::buildBackground(SpriteEngine &engine, const Surface &back)
+void FrameRenderer::buildBackground(const SpriteEngine &engine, const Surface &back)
 {
     if (!background_ || background_->image().size() != back.image().size())
         background_ = std::make_unique<Surface>(back.width(), back.height());
@@ -28,7 +28,7 @@ void FrameRenderer::buildBackground(SpriteEngine &engine, const Surface &back)
     backShowsFrame_ = false;
 }
 
-bool FrameRenderer::render(SpriteEngine &engine, Surface &back)
+bool FrameRenderer::render(const SpriteEngine &engine, Surface &back)
 {
     if (engine.version() != version_ || !background_ || background_->image().size() != back.image().size())
         buildBackground(engine, back);
@@ -38,15 +38,19 @@ bool FrameRenderer::render(SpriteEngine &engine, Surface &back)
     if (backShowsFrame_ && state_ == lastState_)
         return false;
 
-    if (backShowsFrame_)
+    if (backShowsFrame_) {
+        changed_ = back.touched();
         back.restoreFrom(*background_);
-    else
+    } else {
         back.copyFrom(*background_);
+        changed_ = back.rect();
+    }
     engine.forEachFrom(firstMoving_, [&](Sprite *s) {
         if (engine.meetsTarget(*s))
             s->draw(back);
     });
     back.release();
+    changed_ += back.touched();
     std::swap(state_, lastState_);
     backShowsFrame_ = true;
     return true;

@@ -7,6 +7,7 @@
 // are those of renderFrame, always.
 #include "display/surface.h"
 
+#include <QRegion>
 #include <QtGlobal>
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,11 @@ class FrameRenderer {
 public:
     // Draws the frame into back unless back already shows it; returns
     // whether it drew.
-    bool render(SpriteEngine &engine, Surface &back);
+    bool render(const SpriteEngine &engine, Surface &back);
+    // What the last frame drawn changed on back: where the frame before it
+    // had moving sprites and where this one has them (all of back after a
+    // whole frame).
+    const QRegion &changed() const { return changed_; }
     // Something else painted over back: the next frame is drawn whole.
     void invalidate() { backShowsFrame_ = false; }
 
@@ -27,12 +32,13 @@ public:
     int stillCount() const { return stillCount_; }
 
 private:
-    void buildBackground(SpriteEngine &engine, const Surface &back);
+    void buildBackground(const SpriteEngine &engine, const Surface &back);
 
     std::unique_ptr<Surface> background_;
     std::uint64_t version_ = ~std::uint64_t(0);
     const Sprite *firstMoving_ = nullptr;  // none: the background holds all
     int stillCount_ = 0;
     std::vector<qint64> state_, lastState_;
+    QRegion changed_;
     bool backShowsFrame_ = false;
 };

@@ -3,8 +3,9 @@
 #include "display/picture.h"
 #include "sea/random.h"
 #include "sea/round.h"
+#include "sea/world.h"
 
-SeaObject::SeaObject(SpriteEngine *engine, Random &random) : MovingSprite(engine), random_(random)
+SeaObject::SeaObject(World &world) : MovingSprite(&world.engine), random_(world.random)
 {
 }
 
@@ -40,7 +41,7 @@ bool SeaObject::covers(double px, double py) const
 void SeaObject::advance()
 {
     MovingSprite::advance();
-    if (!(0 <= x && x <= seaWidth && 0 <= y && y <= seaHeight))
+    if (!(0 <= x && x <= kSeaSize.width() && 0 <= y && y <= kSeaSize.height()))
         scatter();
 }
 
@@ -50,7 +51,7 @@ void SeaObject::appendDrawState(std::vector<qint64> &state) const
     state.insert(state.end(), {roundHalfEven(x), roundHalfEven(y), side / 2, kind == Kind::Cloud});
 }
 
-void SeaObject::draw(Surface &target)
+void SeaObject::draw(Surface &target) const
 {
     // A square of side 2 * (side / 2) around the rounded centre: an odd side
     // draws one pixel smaller than it covers, and a side below 2 nothing.
@@ -62,7 +63,7 @@ void SeaObject::draw(Surface &target)
     const int cx = roundHalfEven(x), cy = roundHalfEven(y);
     const QRect square(QPoint(cx - h, cy - h), QPoint(cx + h - 1, cy + h - 1));
     if (kind == Kind::Cloud)
-        picture->drawBlended(target, square, 0, 150);
+        picture->drawBlended(target, square, 150);
     else
-        picture->drawStretched(target, square, 0);
+        picture->drawStretched(target, square);
 }

@@ -5,6 +5,7 @@
 #include "sea/moving_sprite.h"
 
 class Random;
+struct World;
 
 constexpr int kDepthGround = 1000;  // islands and rocks, beneath the ship
 constexpr int kDepthCloud = 1500;   // above the ship
@@ -14,13 +15,13 @@ public:
     // Any other value may be stored; it keeps the depth as it was.
     enum class Kind { Island = 0, Rock = 1, Cloud = 2 };
 
-    // The generator re-rolls the object when it drifts off the sea; not owned.
-    SeaObject(SpriteEngine *engine, Random &random);
+    // Joins the world's engine; the world's generator re-rolls the object
+    // when it drifts off the sea (kSeaSize).
+    explicit SeaObject(World &world);
 
     Kind kind = Kind::Island;
     double damage = 0;   // hull points per tick of contact
     int side = 0;        // side of the square the object covers and is drawn in, in pixels
-    int seaWidth = 0, seaHeight = 0;  // advance keeps the object within them
     double penalty = 0;  // reputation points per tick of contact
 
     // Stores the kind and sets the depth that goes with it.
@@ -30,11 +31,11 @@ public:
     // Whether the point lies strictly inside the object's square.
     bool covers(double px, double py) const;
     void advance() override;
-    void draw(Surface &target) override;
+    void draw(Surface &target) const override;
     // An island or rock that lies where the chart put it.
     bool isStill() const override { return speed == 0; }
     void appendDrawState(std::vector<qint64> &state) const override;
 
 private:
-    Random &random_;
+    Random &random_;  // the world's
 };

@@ -23,6 +23,7 @@ int addSaturated(int value, long long delta)
 void Ship::advance()
 {
     ticks = addSaturated(ticks, 1);
+    ticksSailed = addSaturated(ticksSailed, 1);
     if (inPort) {
         ticksInPort = addSaturated(ticksInPort, 1);
         return;
@@ -45,10 +46,10 @@ QRect Ship::fuelCircle() const
     return QRect(left, top, right - left, bottom - top);
 }
 
-void Ship::draw(Surface &target)
+void Ship::draw(Surface &target) const
 {
     if (picture)
-        picture->drawRotated(target, roundHalfEven(x), roundHalfEven(y), 0, 0.5, 0.5, turn());
+        picture->drawRotated(target, roundHalfEven(x), roundHalfEven(y), 0.5, 0.5, turn());
     // The dotted circle of the distance the fuel left will carry the ship.
     target.drawDottedEllipse(fuelCircle(), qRgb(255, 255, 0));
 }
@@ -67,6 +68,8 @@ void resetShip(Ship &ship, int headStartTicks)
     ship.y = kStartY;
     ship.reputation = 0;
     ship.ticks = headStartTicks;
+    ship.ticksSailed = 0;
+    ship.portsDocked = 0;
     ship.money = 0;
     ship.inPort = true;
     ship.lastPort = 0;

@@ -34,12 +34,14 @@ public:
     int lastPort = 0;     // index in the sea's objects of the island docked at last
     int fuelCapacity = kFuelCapacity;
     double reputation = 0;  // the running sum of reputation points
-    int ticks = 0;          // the divisor of the average reputation
+    int ticks = 0;          // the divisor of the average reputation, head start included
+    int ticksSailed = 0;    // game ticks of this game: the voyage's clock
+    int portsDocked = 0;    // dockings at a new port in this game
     int ticksInPort = 0;
     int money = 0;
 
     void advance() override;
-    void draw(Surface &target) override;
+    void draw(Surface &target) const override;
     void appendDrawState(std::vector<qint64> &state) const override;
 
 private:

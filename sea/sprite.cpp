@@ -34,7 +34,7 @@ QRect Sprite::boundsRect() const
     return QRect(cut(x), cut(y), width, height);
 }
 
-void Sprite::draw(Surface &)
+void Sprite::draw(Surface &) const
 {
 }
 

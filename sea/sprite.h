@@ -28,7 +28,7 @@ public:
 
     // From x and y truncated toward zero, width and height.
     QRect boundsRect() const;
-    virtual void draw(Surface &target);
+    virtual void draw(Surface &target) const;
 
     // A still sprite looks the same from frame to frame until the engine's
     // version changes; the others are drawn anew each frame.

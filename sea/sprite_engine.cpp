@@ -45,7 +45,7 @@ bool SpriteEngine::meetsTarget(const Sprite &s) const
     return tl < br && tr > bl && tt < bb && tb > bt;
 }
 
-void SpriteEngine::draw(Surface &target)
+void SpriteEngine::draw(Surface &target) const
 {
     forEach([&](Sprite *s) {
         if (meetsTarget(*s))

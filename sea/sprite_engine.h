@@ -1,6 +1,8 @@
 #pragma once
 // The sprite engine: keeps every sprite of the sea in drawing order by depth
 // and draws those whose bounds meet its target.
+#include "sea/sea_size.h"
+
 #include <QRect>
 #include <cstdint>
 #include <list>
@@ -19,7 +21,7 @@ public:
 
     // Draws each visible sprite whose bounds meet the target rectangle,
     // lowest depth first.
-    void draw(Surface &target);
+    void draw(Surface &target) const;
 
     void setTargetRect(const QRect &rect)
     {
@@ -59,5 +61,5 @@ private:
     std::map<int, Group> order_;
     int count_ = 0;
     std::uint64_t version_ = 0;
-    QRect target_{0, 0, 482, 368};
+    QRect target_{QPoint(0, 0), kSeaSize};
 };

@@ -3,6 +3,7 @@
 // generator, the islands, rocks and clouds, and the ship.
 #include "display/image_list.h"
 #include "sea/random.h"
+#include "sea/sea_size.h"
 #include "sea/sea_object.h"
 #include "sea/ship.h"
 
@@ -19,11 +20,10 @@ struct World {
     std::shared_ptr<const ImageList> pictures;  // shared: pictures never change
     SpriteEngine engine;
     Random random;
-    int seaWidth = 482, seaHeight = 368;  // the drawing area
 
     // The islands, rocks and clouds in creation order; an index is a port's
     // identity.
     std::vector<std::unique_ptr<SeaObject>> objects;
     Ship *ship = nullptr;  // not owned: the engine frees the ship
-    bool steering = false;  // a helm panel is held
+    bool helmHeld = false;  // a helm panel or key is held
 };

@@ -8,21 +8,21 @@ Gauge::Gauge(QWidget *parent, Kind kind, int minValue, int maxValue, bool border
     : QWidget(parent), kind_(kind), min_(minValue), max_(maxValue),
       border_(border)
 {
-    progress_ = std::clamp(0, min_, max_);
+    value_ = std::clamp(0, min_, max_);
 }
 
-void Gauge::setProgress(int value)
+void Gauge::setValue(int value)
 {
     value = std::clamp(value, min_, max_);
-    if (value == progress_)
+    if (value == value_)
         return;
-    progress_ = value;
+    value_ = value;
     update();
 }
 
 void Gauge::paintEvent(QPaintEvent *)
 {
-    // Cannot throw: plain painting of the progress.
+    // Cannot throw: plain painting of the value.
     QPainter p(this);
     QRect r = rect();
     p.fillRect(r, Qt::white);
@@ -31,7 +31,7 @@ void Gauge::paintEvent(QPaintEvent *)
         p.drawRect(r.adjusted(0, 0, -1, -1));
         r.adjust(1, 1, -1, -1);
     }
-    const double share = double(progress_ - min_) / (max_ - min_);
+    const double share = double(value_ - min_) / (max_ - min_);
     if (kind_ == VerticalBar) {
         const int h = qRound(r.height() * share);
         p.fillRect(QRect(r.left(), r.bottom() - h + 1, r.width(), h), Qt::black);

@@ -1,6 +1,6 @@
 #pragma once
 // A gauge in black on white: a needle on a half dial, or a vertical bar.
-// The progress is kept within its minimum and maximum.
+// The value is kept within its minimum and maximum.
 #include <QWidget>
 
 class Gauge : public QWidget {
@@ -9,14 +9,14 @@ public:
     enum Kind { Needle, VerticalBar };
     Gauge(QWidget *parent, Kind kind, int minValue, int maxValue, bool border);
 
-    void setProgress(int value);
-    int progress() const { return progress_; }
+    void setValue(int value);
+    int value() const { return value_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Kind kind_;
-    int min_, max_, progress_ = 0;
+    int min_, max_, value_ = 0;
     bool border_;
 };

@@ -1,6 +1,7 @@
 #include "shell/guard.h"
 
 #include "base/errors.h"
+#include "base/game_name.h"
 
 #include <QMessageBox>
 #include <exception>
@@ -8,7 +9,7 @@
 void reportError(QWidget *parent, const QString &message)
 {
     const QString text = QString::fromStdString(errorBoxText(message.toStdString()));
-    QMessageBox box(QMessageBox::Critical, "Sorvane", text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, kGameName, text, QMessageBox::Ok, parent);
     box.exec();
 }
 

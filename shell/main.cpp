@@ -1,5 +1,6 @@
 // The game's entry: the command line, then the window.
 #include "base/command_line.h"
+#include "base/game_name.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
@@ -9,14 +10,10 @@
 
 namespace {
 
-struct Options {
-    QString chart;
-    int map = 0;
-};
 
 // Reads the command line before any window exists, so --help, --version and
 // a wrong option need no display. Returns an exit code, or -1 to play.
-int readOptions(int argc, char **argv, Options &options)
+int readOptions(int argc, char **argv, WindowOptions &options)
 {
     QCoreApplication probe(argc, argv);  // the program's folder, without a display
     QCommandLineParser parser;
@@ -24,7 +21,8 @@ int readOptions(int argc, char **argv, Options &options)
     const QCommandLineOption chart("chart", "Sail the chart in FILE (default: " + chartFileName() + ").", "FILE");
     const QCommandLineOption map("map", "Sail map N of the chart instead of map 0.", "N");
     parser.addOptions({chart, map});
-    const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane", "Sorvane " SORVANE_VERSION, 1);
+    const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane",
+                                      qPrintable(QString("%1 %2").arg(kGameName, SORVANE_VERSION)), 1);
     if (code >= 0)
         return code;
     if (!parser.positionalArguments().isEmpty()) {
@@ -43,14 +41,16 @@ int readOptions(int argc, char **argv, Options &options)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setApplicationName("Sorvane");
+    // The data folder is named after the application: ~/.local/share/sorvane.
+    QCoreApplication::setApplicationName("sorvane");
     QCoreApplication::setApplicationVersion(SORVANE_VERSION);
-    Options options;
+    WindowOptions options;
     if (const int code = readOptions(argc, argv, options); code >= 0)
         return code;
     QApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(kGameName);
     QGuiApplication::setDesktopFileName(SORVANE_APP_ID);
-    MainWindow window(options.chart, options.map);
+    MainWindow window(options);
     // For the steady-play benchmark: when each frame was shown, and how many.
     const bool frameStats = qEnvironmentVariableIsSet("SORVANE_FRAME_STATS");
     if (frameStats)

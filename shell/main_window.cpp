@@ -1,8 +1,8 @@
 #include "shell/main_window.h"
 
-#include "shell/fit_width.h"
+#include "base/game_name.h"
+#include "shell/board.h"
 #include "shell/frame_timer.h"
-#include "shell/gauge.h"
 #include "shell/guard.h"
 #include "shell/panel.h"
 #include "shell/sea_view.h"
@@ -10,34 +10,64 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QThread>
+#include <QTimer>
+#include <QToolButton>
 #include <chrono>
 
-MainWindow::MainWindow(const QString &chartPath, int map)
-    : chartPath_(chartPath.isEmpty() ? chartFileName() : chartPath),
-      voyage_(std::make_unique<Voyage>(*this, ImageList::loadGamePictures()))
+MainWindow::MainWindow(WindowOptions options)
+    : options_(std::move(options)), voyage_(std::make_unique<Voyage>(*this, ImageList::loadGamePictures()))
 {
-    voyage_->setMap(map);
-    createControls();
+    if (options_.chart.isEmpty())
+        options_.chart = chartFileName();
+    setWindowTitle(kGameName);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(":/pictures/icon.png"));
+    board_ = new Board(this);
+    setCentralWidget(board_);
+    // The board keeps its size; the window only adds the menus and the status bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(215, 109);
+
+    gameTimer_ = new QTimer(this);
+    gameTimer_->setObjectName("gameTimer");
+    gameTimer_->setInterval(kTickIntervalMs);
+    gameTimer_->setTimerType(Qt::PreciseTimer);
+    frameTimer_ = new FrameTimer(this);
+    frameTimer_->setObjectName("frameTimer");
+    createActions();
     connectEvents();
-    guard([this] { loadChart(); });
+    guard([this] { voyage_->loadChart(options_.chart); });
+    updateActions();
 }
 
 MainWindow::~MainWindow()
 {
     // The sea objects first, then the frame timer; the engine frees the ship
     // last, with the voyage.
-    clearSea();
-    if (seaReady_)
-        stopFrames();
-    seaView_->setSurface(nullptr);
+    voyage_->clearSea();
+    frameTimer_->setEnabled(false);
+}
+
+const Surface *MainWindow::backSurface() const
+{
+    return board_->seaView()->backSurface();
+}
+
+int MainWindow::framesPresented() const
+{
+    return board_->seaView()->framesPresented();
 }
 
 bool MainWindow::guard(const std::function<void()> &handler)
 {
     const bool ok = guarded(this, handler);
     markSceneChanged();  // every handler may change what the sea shows
+    updateActions();
     return ok;
 }
 
@@ -49,7 +79,7 @@ void MainWindow::markSceneChanged()
 
 void MainWindow::redrawWhole()
 {
-    renderer_.invalidate();
+    board_->seaView()->invalidate();
     markSceneChanged();
 }
 
@@ -61,20 +91,10 @@ void MainWindow::onFrameDue()
     drawFrame();
 }
 
-void MainWindow::loadChart()
-{
-    voyage_->loadChart(chartPath_);
-}
-
-void MainWindow::clearSea()
-{
-    voyage_->clearSea();
-}
-
 void MainWindow::showEvent(QShowEvent *event)
 {
     // Cannot throw: it only asks for the set-up, which runs guarded.
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
     if (shown_)
         return;
     shown_ = true;
@@ -84,76 +104,53 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::setUpSea()
 {
-    back_ = std::make_unique<Surface>(seaView_->width(), seaView_->height());
-    voyage_->setSeaArea(back_->width(), back_->height());
-    seaView_->setSurface(back_.get());
+    board_->seaView()->setUp();
     seaReady_ = true;
     // A first frame, so that the sea shows even before the window is active.
     if (guard([this] { startVoyage(); }))
         drawFrame();
-    seaView_->present();
 }
 
 void MainWindow::startVoyage()
 {
     const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
-    voyage_->start(std::uint32_t(clock));
-}
-
-void MainWindow::stopFrames()
-{
-    frameTimer_->setEnabled(false);
-}
-
-void MainWindow::showMousePosition(int x, int y)
-{
-    // Cannot throw: two label texts.
-    mouseXLabel_->setText(QString::number(x));
-    mouseYLabel_->setText(QString::number(y));
+    voyage_->start(options_.map, options_.seed.value_or(std::uint32_t(clock)));
 }
 
 void MainWindow::drawFrame()
 {
-    // Cannot throw: drawing only reads the sea, and Qt's painting reports
-    // nothing by exceptions.
-    if (!back_ || !voyage_->world.ship)
+    // Cannot throw: drawing only reads the sea.
+    if (!voyage_->hasSea())
         return;  // no sea: a failed start leaves the cleared surface as it is
-    const bool paused = voyage_->isPaused();
-    if (paused && veiled_)
-        return;  // the frozen sea is shown, dimmed, and stays so
-    if (paused != veiled_)
-        renderer_.invalidate();  // the veil comes or goes
-    if (!renderer_.render(voyage_->world.engine, *back_))
-        return;  // it would look as it does
-    if (paused)
-        drawPausedVeil();
-    veiled_ = paused;
-    seaView_->present();
-    ++framesPresented_;
-    emit presented();
+    if (board_->seaView()->drawFrame(voyage_->world().engine, voyage_->isPaused()))
+        emit presented();
 }
 
 void MainWindow::onGameTick() { guard([this] { voyage_->tick(); }); }
 void MainWindow::holdHelm(Panel *helm) { guard([&] { voyage_->holdHelm(helm->turnStep); }); }
 void MainWindow::releaseHelm() { guard([this] { voyage_->releaseHelm(); }); }
-void MainWindow::onSpeedLeverMoved() { guard([this] { voyage_->setSpeed(speedLever_->value()); }); }
+void MainWindow::onSpeedLeverMoved() { guard([this] { voyage_->setSpeed(board_->speedLever()->value()); }); }
 void MainWindow::setSail() { guard([this] { voyage_->setSail(); }); }
 void MainWindow::buyFuel() { guard([this] { voyage_->buyFuel(); }); }
 void MainWindow::repairShip() { guard([this] { voyage_->repairShip(); }); }
 
-void MainWindow::showMoney(int money)
+void MainWindow::newVoyage()
 {
-    moneyLabel_->setText(QString::number(money));
-    fitWidth(moneyLabel_);
+    guard([this] {
+        if (!voyage_->isUnderWay() || askYesNo("Abandon this voyage and start a new one?"))
+            voyage_->newGame();
+    });
 }
-void MainWindow::enablePortPanel(bool enabled) { portPanel_->setEnabled(enabled); }
-void MainWindow::showReputation(int average) { reputationGauge_->setProgress(average); }
-void MainWindow::showHull(int hull) { hullGauge_->setProgress(hull); }
-void MainWindow::showRepairPrice(int price) { repairPriceLabel_->setText(QString::number(price)); }
+
+void MainWindow::showMoney(int money) { board_->showMoney(money); }
+void MainWindow::enablePortPanel(bool enabled) { board_->portPanel()->setEnabled(enabled); }
+void MainWindow::showReputation(int average) { board_->showReputation(average); }
+void MainWindow::showHull(int hull) { board_->showHull(hull); }
+void MainWindow::showRepairPrice(int price) { board_->showRepairPrice(price); }
 
 void MainWindow::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, "Sorvane", text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -161,6 +158,12 @@ bool MainWindow::askYesNo(const QString &question)
 {
     QMessageBox box(QMessageBox::Question, "Confirm", question, QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
+}
+
+void MainWindow::showOutcome(const VoyageEnd &end)
+{
+    updateActions();  // no voyage under way while the boxes are open
+    showMessage(end.sentence);
 }
 
 void MainWindow::runGameTimer(bool on)
@@ -182,7 +185,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     closing_ = true;
     gameTimer_->stop();
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
 }
 
 bool MainWindow::isClosing() const
@@ -195,7 +198,7 @@ void MainWindow::processEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void MainWindow::pause(int milliseconds)
+void MainWindow::waitBetweenHelmSteps(int milliseconds)
 {
     QThread::msleep(milliseconds);
 }

@@ -1,45 +1,45 @@
 #pragma once
-// The main window: its controls and timers, wired to the voyage. Each
-// handler is named for the act and forwards to the rules in one guarded line.
-#include "display/surface.h"
+// The main window: a desktop game's window (menus, actions, status bar)
+// around the board, wired to the voyage. Each handler is named for the act
+// and forwards to the rules in one guarded line.
 #include "rules/game_view.h"
 #include "rules/voyage.h"
-#include "sea/frame_renderer.h"
 
-#include <QLabel>
-#include <QTimer>
-#include <QToolButton>
-#include <QWidget>
+#include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class Board;
 class FrameTimer;
-class Gauge;
 class Panel;
-class SeaView;
-class SpeedLever;
+class QAction;
+class QLabel;
+class QTimer;
+class Surface;
 
-class MainWindow : public QWidget, public GameView {
+// What the command line (or a test) asks of the window.
+struct WindowOptions {
+    QString chart;  // the chart to read; by default beside the program or installed
+    int map = 0;    // the map of it to sail
+    std::optional<std::uint32_t> seed;  // the generator's seed; by default the clock
+};
+
+class MainWindow : public QMainWindow, public GameView {
     Q_OBJECT
 public:
-    // chartPath: where the chart is read from (by default beside the program
-    // or installed); map: the map of it to sail.
-    explicit MainWindow(const QString &chartPath = {}, int map = 0);
+    explicit MainWindow(WindowOptions options = {});
     ~MainWindow() override;
 
-    Voyage &voyage() { return *voyage_; }
+    const Voyage &voyage() const { return *voyage_; }
+    Board &board() const { return *board_; }
     // The sea has been set up (successfully or not) after the first showing.
     bool isSeaReady() const { return seaReady_; }
-    const Surface *backSurface() const { return back_.get(); }
+    const Surface *backSurface() const;
     // Frames drawn and shown since start-up.
-    int framesPresented() const { return framesPresented_; }
+    int framesPresented() const;
 
-    // Handlers; each controls's objectName is its member's name without the "_".
-    void loadChart();
-    void clearSea();
-    void startVoyage();
-    void stopFrames();
-    void showMousePosition(int x, int y);
+    // Handlers; each control's objectName is its member's name without the "_".
     void onGameTick();
     // The frame timer's tick: a frame only when the scene changed.
     void onFrameDue();
@@ -49,9 +49,11 @@ public:
     void setSail();
     void buyFuel();
     void repairShip();
-    // The keyboard: P and Pause; F1.
+    // The menus.
+    void newVoyage();
     void togglePause();
     void showHelp();
+    void showAbout();
 
     // GameView
     void showMoney(int money) override;
@@ -61,13 +63,14 @@ public:
     void showRepairPrice(int price) override;
     void showMessage(const QString &text) override;
     bool askYesNo(const QString &question) override;
+    void showOutcome(const VoyageEnd &end) override;
     void runGameTimer(bool on) override;
     void runFrameTimer(bool on) override;
     void closeWindow() override;
     bool isClosing() const override;
     void drawFrame() override;
     void processEvents() override;
-    void pause(int milliseconds) override;
+    void waitBetweenHelmSteps(int milliseconds) override;
 
 signals:
     // A frame was shown.
@@ -76,38 +79,38 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // The helm, port, pause and help keys, wherever the focus is in the
-    // window (the lever passes on what it does not use).
+    // The helm keys, held, wherever the focus is in the window (the lever
+    // passes on what it does not use); the rest of the keys are actions.
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    // While a helm key is held: its release anywhere, even in a menu.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createControls();
+    void createActions();
     void connectEvents();
     void setUpSea();
+    void startVoyage();
     bool guard(const std::function<void()> &handler);
     void holdHelmByKey(Panel *helm, int key);
+    void letGoOfHelmKey();
     // What the sea shows may have changed: a frame at the next refresh.
     void markSceneChanged();
     // The sea must be shown again whole (it was exposed, or the window active again).
     void redrawWhole();
-    void drawPausedVeil();
+    // The actions' state and the status bar follow the voyage.
+    void updateActions();
+    QString seaName();
 
-    Panel *statusPanel_, *portPanel_, *helmPanel_, *helmLeft_, *helmRight_;
-    QToolButton *buyFuelButton_, *repairButton_, *goButton_;
-    QLabel *moneyLabel_, *repairPriceLabel_, *mouseXLabel_, *mouseYLabel_;
-    Gauge *reputationGauge_, *hullGauge_;
-    SpeedLever *speedLever_;
-    SeaView *seaView_;
+    WindowOptions options_;
+    std::unique_ptr<Voyage> voyage_;
+    Board *board_;
     QTimer *gameTimer_;
     FrameTimer *frameTimer_;
-
-    QString chartPath_;
-    std::unique_ptr<Voyage> voyage_;
-    std::unique_ptr<Surface> back_;
-    FrameRenderer renderer_;
-    int framesPresented_ = 0;
-    bool sceneChanged_ = false, veiled_ = false;
+    QLabel *statusLabel_;
+    QAction *newVoyageAction_, *pauseAction_, *quitAction_, *helpAction_, *aboutAction_, *aboutQtAction_;
+    QAction *setSailAction_, *buyFuelAction_, *repairAction_;
+    bool sceneChanged_ = false;
     bool shown_ = false, seaReady_ = false, closing_ = false;
     int helmKey_ = 0;  // the key that holds the helm, if one does
 };

@@ -1,7 +1,5 @@
 #include "shell/sea_view.h"
 
-#include "display/surface.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,14 +11,60 @@ SeaView::SeaView(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+SeaView::~SeaView() = default;
+
+void SeaView::setUp()
+{
+    back_ = std::make_unique<Surface>(width(), height());
+    update();
+}
+
+bool SeaView::drawFrame(const SpriteEngine &engine, bool paused)
+{
+    // Cannot throw: drawing only reads the sea, and Qt's painting reports
+    // nothing by exceptions.
+    if (!back_)
+        return false;
+    if (paused && veiled_)
+        return false;  // the frozen sea is shown, dimmed, and stays so
+    if (paused != veiled_)
+        renderer_.invalidate();  // the veil comes or goes
+    if (!renderer_.render(engine, *back_))
+        return false;  // it would look as it does
+    if (paused) {
+        drawPausedVeil();
+        update();
+    } else {
+        update(renderer_.changed());
+    }
+    veiled_ = paused;
+    ++framesPresented_;
+    emit presented();
+    return true;
+}
+
+void SeaView::drawPausedVeil()
+{
+    QPainter p(&back_->image());
+    p.fillRect(back_->rect(), QColor(0, 0, 0, 120));
+    QFont font = p.font();
+    font.setPixelSize(28);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(back_->rect(), Qt::AlignCenter, "Paused");
+}
+
 void SeaView::paintEvent(QPaintEvent *event)
 {
     // Cannot throw: it copies pixels of the back surface.
     QPainter p(this);
-    if (surface_)
-        p.drawImage(event->rect().topLeft(), surface_->image(), event->rect());
-    else
-        p.fillRect(event->rect(), palette().color(QPalette::Window));
+    for (const QRect &r : event->region()) {
+        if (back_)
+            p.drawImage(r.topLeft(), back_->image(), r);
+        else
+            p.fillRect(r, palette().color(QPalette::Window));
+    }
 }
 
 void SeaView::showEvent(QShowEvent *event)

@@ -1,23 +1,39 @@
 #pragma once
-// The drawing area: shows the back surface one to one, reports the mouse
-// and asks for its set-up right after the window is first shown.
-#include <QWidget>
+// The drawing area: owns the back surface and draws the sea's frames into
+// it at the cost of what changed, with a veil over a paused sea, and asks
+// the screen to repaint only the rectangles a frame changed. It reports the
+// mouse, and that it was exposed (its picture must be drawn again).
+#include "display/surface.h"
+#include "sea/frame_renderer.h"
 
-class Surface;
+#include <QWidget>
+#include <memory>
+
+class SpriteEngine;
 
 class SeaView : public QWidget {
     Q_OBJECT
 public:
     explicit SeaView(QWidget *parent);
-    // Not owned: the window's back surface, or none before set-up.
-    void setSurface(const Surface *surface) { surface_ = surface; }
-    // Shows the back surface now.
-    void present() { update(); }
+    ~SeaView() override;
+
+    // The back surface, cleared to 0, once the window has been shown.
+    void setUp();
+    bool isSetUp() const { return back_ != nullptr; }
+    const Surface *backSurface() const { return back_.get(); }
+
+    // Draws the engine's sea unless the view already shows it, dimmed with
+    // "Paused" while paused; returns whether a frame was presented.
+    bool drawFrame(const SpriteEngine &engine, bool paused);
+    // The next frame is drawn whole.
+    void invalidate() { renderer_.invalidate(); }
+    // Frames drawn and shown since set-up.
+    int framesPresented() const { return framesPresented_; }
 
 signals:
     void mouseMoved(int x, int y);
-    // Shown or resized: its picture must be drawn again.
     void exposed();
+    void presented();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -26,5 +42,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    const Surface *surface_ = nullptr;
+    void drawPausedVeil();
+
+    std::unique_ptr<Surface> back_;
+    FrameRenderer renderer_;
+    int framesPresented_ = 0;
+    bool veiled_ = false;
 };

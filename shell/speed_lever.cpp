@@ -1,5 +1,7 @@
 #include "shell/speed_lever.h"
 
+#include "sea/ship.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -7,7 +9,7 @@
 SpeedLever::SpeedLever(QWidget *parent) : QSlider(Qt::Vertical, parent)
 {
     setRange(-1, 5);
-    setValue(5);
+    setValue(int(kStartSpeed));  // the ship's speed at start
     setSingleStep(1);
     setPageStep(1);
     setTickPosition(QSlider::TicksBothSides);

@@ -35,27 +35,25 @@ TEST(Chart, BuildsIslandsThenRocksThenCloudsInChartOrder)
     f.start(chartXml(isleXml(50, 50) + isleXml(482, 368), rockXml(100, 110, 40, 3) + rockXml(5, 6, 21, 1) +
                                                         rockXml(7, 8, 9, 2),
                      "2"));
-    ASSERT_EQ(f.itemCount(), 7);
+    ASSERT_EQ(f.objectCount(), 7);
     const int kinds[] = {0, 0, 1, 1, 1, 2, 2};
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(int(f.item(i).kind), kinds[i]) << i;
-    EXPECT_EQ(f.item(1).x, 482);
-    EXPECT_EQ(f.item(1).y, 368);
-    EXPECT_EQ(f.item(0).side, 30);
-    EXPECT_EQ(f.item(0).damage, 0);
-    EXPECT_EQ(f.item(2).x, 100);
-    EXPECT_EQ(f.item(2).y, 110);
-    EXPECT_EQ(f.item(2).side, 40);
-    EXPECT_EQ(f.item(2).damage, 3);
+        EXPECT_EQ(int(f.object(i).kind), kinds[i]) << i;
+    EXPECT_EQ(f.object(1).x, 482);
+    EXPECT_EQ(f.object(1).y, 368);
+    EXPECT_EQ(f.object(0).side, 30);
+    EXPECT_EQ(f.object(0).damage, 0);
+    EXPECT_EQ(f.object(2).x, 100);
+    EXPECT_EQ(f.object(2).y, 110);
+    EXPECT_EQ(f.object(2).side, 40);
+    EXPECT_EQ(f.object(2).damage, 3);
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(f.item(i).seaWidth, 482);
-        EXPECT_EQ(f.item(i).seaHeight, 368);
-        EXPECT_EQ(f.item(i).width, 0);
-        EXPECT_EQ(f.item(i).picture, &f.world.pictures->find(kinds[i] == 0 ? "island" : kinds[i] == 1 ? "ROCK" : "Cloud"));
+        EXPECT_EQ(f.object(i).width, 0);
+        EXPECT_EQ(f.object(i).picture, &f.world.pictures->find(kinds[i] == 0 ? "island" : kinds[i] == 1 ? "ROCK" : "Cloud"));
     }
-    EXPECT_EQ(f.item(0).penalty, 0);
-    EXPECT_EQ(f.item(0).speed, 0);
-    EXPECT_GE(f.item(5).speed, 2);  // clouds are scattered
+    EXPECT_EQ(f.object(0).penalty, 0);
+    EXPECT_EQ(f.object(0).speed, 0);
+    EXPECT_GE(f.object(5).speed, 2);  // clouds are scattered
 }
 
 TEST(Chart, TheShipStartsInTheFirstPortAt50_50)
@@ -120,8 +118,8 @@ TEST(Chart, WithoutADocumentThereIsNoMapToBuild)
     const std::string load = errorOf([&] { f.voyage.loadChart("/nonexistent/sorvane.xml"); });
     EXPECT_EQ(load.rfind("Cannot read the chart file /nonexistent/sorvane.xml", 0), 0u) << load;
     EXPECT_NE(load.find("\r\nLine: 0\r\n"), std::string::npos);
-    EXPECT_EQ(errorOf([&] { f.voyage.start(1); }), "No active document");
-    EXPECT_EQ(f.world.ship, nullptr);
+    EXPECT_EQ(errorOf([&] { f.voyage.start(0, 1); }), "No active document");
+    EXPECT_FALSE(f.voyage.hasSea());
     EXPECT_FALSE(f.view.gameTimer);
 }
 
@@ -129,9 +127,37 @@ TEST(Chart, AFailedLoadDropsTheDocumentHeldBefore)
 {
     Chart chart;
     chart.load("<S/>");
-    EXPECT_TRUE(chart.isActive());
+    EXPECT_TRUE(chart.isLoaded());
     EXPECT_NE(errorOf([&] { chart.load("<S>"); }), "");
-    EXPECT_FALSE(chart.isActive());
+    EXPECT_FALSE(chart.isLoaded());
+}
+
+TEST(Chart, TheErrorBoxAddsAFullStopAfterLettersOnly)
+{
+    const struct { const char *in, *out; } cases[] = {
+        {"No active document", "No active document."},
+        {"List index out of bounds (3)", "List index out of bounds (3)"},
+        {"Done.", "Done."},
+        {"", ""},
+        {"tag </S>", "tag </S>."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(errorBoxText(c.in), c.out);
+}
+
+TEST(Chart, MapsAreCountedAndNamed)
+{
+    Chart chart;
+    EXPECT_EQ(chart.mapCount(), 0);
+    chart.load("<S><MAPS><M name='Open water' wether='0'/><!-- a map of its own --><M wether='0'/>"
+               "<M name='\xC3\x85land &amp; more' wether='0'/></MAPS></S>");
+    EXPECT_EQ(chart.mapCount(), 4);
+    EXPECT_EQ(chart.mapName(0), "Open water");
+    EXPECT_EQ(chart.mapName(1), "");
+    EXPECT_EQ(chart.mapName(2), "");
+    EXPECT_EQ(chart.mapName(3), QString::fromUtf8("\xC3\x85land & more"));
+    EXPECT_EQ(chart.mapName(4), "");
+    EXPECT_EQ(chart.mapName(-1), "");
 }
 
 TEST(Chart, IntegerValuesAllowLeadingBlanksAndASignAndNothingElse)
@@ -155,22 +181,20 @@ TEST(Chart, IntegerValuesAllowLeadingBlanksAndASignAndNothingElse)
 
 TEST(Chart, TheChartBesideTheProgramWinsOverTheInstalledOne)
 {
-    // A program folder bin/ with the installed data where the build puts it.
-    QTemporaryDir root;
-    const QString bin = root.filePath("bin"), data = QDir::cleanPath(bin + "/" + installedChartFolder());
-    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(data));
-    const QString beside = bin + "/sorvane.xml", installed = data + "/sorvane.xml";
-    const struct { bool beside, installed; QString expected; } cases[] = {
-        {true, false, beside}, {false, true, installed}, {true, true, beside}, {false, false, beside},
+    const struct { bool beside, installed, expectInstalled; } cases[] = {
+        {true, false, false}, {false, true, true}, {true, true, false}, {false, false, false},
     };
     for (const auto &c : cases) {
-        QFile::remove(beside);
-        QFile::remove(installed);
+        // A program folder bin/ with the installed data where the build puts it.
+        QTemporaryDir root;
+        const QString bin = root.filePath("bin"), data = QDir::cleanPath(bin + "/" + installedChartFolder());
+        ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(data));
+        const QString beside = bin + "/sorvane.xml", installed = data + "/sorvane.xml";
         if (c.beside)
             QFile(beside).open(QIODevice::WriteOnly);
         if (c.installed)
             QFile(installed).open(QIODevice::WriteOnly);
-        EXPECT_EQ(chartFileNameFor(bin), c.expected) << c.beside << c.installed;
+        EXPECT_EQ(chartFileNameFor(bin), c.expectInstalled ? installed : beside) << c.beside << c.installed;
     }
 }
 
@@ -179,7 +203,7 @@ TEST(Chart, TheChartBesideTheProgramIsTheOneRead)
     // The build puts the shipped chart beside every program that reads it.
     VoyageFixture f;
     f.voyage.loadChart(chartFileName());
-    f.voyage.start(1);
+    f.voyage.start(0, 1);
     const MapCounts c = countKinds(f.world);
     EXPECT_EQ(c.islands, 9);
     EXPECT_EQ(c.rocks, 9);
@@ -188,21 +212,20 @@ TEST(Chart, TheChartBesideTheProgramIsTheOneRead)
 TEST(Chart, TheShippedChartIsPlayable)
 {
     VoyageFixture f;
-    f.voyage.loadChart(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
-    f.voyage.start(3);
+    f.startShippedChart(3);
     const MapCounts c = countKinds(f.world);
     EXPECT_GE(c.islands, 5);
     EXPECT_GE(c.rocks, 3);
     EXPECT_GE(c.clouds, 1);
     // The home port is under the ship, every island lies in the sea, and the
     // next port is within reach of the first tank.
-    EXPECT_EQ(f.item(0).x, 50);
-    EXPECT_EQ(f.item(0).y, 50);
+    EXPECT_EQ(f.object(0).x, 50);
+    EXPECT_EQ(f.object(0).y, 50);
     double nearest = 1e9;
     for (int i = 0; i < c.islands; ++i) {
-        EXPECT_TRUE(f.item(i).x > 15 && f.item(i).x < 467 && f.item(i).y > 15 && f.item(i).y < 353);
+        EXPECT_TRUE(f.object(i).x > 15 && f.object(i).x < 467 && f.object(i).y > 15 && f.object(i).y < 353);
         if (i > 0)
-            nearest = std::min(nearest, std::hypot(f.item(i).x - 50, f.item(i).y - 50));
+            nearest = std::min(nearest, std::hypot(f.object(i).x - 50, f.object(i).y - 50));
     }
     EXPECT_LT(nearest, 300 / 2.0);
 }
@@ -216,8 +239,7 @@ namespace {
 TEST(Chart, TheShippedChartCanBeWon)
 {
     VoyageFixture f;
-    f.voyage.loadChart(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
-    f.voyage.start(2026);
+    f.startShippedChart(2026);
     Ship &ship = f.ship();
     int target = 1;
     for (int tick = 0; tick < 20000 && f.view.messages.isEmpty(); ++tick) {
@@ -228,7 +250,7 @@ TEST(Chart, TheShippedChartCanBeWon)
             if (ship.ticksInPort > 5)
                 f.voyage.setSail();
         }
-        const SeaObject &port = f.item(target);
+        const SeaObject &port = f.object(target);
         ship.heading = std::atan2(ship.y - port.y, port.x - ship.x) * 180 / M_PI;
         f.voyage.tick();
     }

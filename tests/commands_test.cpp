@@ -5,49 +5,59 @@
 
 namespace {
 
+const std::string kTwoPorts = chartXml(isleXml(50, 50) + isleXml(200, 60), "");
+
+// A voyage in its home port of a sea of two ports.
 struct Commands : ::testing::Test {
     VoyageFixture f;
-    void SetUp() override { f.start(chartXml(isleXml(50, 50) + isleXml(200, 60), "")); }
-
-    // Holds the helm for the given number of steps, then lets go.
-    void hold(int tag, int steps)
-    {
-        int served = 0;
-        f.view.onProcessEvents = [&] {
-            if (++served == steps)
-                f.voyage.releaseHelm();
-        };
-        f.voyage.holdHelm(tag);
-        f.view.onProcessEvents = nullptr;
-    }
+    void SetUp() override { f.start(kTwoPorts); }
 };
 
-TEST_F(Commands, TheHelmTurnsThreeDegreesAStepAndWrapsOnlyAbove360)
+// Holds the helm for the given number of steps, then lets go.
+void hold(VoyageFixture &f, int turnStep, int steps)
 {
-    const struct { double from; int tag, steps; double to; } cases[] = {
+    int served = 0;
+    f.view.onProcessEvents = [&] {
+        if (++served == steps)
+            f.voyage.releaseHelm();
+    };
+    f.voyage.holdHelm(turnStep);
+    f.view.onProcessEvents = nullptr;
+}
+
+TEST(Helm, TurnsThreeDegreesAStepAndWrapsOnlyAbove360)
+{
+    const struct { double from; int turnStep, steps; double to; } cases[] = {
         {0, 3, 1, 3},  {357, 3, 1, 360}, {357, 3, 2, 0}, {0, -3, 1, -3}, {0, -3, 130, -390},
         {0, 3, 121, 0}, {359, 3, 1, 0},  {360, -3, 1, 357},
     };
     for (const auto &c : cases) {
-        f.ship().heading = c.from;
-        hold(c.tag, c.steps);
-        EXPECT_DOUBLE_EQ(f.ship().heading, c.to) << c.from << " by " << c.tag << " x" << c.steps;
+        VoyageFixture held, stepped;
+        held.start(kTwoPorts);
+        stepped.start(kTwoPorts);
+        held.ship().heading = stepped.ship().heading = c.from;
+        hold(held, c.turnStep, c.steps);
+        for (int i = 0; i < c.steps; ++i)
+            stepped.voyage.turnHelm(c.turnStep);  // the loop's steps, one at a time
+        EXPECT_DOUBLE_EQ(held.ship().heading, c.to) << c.from << " by " << c.turnStep << " x" << c.steps;
+        EXPECT_EQ(stepped.ship().heading, held.ship().heading);
+        EXPECT_EQ(stepped.view.frames, 0) << "a single step neither draws nor waits";
     }
 }
 
-TEST_F(Commands, EachHelmStepDrawsServesEventsAndPauses)
+TEST_F(Commands, EachHelmStepDrawsServesEventsAndWaits)
 {
-    hold(3, 4);
+    hold(f, 3, 4);
     EXPECT_EQ(f.view.frames, 4);
     EXPECT_EQ(f.view.processed, 4);
-    EXPECT_EQ(f.view.pauses, 4);
-    EXPECT_FALSE(f.world.steering);
+    EXPECT_EQ(f.view.waits, 4);
+    EXPECT_FALSE(f.voyage.isHelmHeld());
 }
 
 TEST_F(Commands, APressReleasedWithinOneStepStillTurnsOnce)
 {
     f.voyage.releaseHelm();  // a release before the press: no effect on the loop
-    hold(-3, 1);
+    hold(f, -3, 1);
     EXPECT_EQ(f.ship().heading, -3);
 }
 
@@ -78,7 +88,7 @@ TEST_F(Commands, TheHelmLetsGoWhenTheGameEndsWhileHeld)
     EXPECT_EQ(f.view.messages, (QStringList{"You lost this game!", "Play new game?"}));
 }
 
-TEST_F(Commands, BuyingFuelNeedsMoreThan50AndATankBelowCapacity)
+TEST(PortCommands, BuyingFuelNeedsMoreThan50AndATankBelowCapacity)
 {
     const struct { int money; double fuel; int moneyAfter; double fuelAfter; const char *message; } cases[] = {
         {50, 100, 50, 100, "You not enought money to buy fuel"},
@@ -90,7 +100,8 @@ TEST_F(Commands, BuyingFuelNeedsMoreThan50AndATankBelowCapacity)
         {1000, 530, 1000, 530, "You not buy more fuel"},
     };
     for (const auto &c : cases) {
-        f.view.messages.clear();
+        VoyageFixture f;
+        f.start(kTwoPorts);
         f.view.money = -1;
         f.ship().money = c.money;
         f.ship().fuel = c.fuel;
@@ -102,7 +113,7 @@ TEST_F(Commands, BuyingFuelNeedsMoreThan50AndATankBelowCapacity)
     }
 }
 
-TEST_F(Commands, ARepairCostsFifteenAHullPointRoundedToEven)
+TEST(PortCommands, ARepairCostsFifteenAHullPointRoundedToEven)
 {
     const struct { double hull; int money, moneyAfter; double hullAfter; bool refused; } cases[] = {
         {100, 0, 0, 100, false}, {98.5, 22, 0, 100, false}, {99.5, 8, 0, 100, false},
@@ -110,7 +121,8 @@ TEST_F(Commands, ARepairCostsFifteenAHullPointRoundedToEven)
         {10, 5000, 3650, 100, false},
     };
     for (const auto &c : cases) {
-        f.view.messages.clear();
+        VoyageFixture f;
+        f.start(kTwoPorts);
         f.view.hull = -1;
         f.ship().hull = c.hull;
         f.ship().money = c.money;
@@ -125,7 +137,7 @@ TEST_F(Commands, ARepairCostsFifteenAHullPointRoundedToEven)
     }
 }
 
-TEST_F(Commands, MoneyStopsAtTheLimitsOfIntWhateverTheHull)
+TEST(PortCommands, MoneyStopsAtTheLimitsOfIntWhateverTheHull)
 {
     // A rock of very negative damage lifts the hull far above 100: its
     // repair pays, up to the largest sum, and a new port adds nothing beyond.
@@ -136,12 +148,15 @@ TEST_F(Commands, MoneyStopsAtTheLimitsOfIntWhateverTheHull)
         {-1e12, INT_MAX, 0},         // price INT_MAX, and the player has it
     };
     for (const auto &c : cases) {
+        VoyageFixture f;
+        f.start(kTwoPorts);
         f.ship().hull = c.hull;
         f.ship().money = c.money;
-        f.view.messages.clear();
         f.voyage.repairShip();
         EXPECT_EQ(f.ship().money, c.moneyAfter) << c.hull << "/" << c.money;
     }
+    VoyageFixture f;
+    f.start(kTwoPorts);
     f.ship().money = INT_MAX;
     f.ship().inPort = false;
     f.add(SeaObject::Kind::Island, f.ship().x, f.ship().y, 30);  // a new port under the ship
@@ -173,14 +188,17 @@ TEST_F(Commands, TheLeverSetsTheSpeedWhichANewGameKeeps)
 TEST(CommandsWithoutShip, DoNothingAfterAFailedStart)
 {
     VoyageFixture f;
-    EXPECT_EQ(errorOf([&] { f.voyage.start(1); }), "No active document");
+    EXPECT_EQ(errorOf([&] { f.voyage.start(0, 1); }), "No active document");
     f.voyage.holdHelm(3);
+    f.voyage.turnHelm(3);
     f.voyage.releaseHelm();
     f.voyage.setSpeed(2);
     f.voyage.setSail();
     f.voyage.buyFuel();
     f.voyage.repairShip();
-    EXPECT_EQ(f.world.ship, nullptr);
+    f.voyage.newGame();
+    f.voyage.setPaused(true);
+    EXPECT_FALSE(f.voyage.hasSea());
     EXPECT_TRUE(f.view.messages.isEmpty());
     EXPECT_EQ(f.view.frames, 0);
     EXPECT_TRUE(f.view.portEnabled);

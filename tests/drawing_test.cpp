@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr QRgb kSea = 0x0001F4;
 
 QImage solid(QColor c, int w = 10, int h = 10)
 {
@@ -19,7 +18,8 @@ QImage solid(QColor c, int w = 10, int h = 10)
     return img;
 }
 
-struct Drawing : ::testing::Test {
+// A world of its own to draw into, whole and as the game draws.
+struct Canvas {
     static std::shared_ptr<const ImageList> pictures()
     {
         auto list = ImageList::loadGamePictures();
@@ -30,15 +30,15 @@ struct Drawing : ::testing::Test {
     World world{pictures()};
     Surface back{482, 368};
     std::vector<std::unique_ptr<SeaObject>> own;
-    SeaObject &seaObject(SeaObject::Kind kind, double x, double y, int range, const char *picture = "Red")
+    SeaObject &seaObject(SeaObject::Kind kind, double x, double y, int side, const char *picture = "Red")
     {
-        own.push_back(std::make_unique<SeaObject>(&world.engine, world.random));
+        own.push_back(std::make_unique<SeaObject>(world));
         SeaObject &m = *own.back();
         m.picture = &world.pictures->find(picture);
         m.setKind(kind);
         m.x = x;
         m.y = y;
-        m.side = range;
+        m.side = side;
         return m;
     }
     Ship &makeShip(double x, double y, double heading, double fuel = 0)
@@ -73,7 +73,7 @@ struct Drawing : ::testing::Test {
         QRect box;
         for (int y = 0; y < back.height(); ++y)
             for (int x = 0; x < back.width(); ++x)
-                if (at(x, y) != kSea)
+                if (at(x, y) != kSeaColour)
                     box |= QRect(x, y, 1, 1);
         return box;
     }
@@ -96,6 +96,8 @@ struct Drawing : ::testing::Test {
     }
 };
 
+struct Drawing : ::testing::Test, Canvas {};
+
 TEST_F(Drawing, AnEmptySeaIsTheSeaColour)
 {
     frame();
@@ -103,9 +105,9 @@ TEST_F(Drawing, AnEmptySeaIsTheSeaColour)
     EXPECT_EQ(QColor(at(0, 0)), QColor(0, 1, 244));
 }
 
-TEST_F(Drawing, ASquareOfTwiceHalfTheRangeAroundTheRoundedCentre)
+TEST(DrawingTable, ASquareOfTwiceHalfTheSideAroundTheRoundedCentre)
 {
-    const struct { double x, y; int range; QRect square; } cases[] = {
+    const struct { double x, y; int side; QRect square; } cases[] = {
         {100.5, 200.5, 30, QRect(QPoint(85, 185), QPoint(114, 214))},
         {101.5, 200.5, 30, QRect(QPoint(87, 185), QPoint(116, 214))},
         {100, 100, 25, QRect(88, 88, 24, 24)},
@@ -121,63 +123,63 @@ TEST_F(Drawing, ASquareOfTwiceHalfTheRangeAroundTheRoundedCentre)
         {100, 100, INT_MIN, QRect()},
     };
     for (const auto &c : cases) {
-        own.clear();
-        seaObject(SeaObject::Kind::Rock, c.x, c.y, c.range);
-        frame();
-        EXPECT_EQ(drawn(), c.square) << c.x << "," << c.y << " range " << c.range;
+        Canvas d;
+        d.seaObject(SeaObject::Kind::Rock, c.x, c.y, c.side);
+        d.frame();
+        EXPECT_EQ(d.drawn(), c.square) << c.x << "," << c.y << " side " << c.side;
         if (!c.square.isEmpty()) {
-            EXPECT_EQ(at(c.square.center().x(), c.square.center().y()), 0xFF0000u);
+            EXPECT_EQ(d.at(c.square.center().x(), c.square.center().y()), 0xFF0000u);
         }
     }
 }
 
-TEST_F(Drawing, ObjectsAreDrawnOnlyWhileTheirTruncatedCentreIsInsideTheSea)
+TEST(DrawingTable, ObjectsAreDrawnOnlyWhileTheirTruncatedCentreIsInsideTheSea)
 {
     const struct { double x; bool drawn; } cases[] = {{0.6, false}, {1.0, true}, {481.9, true}, {482, false}};
     for (const auto &c : cases) {
-        own.clear();
-        seaObject(SeaObject::Kind::Cloud, c.x, 100, 40);
-        frame();
-        EXPECT_EQ(!drawn().isEmpty(), c.drawn) << c.x;
+        Canvas d;
+        d.seaObject(SeaObject::Kind::Cloud, c.x, 100, 40);
+        d.frame();
+        EXPECT_EQ(!d.drawn().isEmpty(), c.drawn) << c.x;
     }
 }
 
-TEST_F(Drawing, TheShipIsDrawnWhileItsBoundsMeetTheSea)
+TEST(DrawingTable, TheShipIsDrawnWhileItsBoundsMeetTheSea)
 {
     const struct { double x; bool drawn; } cases[] = {{481.9, true}, {482, false}, {-50.5, true}, {-51, false}};
     for (const auto &c : cases) {
-        Ship &ship = makeShip(c.x, 100, 0, 300);
-        frame();
+        Canvas d;
+        d.makeShip(c.x, 100, 0, 300);
+        d.frame();
         // The circle reaches into the sea whenever the ship is drawn.
-        EXPECT_EQ(!drawn().isEmpty(), c.drawn) << c.x;
-        delete &ship;
+        EXPECT_EQ(!d.drawn().isEmpty(), c.drawn) << c.x;
     }
 }
 
-TEST_F(Drawing, TheBowPointsAlongTheHeading)
+TEST(DrawingTable, TheBowPointsAlongTheHeading)
 {
     // The life ring is at the stern: opposite the bow.
     const struct { double angle; double dx, dy; } cases[] = {
         {0, -1, 0}, {90, 0, 1}, {180, 1, 0}, {270, 0, -1}, {45, -0.707, 0.707}, {-90, 0, -1},
     };
     for (const auto &c : cases) {
-        Ship &ship = makeShip(200, 150, c.angle);
-        frame();
-        const QPointF ring = ringOffset(200, 150);
+        Canvas d;
+        d.makeShip(200, 150, c.angle);
+        d.frame();
+        const QPointF ring = d.ringOffset(200, 150);
         const double len = std::hypot(ring.x(), ring.y());
         EXPECT_NEAR(ring.x() / len, c.dx, 0.1) << c.angle;
         EXPECT_NEAR(ring.y() / len, c.dy, 0.1) << c.angle;
-        delete &ship;
     }
 }
 
 TEST_F(Drawing, HeadingsAreDrawnIn256StepsOfATurn)
 {
-    auto draw = [&](double angle) {
-        Ship &ship = makeShip(200, 150, angle);
-        frame();
-        delete &ship;
-        return back.image().copy();
+    auto draw = [](double angle) {
+        Canvas d;
+        d.makeShip(200, 150, angle);
+        d.frame();
+        return d.back.image().copy();
     };
     const QImage at0 = draw(0), at3 = draw(3), atMinus3 = draw(-3), at270 = draw(270), atMinus90 = draw(-90);
     EXPECT_EQ(draw(2.9), at3);  // both two steps
@@ -270,7 +272,7 @@ TEST(FrameRenderer, DrawsTheStillSeaOnceAndOnlyFramesThatChange)
 
     // An island off the sea starts to drift at its next tick: the background
     // is drawn anew without it.
-    f.item(1).x = -5;
+    f.object(1).x = -5;
     f.voyage.tick();
     EXPECT_TRUE(renderer.render(f.world.engine, fast));
     EXPECT_EQ(renderer.stillCount(), 2);  // the rocks, placed last, come before the drifter
@@ -278,7 +280,7 @@ TEST(FrameRenderer, DrawsTheStillSeaOnceAndOnlyFramesThatChange)
 
     // A still rock above the ship in drawing order is drawn each frame, in
     // its place, not into the background.
-    f.item(3).setDepth(1300);
+    f.object(3).setDepth(1300);
     f.voyage.tick();
     renderer.render(f.world.engine, fast);
     EXPECT_TRUE(same());
@@ -318,17 +320,17 @@ TEST(Pictures, FourPalettePicturesOfTheirSizesWithTheKeyColourTransparent)
         // The corners are background: drawn as nothing.
         Surface back(100, 100);
         back.fill(kSeaColour);
-        entry.drawStretched(back, QRect(QPoint(0, 0), p.size), 0);
+        entry.drawStretched(back, QRect(QPoint(0, 0), p.size));
         back.release();
-        EXPECT_EQ(back.image().pixel(0, 0) & 0xFFFFFF, kSea) << p.name;
-        EXPECT_NE(back.image().pixel(p.size.width() / 2, p.size.height() / 2) & 0xFFFFFF, kSea) << p.name;
+        EXPECT_EQ(back.image().pixel(0, 0) & 0xFFFFFF, kSeaColour) << p.name;
+        EXPECT_NE(back.image().pixel(p.size.width() / 2, p.size.height() / 2) & 0xFFFFFF, kSeaColour) << p.name;
     }
     EXPECT_EQ(errorOf([&] { list->find("Whale"); }), "Image 'Whale' not found");
 }
 
 TEST(Pictures, TheMenuIconsAreTheWindowIconAtLargerSizes)
 {
-    const QString folder = SORVANE_SOURCE_DIR "/display/pictures/";
+    const QString folder = QStringLiteral(SORVANE_SOURCE_DIR "/display/pictures/");
     const QImage icon(folder + "icon.png");
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(QImage(folder + "icon-48.png").size(), QSize(48, 48));

@@ -39,10 +39,10 @@ std::string loadAndBuild(const QString &path, int *built = nullptr)
     VoyageFixture f;
     std::string error = errorOf([&] {
         f.voyage.loadChart(path);
-        f.voyage.start(1);
+        f.voyage.start(0, 1);
     });
     if (built)
-        *built = f.itemCount();
+        *built = f.objectCount();
     return error;
 }
 

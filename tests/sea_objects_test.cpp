@@ -8,12 +8,15 @@
 
 namespace {
 
+// A world without pictures: the objects' engine and generator.
 struct SeaObjects : ::testing::Test {
-    SpriteEngine engine;
-    Random random{7};
+    World world{nullptr};
+    SpriteEngine &engine = world.engine;
+    Random &random = world.random;
+    void SetUp() override { random.seed(7); }
     SeaObject &seaObject()
     {
-        own.push_back(std::make_unique<SeaObject>(&engine, random));
+        own.push_back(std::make_unique<SeaObject>(world));
         return *own.back();
     }
     std::vector<std::unique_ptr<SeaObject>> own;
@@ -28,7 +31,6 @@ TEST_F(SeaObjects, AStepMovesSpeedFifthsOfAPixelAlongTheHeading)
     for (const auto &c : cases) {
         SeaObject &m = seaObject();
         m.x = m.y = 100;
-        m.seaWidth = m.seaHeight = 1000;
         m.heading = c.angle;
         m.speed = c.speed;
         m.advance();
@@ -87,8 +89,6 @@ TEST_F(SeaObjects, AnObjectOnTheEdgeStaysAndOneBeyondItIsRerolled)
     };
     for (const auto &c : cases) {
         SeaObject &m = seaObject();
-        m.seaWidth = 482;
-        m.seaHeight = 368;
         m.x = c.x;
         m.y = c.y;
         m.side = 30;
@@ -105,7 +105,7 @@ TEST_F(SeaObjects, AnObjectOnTheEdgeStaysAndOneBeyondItIsRerolled)
 
 TEST_F(SeaObjects, CoversIsStrictOnEverySide)
 {
-    const struct { int range; double px, py; bool covered; } cases[] = {
+    const struct { int side; double px, py; bool covered; } cases[] = {
         {20, 109.9, 100, true}, {20, 110, 100, false}, {20, 90, 100, false}, {20, 90.1, 100, true},
         {20, 100, 110, false}, {20, 100, 90.01, true}, {21, 110.4, 100, true}, {21, 110.5, 100, false},
         {0, 100, 100, false}, {-4, 100, 100, false},
@@ -113,15 +113,15 @@ TEST_F(SeaObjects, CoversIsStrictOnEverySide)
     for (const auto &c : cases) {
         SeaObject &m = seaObject();
         m.x = m.y = 100;
-        m.side = c.range;
-        EXPECT_EQ(m.covers(c.px, c.py), c.covered) << "range " << c.range << " at " << c.px << "," << c.py;
+        m.side = c.side;
+        EXPECT_EQ(m.covers(c.px, c.py), c.covered) << "side " << c.side << " at " << c.px << "," << c.py;
     }
 }
 
 TEST_F(SeaObjects, ScatterRerollsWithinItsRangesAndKeepsKindAndDepth)
 {
     std::set<double> damages;
-    std::set<int> speeds, ranges;
+    std::set<int> speeds, sides;
     for (int i = 0; i < 2000; ++i) {
         SeaObject &m = seaObject();
         m.setKind(SeaObject::Kind::Rock);
@@ -132,7 +132,7 @@ TEST_F(SeaObjects, ScatterRerollsWithinItsRangesAndKeepsKindAndDepth)
         EXPECT_TRUE(m.penalty >= 50 && m.penalty <= 99);
         damages.insert(m.damage);
         speeds.insert(int(m.speed));
-        ranges.insert(m.side);
+        sides.insert(m.side);
         EXPECT_EQ(m.kind, SeaObject::Kind::Rock);
         EXPECT_EQ(m.depth(), 1000);
         own.clear();
@@ -141,8 +141,8 @@ TEST_F(SeaObjects, ScatterRerollsWithinItsRangesAndKeepsKindAndDepth)
     EXPECT_EQ(*damages.begin(), 0.1);
     EXPECT_EQ(*damages.rbegin(), 1.0);
     EXPECT_EQ(speeds, (std::set<int>{2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(*ranges.begin(), 20);
-    EXPECT_EQ(*ranges.rbegin(), 69);
+    EXPECT_EQ(*sides.begin(), 20);
+    EXPECT_EQ(*sides.rbegin(), 69);
 }
 
 TEST(RandomGenerator, ASeedRepeatsItsSeaAndDrawsSpreadEvenlyBelowN)

@@ -115,8 +115,7 @@ TEST(Soak, ManyGamesKeepTheSeaWhole)
         total = std::atol(env);
     Soak s;
     s.f.view.defaultAnswer = true;  // always another game
-    s.f.voyage.loadChart(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
-    s.f.voyage.start(99);
+    s.f.startShippedChart(99);
     s.map = countKinds(s.f.world);
     while (s.ticks < total && !::testing::Test::HasFatalFailure()) {
         s.command();

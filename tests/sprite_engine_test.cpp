@@ -14,7 +14,7 @@ struct Probe : Sprite {
         ++*alive;
     }
     ~Probe() override { --*alive; }
-    void draw(Surface &) override
+    void draw(Surface &) const override
     {
         if (drawn)
             drawn->push_back(id);
@@ -55,15 +55,15 @@ TEST(SpriteEngine, IslandsAndRocksLieBeneathTheShipAndCloudsAboveIt)
     std::vector<Sprite *> order;
     f.world.engine.forEach([&](Sprite *s) { order.push_back(s); });
     // Rocks and islands share depth 1000, each placed later drawn first.
-    const std::vector<Sprite *> expected = {&f.item(2), &f.item(1), &f.item(0), f.world.ship, &f.item(4),
-                                             &f.item(3)};
+    const std::vector<Sprite *> expected = {&f.object(2), &f.object(1), &f.object(0), f.world.ship, &f.object(4),
+                                             &f.object(3)};
     EXPECT_EQ(order, expected);
-    f.item(1).setKind(SeaObject::Kind::Rock);  // same depth: place unchanged
-    f.item(0).setKind(SeaObject::Kind::Cloud);
+    f.object(1).setKind(SeaObject::Kind::Rock);  // same depth: place unchanged
+    f.object(0).setKind(SeaObject::Kind::Cloud);
     order.clear();
     f.world.engine.forEach([&](Sprite *s) { order.push_back(s); });
-    EXPECT_EQ(order.back(), &f.item(3));
-    EXPECT_EQ(order[order.size() - 3], &f.item(0));  // moved above the ship, in front of the clouds
+    EXPECT_EQ(order.back(), &f.object(3));
+    EXPECT_EQ(order[order.size() - 3], &f.object(0));  // moved above the ship, in front of the clouds
 }
 
 TEST(SpriteEngine, ADestroyedSpriteLeavesAndTheEngineFreesTheRest)

@@ -19,23 +19,32 @@ std::string chartXml(const std::string &isles, const std::string &shelfs, const 
            "</ISLES><SHELFS>" + shelfs + "</SHELFS></MAP></MAPS></SEA>\n";
 }
 
+QString shippedChartPath()
+{
+    return QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml");
+}
+
 void VoyageFixture::start(const std::string &chart, std::uint32_t seed)
 {
-    voyage.chart.load(QByteArray::fromStdString(chart));
-    voyage.start(seed);
+    voyage.loadChartBytes(QByteArray::fromStdString(chart));
+    voyage.start(0, seed);
+}
+
+void VoyageFixture::startShippedChart(std::uint32_t seed)
+{
+    voyage.loadChart(shippedChartPath());
+    voyage.start(0, seed);
 }
 
 SeaObject &VoyageFixture::add(SeaObject::Kind kind, double x, double y, int side, double damage, double penalty)
 {
-    auto m = std::make_unique<SeaObject>(&world.engine, world.random);
+    auto m = std::make_unique<SeaObject>(world);
     m->setKind(kind);
     m->x = x;
     m->y = y;
     m->side = side;
     m->damage = damage;
     m->penalty = penalty;
-    m->seaWidth = world.seaWidth;
-    m->seaHeight = world.seaHeight;
     world.objects.push_back(std::move(m));
     return *world.objects.back();
 }

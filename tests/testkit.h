@@ -9,13 +9,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+// What only tests do to a voyage: reach into its world and chart to set up
+// a situation directly.
+struct VoyageTestAccess {
+    static World &world(Voyage &v) { return v.world_; }
+    static Chart &chart(Voyage &v) { return v.chart_; }
+};
 
 class RecorderView : public GameView {
 public:
-    int money = -1, mood = 0, hull = 0, repairPrice = -1;
+    int money = -1, reputation = 0, hull = 0, repairPrice = -1;
     bool portEnabled = true, gameTimer = false, frameTimer = false, closed = false;
-    int frames = 0, pauses = 0, processed = 0;
-    QStringList messages;              // every message and question, in order
+    int frames = 0, waits = 0, processed = 0;
+    QStringList messages;              // every message, outcome and question, in order
+    std::vector<VoyageEnd> ends;       // every end of a game, in order
     std::deque<bool> answers;          // for "Play new game?"; none left: defaultAnswer
     bool defaultAnswer = false;
     std::function<void()> onProcessEvents;  // what "the event queue" delivers
@@ -28,7 +37,7 @@ public:
         moneyShown.push_back(m);
     }
     void enablePortPanel(bool e) override { portEnabled = e; }
-    void showReputation(int p) override { mood = p; }
+    void showReputation(int p) override { reputation = p; }
     void showHull(int p) override { hull = p; }
     void showRepairPrice(int p) override { repairPrice = p; }
     void showMessage(const QString &t) override { messages << t; }
@@ -41,6 +50,11 @@ public:
         answers.pop_front();
         return a;
     }
+    void showOutcome(const VoyageEnd &end) override
+    {
+        ends.push_back(end);
+        messages << end.sentence;
+    }
     void runGameTimer(bool on) override { gameTimer = on; }
     void runFrameTimer(bool on) override { frameTimer = on; }
     void closeWindow() override { closed = true; }
@@ -52,7 +66,7 @@ public:
         if (onProcessEvents)
             onProcessEvents();
     }
-    void pause(int) override { ++pauses; }
+    void waitBetweenHelmSteps(int) override { ++waits; }
 };
 
 // A chart with one map: islands "x,y", rocks and a cloud count.
@@ -60,17 +74,22 @@ std::string chartXml(const std::string &isles, const std::string &shelfs, const 
 std::string isleXml(int x, int y);
 std::string rockXml(int x, int y, int range, int damage);
 
+// The chart the game ships, in the source tree.
+QString shippedChartPath();
+
 // A voyage on a recorder, with the game's pictures and a chart in memory,
 // started as the window starts it (seed fixed).
 struct VoyageFixture {
     RecorderView view;
     Voyage voyage{view, ImageList::loadGamePictures()};
-    World &world = voyage.world;
+    World &world = VoyageTestAccess::world(voyage);
 
     void start(const std::string &chart, std::uint32_t seed = 1);
+    // Map 0 of the shipped chart, as a plain start sails it.
+    void startShippedChart(std::uint32_t seed);
     Ship &ship() { return *world.ship; }
-    SeaObject &item(int i) { return *world.objects[std::size_t(i)]; }
-    int itemCount() const { return int(world.objects.size()); }
+    SeaObject &object(int i) { return *world.objects[std::size_t(i)]; }
+    int objectCount() const { return int(world.objects.size()); }
     // Makes an object of that kind at (x, y) covering a square of that side,
     // appended to the objects.
     SeaObject &add(SeaObject::Kind kind, double x, double y, int side, double damage = 0, double penalty = 0);

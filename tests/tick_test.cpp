@@ -7,22 +7,22 @@
 namespace {
 
 // A sea with no objects; the ship in port or at sea as a case needs.
-struct Tick : ::testing::Test {
-    VoyageFixture f;
-    void SetUp() override
-    {
-        f.start(chartXml("", ""));
-        f.view.messages.clear();
-    }
+struct EmptySea : VoyageFixture {
+    EmptySea() { start(chartXml("", "")); }
     void atSea(double x = 200, double y = 200)
     {
-        f.ship().inPort = false;
-        f.ship().x = x;
-        f.ship().y = y;
+        ship().inPort = false;
+        ship().x = x;
+        ship().y = y;
     }
 };
 
-TEST_F(Tick, GainsFollowThePortTableAndTheSeaFormula)
+struct Tick : ::testing::Test {
+    EmptySea f;
+    void atSea(double x = 200, double y = 200) { f.atSea(x, y); }
+};
+
+TEST(TickTable, GainsFollowThePortTableAndTheSeaFormula)
 {
     const struct { bool inPort; int portTicks; double speed, hull, gain; } cases[] = {
         {true, 0, 5, 100, 100},   {true, 60, 5, 100, 100},  {true, 61, 5, 100, 38}, {true, 70, 5, 100, 20},
@@ -32,6 +32,7 @@ TEST_F(Tick, GainsFollowThePortTableAndTheSeaFormula)
         {false, 0, 5, 50, 95},
     };
     for (const auto &c : cases) {
+        EmptySea f;
         Ship &s = f.ship();
         s.inPort = c.inPort;
         s.ticksInPort = c.portTicks - 1;  // the ship's step counts this tick first
@@ -42,16 +43,15 @@ TEST_F(Tick, GainsFollowThePortTableAndTheSeaFormula)
         f.voyage.tick();
         EXPECT_DOUBLE_EQ(s.reputation, 1000 + c.gain) << (c.inPort ? "port " : "sea ") << c.portTicks << " speed "
                                                   << c.speed << " hull " << c.hull;
+        EXPECT_TRUE(f.view.messages.isEmpty());
     }
-    EXPECT_TRUE(f.view.messages.isEmpty());
 }
 
-TEST_F(Tick, ARockOrCloudCostsHullAndReputationAndSuppressesTheGain)
+TEST(TickTable, ARockOrCloudCostsHullAndReputationAndSuppressesTheGain)
 {
     for (auto kind : {SeaObject::Kind::Rock, SeaObject::Kind::Cloud, static_cast<SeaObject::Kind>(3)}) {
-        f.voyage.newGame();
-        f.world.objects.clear();
-        atSea();
+        EmptySea f;
+        f.atSea();
         f.add(kind, 201, 200, 20, 2.5, 60);
         f.voyage.tick();
         EXPECT_DOUBLE_EQ(f.ship().hull, 97.5) << int(kind);
@@ -104,40 +104,52 @@ TEST_F(Tick, ARockBeforeTheIslandSuppressesTheDockingGain)
     EXPECT_EQ(f.ship().hull, 99);
 }
 
-TEST_F(Tick, DockingTestsTheReputationBeforeTheTicksGain)
+TEST(TickTable, DockingTestsTheReputationBeforeTheTicksGain)
 {
-    const struct { double rating; int ticks; const char *outcome; } cases[] = {
-        {-50, 300, nullptr}, {-50.01, 300, "You lost this game!"},
-        {40000, 399, "You are winner!"},  // 40000 / 400 after the ship's count
-        {39999.9, 399, nullptr},
+    const struct { double reputation; int ticks; const char *sentence; Outcome outcome; } cases[] = {
+        {-50, 300, nullptr, {}},
+        {-50.01, 300, "You lost this game!", Outcome::LostReputation},
+        {40000, 399, "You are winner!", Outcome::Won},  // 40000 / 400 after the ship's count
+        {39999.9, 399, nullptr, {}},
     };
     for (const auto &c : cases) {
-        f.voyage.newGame();
-        f.world.objects.clear();
-        f.view.messages.clear();
-        atSea(100, 100);
+        EmptySea f;
+        f.atSea(100, 100);
         f.add(SeaObject::Kind::Island, 400, 300, 30);
         f.add(SeaObject::Kind::Island, 100, 100, 30);
-        f.ship().reputation = c.rating;
+        f.ship().reputation = c.reputation;
         f.ship().ticks = c.ticks;
-        f.view.mood = 12345;
+        f.ship().ticksSailed = 41;
+        f.ship().hull = 90;
+        f.view.reputation = 12345;
         f.voyage.tick();
-        if (c.outcome) {
-            EXPECT_EQ(f.view.messages, (QStringList{c.outcome, "Play new game?"})) << c.rating;
-            EXPECT_EQ(f.view.mood, 12345) << "a tick that ends the game refreshes nothing";
+        if (c.sentence) {
+            EXPECT_EQ(f.view.messages, (QStringList{c.sentence, "Play new game?"})) << c.reputation;
+            EXPECT_EQ(f.view.reputation, 12345) << "a tick that ends the game refreshes nothing";
             EXPECT_EQ(f.view.moneyShown.back(), 500);
             EXPECT_TRUE(f.view.closed);
+            ASSERT_EQ(f.view.ends.size(), 1u);
+            const VoyageEnd &end = f.view.ends[0];
+            EXPECT_EQ(end.outcome, c.outcome);
+            EXPECT_DOUBLE_EQ(end.average, c.reputation / (c.ticks + 1));
+            EXPECT_EQ(end.reputation, c.reputation);
+            EXPECT_EQ(end.ticksSailed, 42);
+            EXPECT_EQ(end.money, 500);
+            EXPECT_EQ(end.portsDocked, 1);
+            EXPECT_EQ(end.hull, 90);
+            EXPECT_EQ(end.fuel, 300 - 2);
+            EXPECT_FALSE(f.voyage.isUnderWay());
         } else {
-            EXPECT_TRUE(f.view.messages.isEmpty()) << c.rating;
-            EXPECT_NE(f.view.mood, 12345);
+            EXPECT_TRUE(f.view.messages.isEmpty()) << c.reputation;
+            EXPECT_NE(f.view.reputation, 12345);
+            EXPECT_TRUE(f.voyage.isUnderWay());
         }
-        f.view.closed = false;
     }
 }
 
-TEST_F(Tick, TheDisplayRoundsHalvesToEven)
+TEST(TickTable, TheDisplayRoundsHalvesToEven)
 {
-    const struct { double rating, hull; int mood, bar, price; } cases[] = {
+    const struct { double reputation, hull; int needle, bar, price; } cases[] = {
         {100, 100, 0, 100, 0},     // (100 + 100) / 400 = 0.5
         {500, 100, 2, 100, 0},     // 600 / 400 = 1.5
         {100, 98.5, 0, 98, 22},    // 22.5 -> 22
@@ -145,28 +157,28 @@ TEST_F(Tick, TheDisplayRoundsHalvesToEven)
         {-80100, 50, -200, 50, 750},  // the needle's own limits come from the window
     };
     for (const auto &c : cases) {
+        EmptySea f;
         Ship &s = f.ship();
-        s.inPort = true;
-        s.ticksInPort = 0;
         s.ticks = 399;
-        s.reputation = c.rating;
+        s.reputation = c.reputation;
         s.hull = c.hull;
         f.voyage.tick();
-        EXPECT_EQ(f.view.mood, c.mood) << c.rating;
+        EXPECT_EQ(f.view.reputation, c.needle) << c.reputation;
         EXPECT_EQ(f.view.hull, c.bar) << c.hull;
         EXPECT_EQ(f.view.repairPrice, c.price) << c.hull;
     }
 }
 
-TEST_F(Tick, AWreckOrAnEmptyTankAtSeaLosesOnce)
+TEST(TickTable, AWreckOrAnEmptyTankAtSeaLosesOnce)
 {
-    const struct { bool inPort; double hull, fuel; bool lost; } cases[] = {
-        {false, 0.5, 300, false}, {false, 0, 300, true}, {false, -3, 0, true}, {true, 0, 300, true},
-        {false, 100, 0, true},    {false, 100, 0.5, false}, {true, 100, 0, false}, {false, 100, -1, true},
+    const auto wreck = Outcome::LostWreck, dry = Outcome::LostFuel;
+    const struct { bool inPort; double hull, fuel; bool lost; Outcome why; } cases[] = {
+        {false, 0.5, 300, false, {}}, {false, 0, 300, true, wreck}, {false, -3, 0, true, wreck},
+        {true, 0, 300, true, wreck},  {false, 100, 0, true, dry},   {false, 100, 0.5, false, {}},
+        {true, 100, 0, false, {}},    {false, 100, -1, true, dry},
     };
     for (const auto &c : cases) {
-        f.voyage.newGame();
-        f.view.messages.clear();
+        EmptySea f;
         f.ship().inPort = c.inPort;
         f.ship().hull = c.hull;
         f.ship().fuel = c.fuel;
@@ -174,6 +186,10 @@ TEST_F(Tick, AWreckOrAnEmptyTankAtSeaLosesOnce)
         f.voyage.tick();
         const QStringList lost = {"You lost this game!", "Play new game?"};
         EXPECT_EQ(f.view.messages, c.lost ? lost : QStringList()) << c.hull << " " << c.fuel;
+        if (c.lost) {
+            ASSERT_EQ(f.view.ends.size(), 1u);
+            EXPECT_EQ(f.view.ends[0].outcome, c.why);
+        }
         if (c.lost && c.hull <= 0) {
             EXPECT_TRUE(f.ship().inPort);
         }
@@ -194,9 +210,9 @@ TEST_F(Tick, EveryObjectAdvancesEvenInPort)
 TEST_F(Tick, WithoutAShipATickDoesNothing)
 {
     VoyageFixture broken;
-    EXPECT_NE(errorOf([&] { broken.voyage.start(1); }), "");
+    EXPECT_NE(errorOf([&] { broken.voyage.start(0, 1); }), "");
     broken.voyage.tick();
-    EXPECT_EQ(broken.world.ship, nullptr);
+    EXPECT_FALSE(broken.voyage.hasSea());
 }
 
 }  // namespace

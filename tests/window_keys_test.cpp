@@ -1,5 +1,6 @@
 // Playing from the keyboard alone: the lever's keys, the helm keys, the port
 // keys, pause and help, through the real window with real key events.
+#include "display/surface.h"
 #include "shell/gauge.h"
 #include "shell/main_window.h"
 #include "shell/panel.h"
@@ -7,26 +8,34 @@
 #include "window_kit.h"
 
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Keys : ::testing::Test {
-    MainWindow w;
-    Ship *ship = nullptr;
+struct Keys : WindowFixture {
     SpeedLever *lever = nullptr;
     void SetUp() override
     {
-        showAndWait(w);
-        ship = w.voyage().world.ship;
-        ASSERT_NE(ship, nullptr);
+        WindowFixture::SetUp();
         lever = part<SpeedLever>(w, "speedLever");
         ASSERT_EQ(w.focusWidget(), lever);
     }
-    // Keys go where the player's would: to the lever, which has the focus.
-    void press(Qt::Key key) { QTest::keyPress(lever, key); }
-    void click(Qt::Key key) { QTest::keyClick(lever, key); }
+    // Keys go where the player's would: to the lever, which has the focus,
+    // in the active window (a closed box gives it back, as a desktop does).
+    void press(Qt::Key key)
+    {
+        activate(w);
+        QTest::keyPress(lever, key);
+    }
+    void click(Qt::Key key)
+    {
+        activate(w);
+        QTest::keyClick(lever, key);
+    }
     void postRelease(Qt::Key key)
     {
         QCoreApplication::postEvent(lever, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
@@ -88,7 +97,7 @@ TEST_F(Keys, AHeldHelmKeyTurnsStepByStepUntilItsRelease)
         EXPECT_EQ(ship->heading, atRelease) << "no step after the release";
         EXPECT_TRUE(sunken);
         EXPECT_EQ(panel->frameShadow(), QFrame::Raised);
-        EXPECT_FALSE(w.voyage().world.steering);
+        EXPECT_FALSE(w.voyage().isHelmHeld());
     }
     // A tap turns one step.
     ship->heading = 0;
@@ -178,6 +187,135 @@ TEST_F(Keys, HelpPausesWhileItIsOpenUnlessThePlayerHadPaused)
         EXPECT_TRUE(pausedWhileOpen);
         EXPECT_EQ(w.voyage().isPaused(), pausedBefore);
     }
+}
+
+// Each key of the window, from the lever (where the player's keys go), in a
+// fresh window: what it does, or that it does nothing to the game.
+TEST(KeyTable, EveryShortcutDoesItsActionAndModifiedGameKeysDoNothing)
+{
+    struct Case {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<void(MainWindow &)> setUp;
+        std::deque<QMessageBox::StandardButton> answers;
+        std::function<void(MainWindow &, Ship &, const DialogAnswerer &)> expect;
+    };
+    const auto untouched = [](MainWindow &w, Ship &ship, const DialogAnswerer &answerer) {
+        EXPECT_TRUE(ship.inPort);
+        EXPECT_EQ(ship.heading, 0);
+        EXPECT_EQ(ship.fuel, 300);
+        EXPECT_EQ(ship.hull, 90);
+        EXPECT_EQ(ship.money, 600);
+        EXPECT_EQ(ship.ticks, 300);
+        EXPECT_FALSE(w.voyage().isPaused());
+        EXPECT_TRUE(answerer.seen.isEmpty());
+    };
+    const auto paused = [](MainWindow &w, Ship &, const DialogAnswerer &) {
+        EXPECT_TRUE(w.voyage().isPaused());
+        EXPECT_TRUE(part<QAction>(w, "pauseAction")->isChecked());
+        EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), QString::fromUtf8("Home waters  \u00b7  Paused"));
+    };
+    const Case cases[] = {
+        {"G sets sail", Qt::Key_G, Qt::NoModifier, {}, {},
+         [](MainWindow &w, Ship &ship, const DialogAnswerer &) {
+             EXPECT_FALSE(ship.inPort);
+             for (const char *action : {"setSailAction", "buyFuelAction", "repairAction"})
+                 EXPECT_FALSE(part<QAction>(w, action)->isEnabled()) << "at sea: " << action;
+         }},
+        {"F buys fuel", Qt::Key_F, Qt::NoModifier, {}, {},
+         [](MainWindow &, Ship &ship, const DialogAnswerer &) { EXPECT_EQ(ship.fuel, 350); }},
+        {"R repairs", Qt::Key_R, Qt::NoModifier, {}, {},
+         [](MainWindow &, Ship &ship, const DialogAnswerer &) { EXPECT_EQ(ship.hull, 100); }},
+        {"F at sea does nothing", Qt::Key_F, Qt::NoModifier, [](MainWindow &w) { w.setSail(); }, {},
+         [](MainWindow &, Ship &ship, const DialogAnswerer &) { EXPECT_EQ(ship.fuel, 300); }},
+        {"P pauses", Qt::Key_P, Qt::NoModifier, {}, {}, paused},
+        {"Escape pauses", Qt::Key_Escape, Qt::NoModifier, {}, {}, paused},
+        {"the Pause key pauses", Qt::Key_Pause, Qt::NoModifier, {}, {}, paused},
+        {"Ctrl+R does not repair", Qt::Key_R, Qt::ControlModifier, {}, {}, untouched},
+        {"Ctrl+F does not buy", Qt::Key_F, Qt::ControlModifier, {}, {}, untouched},
+        {"Ctrl+D does not steer", Qt::Key_D, Qt::ControlModifier, {}, {}, untouched},
+        {"Ctrl+A does not steer", Qt::Key_A, Qt::ControlModifier, {}, {}, untouched},
+        {"Alt+G opens the Game menu and does not set sail", Qt::Key_G, Qt::AltModifier, {}, {},
+         [untouched](MainWindow &w, Ship &ship, const DialogAnswerer &answerer) {
+             untouched(w, ship, answerer);
+             QWidget *popup = QApplication::activePopupWidget();
+             ASSERT_NE(popup, nullptr);
+             EXPECT_EQ(static_cast<QMenu *>(popup)->title(), "&Game");
+             popup->close();
+         }},
+        {"Ctrl+N asks, and No leaves the voyage as it was", Qt::Key_N, Qt::ControlModifier, {}, {QMessageBox::No},
+         [](MainWindow &, Ship &ship, const DialogAnswerer &answerer) {
+             EXPECT_EQ(answerer.seen, QStringList{"Abandon this voyage and start a new one?"});
+             EXPECT_EQ(ship.money, 600);
+             EXPECT_EQ(ship.ticks, 300);
+         }},
+        {"Ctrl+N asks, and Yes starts a new voyage", Qt::Key_N, Qt::ControlModifier, {}, {QMessageBox::Yes},
+         [](MainWindow &w, Ship &ship, const DialogAnswerer &answerer) {
+             EXPECT_EQ(answerer.seen, QStringList{"Abandon this voyage and start a new one?"});
+             EXPECT_EQ(ship.money, 0);
+             EXPECT_EQ(ship.ticks, 800);
+             EXPECT_EQ(part<QLabel>(w, "moneyLabel")->text(), "0");
+         }},
+        {"F1 shows how to play", Qt::Key_F1, Qt::NoModifier, {}, {QMessageBox::Ok},
+         [](MainWindow &w, Ship &, const DialogAnswerer &answerer) {
+             ASSERT_EQ(answerer.seen.size(), 1);
+             EXPECT_TRUE(answerer.seen[0].contains("pays 500")) << answerer.seen[0].toStdString();
+             EXPECT_TRUE(answerer.seen[0].contains("15 money a hull point"));
+             EXPECT_TRUE(answerer.seen[0].contains("below -50"));
+             EXPECT_FALSE(w.voyage().isPaused());
+         }},
+        {"Ctrl+Q quits", Qt::Key_Q, Qt::ControlModifier, {}, {},
+         [](MainWindow &w, Ship &, const DialogAnswerer &) { EXPECT_FALSE(w.isVisible()); }},
+    };
+    for (const Case &c : cases) {
+        MainWindow w(WindowOptions{{}, 0, 4242});
+        showAndWait(w);
+        part<QTimer>(w, "gameTimer")->stop();  // the test's own pace: no tick
+        Ship &ship = *w.voyage().world().ship;
+        ship.money = 600;
+        ship.hull = 90;
+        if (c.setUp)
+            c.setUp(w);
+        DialogAnswerer answerer;
+        answerer.answers = c.answers;
+        QTest::keyClick(w.focusWidget(), c.key, c.modifiers);
+        SCOPED_TRACE(c.what);
+        c.expect(w, ship, answerer);
+    }
+}
+
+TEST(KeyTable, PauseIsOnlyForAVoyageUnderWayAndThePortKeysFollowThePanel)
+{
+    MainWindow w(WindowOptions{{}, 0, 4242});
+    showAndWait(w);
+    EXPECT_TRUE(part<QAction>(w, "pauseAction")->isEnabled());
+    EXPECT_TRUE(part<QAction>(w, "setSailAction")->isEnabled());
+    bool pauseDuringTheQuestion = true;
+    DialogAnswerer answerer;  // OK to the outcome, then Yes
+    answerer.answers = {QMessageBox::Ok, QMessageBox::Yes};
+    answerer.closeWhen = [&] {
+        if (answerer.seen.size() == 2)
+            pauseDuringTheQuestion = part<QAction>(w, "pauseAction")->isEnabled();
+        return true;
+    };
+    w.voyage().world().ship->fuel = 0;
+    w.setSail();
+    w.onGameTick();  // dry at sea: lost
+    EXPECT_FALSE(pauseDuringTheQuestion) << "no voyage under way while the game is over";
+    EXPECT_TRUE(part<QAction>(w, "pauseAction")->isEnabled());
+    EXPECT_TRUE(part<QAction>(w, "setSailAction")->isEnabled());
+}
+
+TEST_F(Keys, AHeldHelmKeyLetsGoWhenAMenuOpens)
+{
+    QTimer::singleShot(150, &w, [this] { w.menuBar()->actions().first()->menu()->popup(QPoint(0, 0)); });
+    press(Qt::Key_A);  // returns when the helm lets go
+    EXPECT_FALSE(w.voyage().isHelmHeld());
+    EXPECT_GT(ship->heading, 0);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    EXPECT_EQ(part<Panel>(w, "helmLeft")->frameShadow(), QFrame::Raised);
 }
 
 }  // namespace

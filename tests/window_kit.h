@@ -3,12 +3,17 @@
 // set-up, and answering its modal dialogs as they open.
 #include "shell/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QToolButton>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 
 // The window's control of that objectName (its member's name without "_").
 template <class T> T *part(QWidget &w, const char *name)
@@ -27,6 +32,26 @@ inline void showAndWait(MainWindow &w)
     t.start();
     while (!w.isSeaReady() && t.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The real window on the shipped chart with a fixed seed, shown and set up.
+struct WindowFixture : ::testing::Test {
+    MainWindow w{WindowOptions{{}, 0, 4242}};
+    Ship *ship = nullptr;
+    void SetUp() override
+    {
+        showAndWait(w);
+        ship = w.voyage().world().ship;  // the ship's fields are the tests' to set
+        ASSERT_NE(ship, nullptr);
+    }
+};
+
+// Makes the window the active one again: offscreen, a closed box does not
+// give the activation back as a desktop's window manager does.
+inline void activate(QWidget &w)
+{
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
 // Serves events until the condition holds (or a generous limit passes).

@@ -17,23 +17,14 @@ void postRelease(QWidget *target)
                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
-struct Play : ::testing::Test {
-    MainWindow w;
-    Ship *ship = nullptr;
-    void SetUp() override
-    {
-        showAndWait(w);
-        ship = w.voyage().world.ship;
-        ASSERT_NE(ship, nullptr);
-    }
-};
+using Play = WindowFixture;
 
 TEST_F(Play, PressingAndReleasingAHelmPanelTurnsTheShip)
 {
     postRelease(part<Panel>(w, "helmLeft"));  // arrives while the helm serves events
     QTest::mousePress(part<Panel>(w, "helmLeft"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(ship->heading, 3);
-    EXPECT_FALSE(w.voyage().world.steering);
+    EXPECT_FALSE(w.voyage().isHelmHeld());
     postRelease(part<Panel>(w, "helmRight"));
     QTest::mousePress(part<Panel>(w, "helmRight"), Qt::RightButton, {}, QPoint(5, 5));
     postRelease(part<Panel>(w, "helmRight"));

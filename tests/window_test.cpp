@@ -1,6 +1,8 @@
 // The real window, offscreen: its controls, its start-up with a good and
 // with a missing chart, and what a few ticks show.
+#include "sea/frame.h"
 #include "shell/main_window.h"
+#include "shell/board.h"
 #include "shell/gauge.h"
 #include "base/errors.h"
 #include "shell/guard.h"
@@ -11,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTest>
@@ -19,20 +23,20 @@
 
 namespace {
 
-TEST(Window, StartsWithTheSeaOfMap0AndTheStatusAtZero)
+using Window = WindowFixture;
+
+TEST_F(Window, StartsWithTheSeaOfMap0AndTheStatusAtZero)
 {
-    MainWindow w;
-    showAndWait(w);
-    ASSERT_NE(w.voyage().world.ship, nullptr);
     EXPECT_EQ(w.windowTitle(), "Sorvane");
-    EXPECT_EQ(w.size(), QSize(667, 492));
+    EXPECT_EQ(w.centralWidget(), &w.board());
+    EXPECT_EQ(w.board().size(), QSize(667, 492));
     EXPECT_EQ(part<SeaView>(w, "seaView")->geometry(), QRect(0, 0, 482, 368));
     EXPECT_EQ(part<Panel>(w, "statusPanel")->geometry(), QRect(482, 0, 185, 368));
     EXPECT_EQ(part<Panel>(w, "helmPanel")->geometry(), QRect(0, 368, 667, 124));
     EXPECT_EQ(part<QLabel>(w, "moneyLabel")->text(), "0");
     EXPECT_EQ(part<QLabel>(w, "repairPriceLabel")->text(), "0");
-    EXPECT_EQ(part<Gauge>(w, "reputationGauge")->progress(), 0);
-    EXPECT_EQ(part<Gauge>(w, "hullGauge")->progress(), 0);
+    EXPECT_EQ(part<Gauge>(w, "reputationGauge")->value(), 0);
+    EXPECT_EQ(part<Gauge>(w, "hullGauge")->value(), 0);
     EXPECT_TRUE(part<Panel>(w, "portPanel")->isEnabled());
     EXPECT_EQ(part<SpeedLever>(w, "speedLever")->value(), 5);
     EXPECT_EQ(w.focusWidget(), part<SpeedLever>(w, "speedLever"));
@@ -40,22 +44,61 @@ TEST(Window, StartsWithTheSeaOfMap0AndTheStatusAtZero)
     EXPECT_EQ(part<Panel>(w, "helmRight")->turnStep, -3);
     EXPECT_TRUE(part<QTimer>(w, "gameTimer")->isActive());
     EXPECT_EQ(part<QTimer>(w, "gameTimer")->interval(), 200);
-    EXPECT_EQ(w.voyage().world.objects.size(), 21u);  // the shipped chart
+    EXPECT_EQ(w.voyage().world().objects.size(), 21u);  // map 0 of the shipped chart
     EXPECT_FALSE(part<QLabel>(w, "mouseXLabel")->isVisible());
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Home waters");
 }
 
-TEST(Window, AMissingChartShowsTwoErrorsAndLeavesAnEmptySea)
+TEST_F(Window, TheWindowIsTheBoardWithMenusAboveAndAStatusBarBelowAndKeepsItsSize)
+{
+    const QRect board = w.board().geometry();
+    EXPECT_EQ(board.top(), w.menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(w.statusBar()->geometry().top(), board.bottom() + 1);
+    EXPECT_EQ(w.width(), 667);
+    EXPECT_EQ(w.height(), w.menuBar()->height() + 492 + w.statusBar()->height());
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "fixed size";
+    QStringList menus;
+    for (QAction *menu : w.menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&Game", "&Help"}));
+}
+
+// The board below the menu bar is the picture the window showed before it
+// had menus: the same seed, three ticks, the frame.
+TEST_F(Window, TheBoardIsPixelForPixelThePlayAreaOfBefore)
+{
+    part<QTimer>(w, "gameTimer")->stop();
+    for (int i = 0; i < 3; ++i)
+        w.onGameTick();
+    w.onFrameDue();
+    const QImage board = w.board().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage before = QImage(QStringLiteral(SORVANE_SOURCE_DIR "/tests/golden/board-seed-4242.png"))
+                              .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(board.size(), before.size());
+    int differing = 0;
+    for (int y = 0; y < board.height(); ++y)
+        for (int x = 0; x < board.width(); ++x)
+            differing += board.pixel(x, y) != before.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    if (differing)
+        board.save(QDir::temp().filePath("board-now.png"));
+}
+
+TEST(WindowWithoutChart, AMissingChartShowsTwoErrorsAndLeavesAnEmptySea)
 {
     DialogAnswerer answerer;
-    MainWindow w(QDir::temp().filePath("no-such-folder/sorvane.xml"));
+    MainWindow w(WindowOptions{QDir::temp().filePath("no-such-folder/sorvane.xml"), 0, {}});
     showAndWait(w);
     ASSERT_EQ(answerer.seen.size(), 2);
     EXPECT_TRUE(answerer.seen[0].startsWith("Cannot read the chart file ")) << answerer.seen[0].toStdString();
     EXPECT_TRUE(answerer.seen[0].contains("\r\nLine: 0\r\n"));
     EXPECT_EQ(answerer.seen[1], "No active document.");
     EXPECT_EQ(answerer.captions, QStringList({"Sorvane", "Sorvane"}));
-    EXPECT_EQ(w.voyage().world.ship, nullptr);
+    EXPECT_FALSE(w.voyage().hasSea());
     EXPECT_FALSE(part<QTimer>(w, "gameTimer")->isActive());
+    for (const char *action : {"newVoyageAction", "pauseAction", "setSailAction", "buyFuelAction"})
+        EXPECT_FALSE(part<QAction>(w, action)->isEnabled()) << action;
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "");
     // The commands find no ship and do nothing.
     w.setSail();
     w.buyFuel();
@@ -67,61 +110,40 @@ TEST(Window, AMissingChartShowsTwoErrorsAndLeavesAnEmptySea)
     EXPECT_EQ(w.backSurface()->image().pixel(100, 100) & 0xFFFFFF, 0u);
 }
 
-TEST(Window, TicksShowMoneyGaugesAndTheRepairPrice)
+TEST_F(Window, TicksShowMoneyGaugesAndTheRepairPrice)
 {
-    MainWindow w;
-    showAndWait(w);
-    Ship &ship = *w.voyage().world.ship;
-    ship.hull = 98.5;
-    ship.reputation = 30000;  // over 301 ticks: needle at 100
+    ship->hull = 98.5;
+    ship->reputation = 30000;  // over 301 ticks: needle at 100
     w.onGameTick();
     EXPECT_EQ(part<QLabel>(w, "repairPriceLabel")->text(), "22");
-    EXPECT_EQ(part<Gauge>(w, "hullGauge")->progress(), 98);
-    EXPECT_EQ(part<Gauge>(w, "reputationGauge")->progress(), 100);
-    ship.reputation = -1e7;
+    EXPECT_EQ(part<Gauge>(w, "hullGauge")->value(), 98);
+    EXPECT_EQ(part<Gauge>(w, "reputationGauge")->value(), 100);
+    ship->reputation = -1e7;
     w.onGameTick();
-    EXPECT_EQ(part<Gauge>(w, "reputationGauge")->progress(), -100);  // the needle stops at its limit
+    EXPECT_EQ(part<Gauge>(w, "reputationGauge")->value(), -100);  // the needle stops at its limit
 }
 
-TEST(Window, TheErrorBoxAddsAFullStopAfterLettersOnly)
+TEST_F(Window, TheMouseOverTheSeaWritesOnlyTheHiddenLabels)
 {
-    const struct { const char *in, *out; } cases[] = {
-        {"No active document", "No active document."},
-        {"List index out of bounds (3)", "List index out of bounds (3)"},
-        {"Done.", "Done."},
-        {"", ""},
-        {"tag </S>", "tag </S>."},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(errorBoxText(c.in), c.out);
-}
-
-TEST(Window, TheMouseOverTheSeaWritesOnlyTheHiddenLabels)
-{
-    MainWindow w;
-    showAndWait(w);
-    w.showMousePosition(12, 34);
+    QMouseEvent move(QEvent::MouseMove, QPointF(12, 34), QPointF(12, 34), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(part<SeaView>(w, "seaView"), &move);
     EXPECT_EQ(part<QLabel>(w, "mouseXLabel")->text(), "12");
     EXPECT_EQ(part<QLabel>(w, "mouseYLabel")->text(), "34");
     EXPECT_FALSE(part<QLabel>(w, "mouseXLabel")->isVisible());
 }
 
-TEST(Window, AFrameFillsTheSeaAndPresentsIt)
+TEST_F(Window, AFrameFillsTheSeaAndPresentsIt)
 {
-    MainWindow w;
-    showAndWait(w);
     w.drawFrame();
     const QImage &back = w.backSurface()->image();
     EXPECT_EQ(back.size(), QSize(482, 368));
-    EXPECT_EQ(back.pixel(470, 5) & 0xFFFFFF, 500u);  // open sea in the corner
+    EXPECT_EQ(back.pixel(470, 5) & 0xFFFFFF, kSeaColour);  // open sea in the corner
 }
 
-TEST(Window, AFrameIsDrawnOnlyWhenTheSceneChangedAndOnceForEachChange)
+TEST_F(Window, AFrameIsDrawnOnlyWhenTheSceneChangedAndOnceForEachChange)
 {
     DialogAnswerer answerer;
     answerer.answers = {QMessageBox::Ok, QMessageBox::Yes};
-    MainWindow w;
-    showAndWait(w);
     part<QTimer>(w, "gameTimer")->stop();  // the test makes the ticks
     w.onFrameDue();  // whatever the set-up left due
     const int start = w.framesPresented();
@@ -129,7 +151,6 @@ TEST(Window, AFrameIsDrawnOnlyWhenTheSceneChangedAndOnceForEachChange)
         w.onFrameDue();
     EXPECT_EQ(w.framesPresented(), start) << "a frame without a change";
 
-    Ship &ship = *w.voyage().world.ship;
     int before = 0;
     auto *seaView = part<SeaView>(w, "seaView");
     auto *frameTimer = part<QObject>(w, "frameTimer");
@@ -142,7 +163,7 @@ TEST(Window, AFrameIsDrawnOnlyWhenTheSceneChangedAndOnceForEachChange)
              QTest::mousePress(part<Panel>(w, "helmLeft"), Qt::LeftButton, {}, QPoint(5, 5));
          }},
         {"a new game", [&] {
-             ship.fuel = 0;
+             ship->fuel = 0;
              w.setSail();
              // The tick that loses moved the clouds: its frame is taken
              // behind the first box, and the new game's is the one counted.

@@ -53,7 +53,7 @@ int main(int argc, char **argv)
         buildSea(chart, world, int(mapNumber), std::uint32_t(seedValue));
         const MapCounts c = countKinds(world);
         if (parser.isSet(png)) {
-            Surface back(world.seaWidth, world.seaHeight);
+            Surface back(kSeaSize.width(), kSeaSize.height());
             renderFrame(world.engine, back);
             if (!back.image().save(parser.value(png), "PNG"))
                 throw Error("Cannot write " + parser.value(png).toStdString());

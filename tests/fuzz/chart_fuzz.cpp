@@ -27,13 +27,14 @@ public:
     void showRepairPrice(int) override {}
     void showMessage(const QString &) override {}
     bool askYesNo(const QString &) override { return newGames_-- > 0; }
+    void showOutcome(const VoyageEnd &) override {}
     void runGameTimer(bool) override {}
     void runFrameTimer(bool) override {}
     void closeWindow() override {}
     bool isClosing() const override { return true; }  // one helm step, then let go
     void drawFrame() override {}
     void processEvents() override {}
-    void pause(int) override {}
+    void waitBetweenHelmSteps(int) override {}
 
 private:
     int newGames_ = 1;
@@ -55,10 +56,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     SilentView view;
-    Voyage voyage(view, g_pictures);  // the pictures are loaded once for every run
+    Voyage game(view, g_pictures);  // the pictures are loaded once for every run
     try {
-        voyage.chart.load(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-        voyage.start(std::uint32_t(size));
+        game.loadChartBytes(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+        game.start(0, std::uint32_t(size));
     } catch (const Error &) {
         return 0;
     }
@@ -66,14 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A fixed course: sail at full speed, turn, buy and repair whenever docked.
     for (int tick = 0; tick < 40; ++tick) {
         if (tick == 1)
-            voyage.setSail();
+            game.setSail();
         if (tick % 10 == 5)
-            voyage.holdHelm(tick % 20 == 5 ? kHelmStep : -kHelmStep);
-        voyage.tick();
-        voyage.buyFuel();
-        voyage.repairShip();
+            game.holdHelm(tick % 20 == 5 ? kHelmStep : -kHelmStep);
+        game.tick();
+        game.buyFuel();
+        game.repairShip();
         if (tick % 8 == 0)
-            renderFrame(voyage.world.engine, back);
+            renderFrame(game.world().engine, back);
     }
     return 0;
 }

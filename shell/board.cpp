@@ -1,12 +1,15 @@
-// The controls of the main window and where they stand.
-#include "shell/main_window.h"
+#include "shell/board.h"
 
+#include "rules/voyage.h"
+#include "sea/sea_size.h"
 #include "shell/fit_width.h"
-#include "shell/frame_timer.h"
 #include "shell/gauge.h"
 #include "shell/panel.h"
 #include "shell/sea_view.h"
 #include "shell/speed_lever.h"
+
+#include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -53,21 +56,17 @@ template <class W> W *named(W *widget, const char *name)
 
 }  // namespace
 
-void MainWindow::createControls()
+Board::Board(QWidget *parent) : QWidget(parent)
 {
-    setWindowTitle("Sorvane");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(667, 492);
-    move(215, 109);
-    setWindowIcon(QIcon(":/pictures/icon.png"));
+    setFixedSize(kSize);
     QFont font;
     font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"});
     font.setPixelSize(11);  // 8 point at 96 dots per inch
     setFont(font);
 
+    const int panelWidth = kSize.width() - kSeaSize.width();
     statusPanel_ = named(new Panel(this), "statusPanel");
-    statusPanel_->setGeometry(482, 0, 185, 368);
+    statusPanel_->setGeometry(kSeaSize.width(), 0, panelWidth, kSeaSize.height());
     // Empty until the money is known.
     moneyLabel_ = named(makeLabel(statusPanel_, QString(), QRect(53, 8, 44, 13)), "moneyLabel");
     reputationGauge_ = named(new Gauge(statusPanel_, Gauge::Needle, -100, 100, false), "reputationGauge");
@@ -82,14 +81,14 @@ void MainWindow::createControls()
     buyFuelButton_ = named(makePortButton(portPanel_, "Buy fuel", QRect(24, 16, 65, 22)), "buyFuelButton");
     repairButton_ = named(makePortButton(portPanel_, "Repair ship", QRect(24, 72, 65, 22)), "repairButton");
     goButton_ = named(makePortButton(portPanel_, "GO", QRect(16, 152, 81, 22)), "goButton");
-    buyFuelButton_->setToolTip("Buy 50 fuel for 50 money (F)");
-    repairButton_->setToolTip("Repair the hull (R)");
+    buyFuelButton_->setToolTip(QString("Buy %1 fuel for %2 money (F)").arg(kFuelPortion).arg(kFuelPrice));
+    repairButton_->setToolTip(QString("Repair the hull for %1 money a point (R)").arg(kRepairRate));
     goButton_->setToolTip("Set sail (G)");
     repairPriceLabel_ = named(makeLabel(portPanel_, "0", QRect(24, 96, 65, 13), true), "repairPriceLabel");
     makeLabel(portPanel_, QString::number(kFuelPrice), QRect(48, 40, 12, 13));
 
     helmPanel_ = named(new Panel(this), "helmPanel");
-    helmPanel_->setGeometry(0, 368, 667, 124);
+    helmPanel_->setGeometry(0, kSeaSize.height(), kSize.width(), kSize.height() - kSeaSize.height());
     makeHelmLabel(helmPanel_, "Reverse", QRect(176, 6, 48, 13), QColor(0, 128, 0));
     makeHelmLabel(helmPanel_, "Stop", QRect(176, 21, 27, 13), QColor(255, 0, 0));
     makeHelmLabel(helmPanel_, "Full speed", QRect(176, 104, 59, 13), palette().color(QPalette::WindowText));
@@ -110,28 +109,22 @@ void MainWindow::createControls()
     helmRight_->setToolTip("Hold to turn to starboard (D or .)");
 
     seaView_ = named(new SeaView(this), "seaView");
-    seaView_->setGeometry(0, 0, 482, 368);
-
-    gameTimer_ = named(new QTimer(this), "gameTimer");
-    gameTimer_->setInterval(kTickIntervalMs);
-    gameTimer_->setTimerType(Qt::PreciseTimer);
-    frameTimer_ = named(new FrameTimer(this), "frameTimer");
+    seaView_->setGeometry(QRect(QPoint(0, 0), kSeaSize));
     speedLever_->setFocus();
 }
 
-void MainWindow::connectEvents()
+void Board::showMoney(int money)
 {
-    connect(gameTimer_, &QTimer::timeout, this, &MainWindow::onGameTick);
-    connect(frameTimer_, &FrameTimer::fired, this, &MainWindow::onFrameDue);
-    connect(frameTimer_, &FrameTimer::activated, this, &MainWindow::redrawWhole);
-    connect(seaView_, &SeaView::exposed, this, &MainWindow::redrawWhole);
-    connect(seaView_, &SeaView::mouseMoved, this, &MainWindow::showMousePosition);
-    connect(goButton_, &QToolButton::clicked, this, &MainWindow::setSail);
-    connect(buyFuelButton_, &QToolButton::clicked, this, &MainWindow::buyFuel);
-    connect(repairButton_, &QToolButton::clicked, this, &MainWindow::repairShip);
-    connect(speedLever_, &QSlider::valueChanged, this, &MainWindow::onSpeedLeverMoved);
-    for (Panel *helm : {helmLeft_, helmRight_}) {
-        connect(helm, &Panel::pressed, this, &MainWindow::holdHelm);
-        connect(helm, &Panel::released, this, &MainWindow::releaseHelm);
-    }
+    moneyLabel_->setText(QString::number(money));
+    fitWidth(moneyLabel_);
+}
+
+void Board::showReputation(int average) { reputationGauge_->setValue(average); }
+void Board::showHull(int hull) { hullGauge_->setValue(hull); }
+void Board::showRepairPrice(int price) { repairPriceLabel_->setText(QString::number(price)); }
+
+void Board::showMousePosition(int x, int y)
+{
+    mouseXLabel_->setText(QString::number(x));
+    mouseYLabel_->setText(QString::number(y));
 }

@@ -1,0 +1,46 @@
+#pragma once
+// The board: the fixed 667 x 492 play area in the middle of the window, the
+// sea view at the top left, the status panel on the right with the money,
+// the port panel and the gauges, and the helm panel along the bottom with
+// the helm panels and the speed lever. It only holds and places controls;
+// the window wires them to the rules.
+#include <QWidget>
+
+class Gauge;
+class Panel;
+class QLabel;
+class QToolButton;
+class SeaView;
+class SpeedLever;
+
+class Board : public QWidget {
+    Q_OBJECT
+public:
+    explicit Board(QWidget *parent);
+
+    static constexpr QSize kSize{667, 492};
+
+    SeaView *seaView() const { return seaView_; }
+    Panel *portPanel() const { return portPanel_; }
+    Panel *helmLeft() const { return helmLeft_; }
+    Panel *helmRight() const { return helmRight_; }
+    QToolButton *buyFuelButton() const { return buyFuelButton_; }
+    QToolButton *repairButton() const { return repairButton_; }
+    QToolButton *goButton() const { return goButton_; }
+    SpeedLever *speedLever() const { return speedLever_; }
+
+    void showMoney(int money);
+    void showReputation(int average);
+    void showHull(int hull);
+    void showRepairPrice(int price);
+    // The hidden labels that follow the mouse over the sea.
+    void showMousePosition(int x, int y);
+
+private:
+    Panel *statusPanel_, *portPanel_, *helmPanel_, *helmLeft_, *helmRight_;
+    QToolButton *buyFuelButton_, *repairButton_, *goButton_;
+    QLabel *moneyLabel_, *repairPriceLabel_, *mouseXLabel_, *mouseYLabel_;
+    Gauge *reputationGauge_, *hullGauge_;
+    SpeedLever *speedLever_;
+    SeaView *seaView_;
+};

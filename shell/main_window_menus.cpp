@@ -1,0 +1,168 @@
+// The window's menus, actions and status bar, and the boxes they open.
+#include "shell/main_window.h"
+
+#include "base/game_name.h"
+#include "shell/board.h"
+#include "shell/frame_timer.h"
+#include "shell/panel.h"
+#include "shell/sea_view.h"
+#include "shell/speed_lever.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QAction *makeAction(QObject *parent, const QString &text, const QList<QKeySequence> &keys, const char *name)
+{
+    auto *action = new QAction(text, parent);
+    action->setShortcuts(keys);
+    action->setObjectName(name);
+    return action;
+}
+
+}  // namespace
+
+void MainWindow::createActions()
+{
+    newVoyageAction_ = makeAction(this, "&New Voyage", {QKeySequence(Qt::CTRL | Qt::Key_N)}, "newVoyageAction");
+    pauseAction_ = makeAction(this, "&Pause", {Qt::Key_P, Qt::Key_Pause, Qt::Key_Escape}, "pauseAction");
+    pauseAction_->setCheckable(true);
+    quitAction_ = makeAction(this, "&Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, "quitAction");
+    helpAction_ = makeAction(this, "How to &Play", {Qt::Key_F1}, "helpAction");
+    aboutAction_ = makeAction(this, QString("&About %1").arg(kGameName), {}, "aboutAction");
+    aboutQtAction_ = makeAction(this, "About &Qt", {}, "aboutQtAction");
+    aboutAction_->setMenuRole(QAction::AboutRole);
+    aboutQtAction_->setMenuRole(QAction::AboutQtRole);
+
+    QMenu *game = menuBar()->addMenu("&Game");
+    game->addAction(newVoyageAction_);
+    game->addSeparator();
+    game->addAction(pauseAction_);
+    game->addSeparator();
+    game->addAction(quitAction_);
+    QMenu *help = menuBar()->addMenu("&Help");
+    help->addAction(helpAction_);
+    help->addSeparator();
+    help->addAction(aboutAction_);
+    help->addAction(aboutQtAction_);
+    // A helm key held while a menu opens lets go, as if it went up: the menu
+    // takes the keyboard, and its release would never reach the window.
+    for (QMenu *menu : {game, help})
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::letGoOfHelmKey);
+
+    // The port panel's keys, as clicks on its buttons: enabled as they are.
+    setSailAction_ = makeAction(this, "Set sail", {Qt::Key_G}, "setSailAction");
+    buyFuelAction_ = makeAction(this, "Buy fuel", {Qt::Key_F}, "buyFuelAction");
+    repairAction_ = makeAction(this, "Repair ship", {Qt::Key_R}, "repairAction");
+    addActions({setSailAction_, buyFuelAction_, repairAction_});
+
+    statusLabel_ = new QLabel(this);
+    statusLabel_->setObjectName("statusLabel");
+    statusBar()->addPermanentWidget(statusLabel_, 1);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::connectEvents()
+{
+    SeaView *sea = board_->seaView();
+    connect(gameTimer_, &QTimer::timeout, this, &MainWindow::onGameTick);
+    connect(frameTimer_, &FrameTimer::fired, this, &MainWindow::onFrameDue);
+    connect(frameTimer_, &FrameTimer::activated, this, &MainWindow::redrawWhole);
+    connect(sea, &SeaView::exposed, this, &MainWindow::redrawWhole);
+    connect(sea, &SeaView::mouseMoved, board_, &Board::showMousePosition);
+    connect(board_->goButton(), &QToolButton::clicked, this, &MainWindow::setSail);
+    connect(board_->buyFuelButton(), &QToolButton::clicked, this, &MainWindow::buyFuel);
+    connect(board_->repairButton(), &QToolButton::clicked, this, &MainWindow::repairShip);
+    connect(board_->speedLever(), &QSlider::valueChanged, this, &MainWindow::onSpeedLeverMoved);
+    for (Panel *helm : {board_->helmLeft(), board_->helmRight()}) {
+        connect(helm, &Panel::pressed, this, &MainWindow::holdHelm);
+        connect(helm, &Panel::released, this, &MainWindow::releaseHelm);
+    }
+    connect(newVoyageAction_, &QAction::triggered, this, &MainWindow::newVoyage);
+    connect(pauseAction_, &QAction::triggered, this, &MainWindow::togglePause);
+    connect(quitAction_, &QAction::triggered, this, &MainWindow::close);
+    connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(aboutQtAction_, &QAction::triggered, qApp, &QApplication::aboutQt);
+    connect(setSailAction_, &QAction::triggered, board_->goButton(), &QToolButton::click);
+    connect(buyFuelAction_, &QAction::triggered, board_->buyFuelButton(), &QToolButton::click);
+    connect(repairAction_, &QAction::triggered, board_->repairButton(), &QToolButton::click);
+}
+
+void MainWindow::updateActions()
+{
+    const bool sea = voyage_->hasSea();
+    newVoyageAction_->setEnabled(sea);
+    pauseAction_->setEnabled(sea && voyage_->isUnderWay());
+    pauseAction_->setChecked(voyage_->isPaused());
+    const bool port = sea && board_->portPanel()->isEnabled();
+    for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_})
+        action->setEnabled(port);
+    QString status = seaName();
+    if (voyage_->isPaused())
+        status += QString::fromUtf8("  \u00b7  ") + "Paused";
+    statusLabel_->setText(status);
+}
+
+QString MainWindow::seaName()
+{
+    if (!voyage_->hasSea())
+        return {};
+    const QString name = voyage_->mapName(voyage_->map());
+    return name.isEmpty() ? QString("Sea %1").arg(voyage_->map() + 1) : name;
+}
+
+void MainWindow::togglePause()
+{
+    guard([this] { voyage_->setPaused(!voyage_->isPaused()); });
+    drawFrame();
+}
+
+void MainWindow::showHelp()
+{
+    const QString text =
+        QString("Sail from port to port: every island you reach other than the one you left pays %1.\n\n"
+                "The ship burns fuel while it moves (the dotted circle is how far the tank carries it); "
+                "rocks and clouds cost hull, and an empty tank at sea or a wrecked hull loses the game.\n\n"
+                "In port: Buy fuel (%2 for %3 money), Repair ship (%4 money a hull point), and GO to set sail.\n\n"
+                "Good speed and a sound hull raise your reputation. Dock with an average of %5 or more "
+                "to win; dock with a reputation below %6 and you lose.\n\n"
+                "Keys:\n"
+                "A or ,  hold to turn to port\n"
+                "D or .  hold to turn to starboard\n"
+                "Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever\n"
+                "G  set sail     F  buy fuel     R  repair\n"
+                "P, Pause or Esc  pause and resume\n"
+                "Ctrl+N  new voyage     Ctrl+Q  quit\n"
+                "F1  this help")
+            .arg(kPortReward)
+            .arg(kFuelPortion)
+            .arg(kFuelPrice)
+            .arg(kRepairRate)
+            .arg(kWinningAverage)
+            .arg(kLosingReputation);
+    const bool wasPaused = voyage_->isPaused();
+    guard([this] { voyage_->setPaused(true); });
+    drawFrame();
+    QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
+    box.exec();
+    if (!wasPaused)
+        guard([this] { voyage_->setPaused(false); });
+    drawFrame();
+}
+
+void MainWindow::showAbout()
+{
+    QMessageBox::about(this, QString("About %1").arg(kGameName),
+                       QString("<h3>%1 %2</h3>"
+                               "<p>A small sailing game: steer between islands, rocks and drifting clouds, "
+                               "earn your money from port to port and win on your reputation as a captain.</p>"
+                               "<p>Free software under the MIT licence.</p>")
+                           .arg(kGameName, QStringLiteral(SORVANE_VERSION)));
+}
