@@ -3,6 +3,7 @@
 // handlers and talking back through GameView.
 #include "charts/chart.h"
 #include "rules/game_view.h"
+#include "rules/player_commands.h"
 #include "rules/voyage_end.h"
 #include "sea/world.h"
 
@@ -37,7 +38,7 @@ struct VoyageStart {
     double heading = 0;
 };
 
-class Voyage {
+class Voyage : public PlayerCommands {
 public:
     Voyage(GameView &view, std::shared_ptr<const ImageList> pictures);
 
@@ -86,11 +87,11 @@ public:
     void holdHelm(int turnStep);
     void releaseHelm();
     // One step of the helm: the heading turns and wraps above 360 to 0.
-    void turnHelm(int turnStep);
-    void setSpeed(int position);
-    void setSail();
-    void buyFuel();
-    void repairShip();
+    void turnHelm(int turnStep) override;
+    void setSpeed(int position) override;
+    void setSail() override;
+    void buyFuel() override;
+    void repairShip() override;
 
     // A paused game does not tick, and the helm and the port commands do
     // nothing; the lever still sets the speed. Resuming restarts the tick
