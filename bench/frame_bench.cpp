@@ -1,6 +1,6 @@
 // Frames as the game draws them (the still sea once, then only what
-// changed), against the floor F: one fill plus one copy of a 482 x 368
-// 32-bit frame. The counter "xF" is a frame's CPU time over F's CPU time,
+// changed, and only that presented), against the floor F: one fill plus one
+// copy of a 482 x 368 32-bit frame. The counter "xF" is a frame's CPU time over F's CPU time,
 // both measured over the same number of iterations in the same run.
 #include "display/surface.h"
 #include "sea/frame.h"
@@ -25,6 +25,14 @@ void present(const Surface &back)
 {
     QPainter p(&screen());
     p.drawImage(0, 0, back.image());
+}
+
+// Only what the frame changed, as the sea view asks the screen to repaint.
+void present(const Surface &back, const std::vector<QRect> &changed)
+{
+    QPainter p(&screen());
+    for (const QRect &r : changed)
+        p.drawImage(r.topLeft(), back.image(), r);
 }
 
 double cpuNow()
@@ -59,7 +67,7 @@ void run(benchmark::State &state, VoyageFixture &f, const std::function<void()> 
     for (auto _ : state) {
         change();
         if (renderer.render(f.world.engine, back)) {
-            present(back);  // as the game shows only a frame that was drawn
+            present(back, renderer.changed());  // as the game shows only a frame that was drawn
             ++drawn;
         }
         benchmark::ClobberMemory();

@@ -53,31 +53,29 @@ void Surface::restoreFrom(const Surface &under)
     forgetDrawn();
 }
 
-QRegion Surface::touched() const
+void Surface::appendTouched(std::vector<QRect> &rects) const
 {
-    QRegion region;
-    for (const QRect &r : drawn_)
-        region += r;
+    rects.insert(rects.end(), drawn_.begin(), drawn_.end());
     for (const QRect &bounds : ellipses_) {
         // Boxes between points of the outline taken at whole quarters and
-        // every ~24 px between: each arc between two points runs one way in
+        // every ~48 px between: each arc between two points runs one way in
         // x and in y, so the box of its ends holds it (a pixel more for the
         // rounding of the dots).
         const double rx = (bounds.width() - 1) / 2.0, ry = (bounds.height() - 1) / 2.0;
         if (rx < 0 || ry < 0)
             continue;
         const double cx = bounds.left() + rx, cy = bounds.top() + ry;
-        const int quarter = std::clamp(int(std::ceil(M_PI / 2 * std::max(rx, ry) / 24)), 1, 64);
+        const int quarter = std::clamp(int(std::ceil(M_PI / 2 * std::max(rx, ry) / 48)), 1, 64);
         QPointF last(cx + rx, cy);
         for (int i = 1; i <= 4 * quarter; ++i) {
             const double t = i * (M_PI / 2) / quarter;
             const QPointF next(cx + rx * std::cos(t), cy + ry * std::sin(t));
-            const QRect box = QRectF(last, next).normalized().toAlignedRect().adjusted(-1, -1, 2, 2);
-            region += box & image_.rect();
+            const QRect box = QRectF(last, next).normalized().toAlignedRect().adjusted(-1, -1, 2, 2) & image_.rect();
+            if (!box.isEmpty())
+                rects.push_back(box);
             last = next;
         }
     }
-    return region;
 }
 
 QPainter &Surface::canvas()

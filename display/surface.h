@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
-#include <QRegion>
 #include <memory>
 #include <vector>
 
@@ -27,7 +26,8 @@ public:
     // boxes along it.
     void noteDrawn(const QRect &area);
     void restoreFrom(const Surface &under);
-    QRegion touched() const;
+    // Appends the rectangles (they may overlap) within the surface.
+    void appendTouched(std::vector<QRect> &rects) const;
 
     // A dotted outline (every other pixel) of the ellipse in the rectangle,
     // right and bottom exclusive, clipped to the surface; nothing inside.

@@ -38,19 +38,30 @@ bool FrameRenderer::render(const SpriteEngine &engine, Surface &back)
     if (backShowsFrame_ && state_ == lastState_)
         return false;
 
-    if (backShowsFrame_) {
-        changed_ = back.touched();
-        back.restoreFrom(*background_);
-    } else {
+    const bool whole = !backShowsFrame_;
+    if (whole)
         back.copyFrom(*background_);
-        changed_ = back.rect();
-    }
+    else
+        back.restoreFrom(*background_);
     engine.forEachFrom(firstMoving_, [&](Sprite *s) {
         if (engine.meetsTarget(*s))
             s->draw(back);
     });
     back.release();
-    changed_ += back.touched();
+    // What this frame drew is what the next one puts back. The same sprites
+    // drawn in the same order touch rectangles pair by pair, each pair
+    // close together: one rectangle for each pair is less to copy.
+    changed_.swap(touched_);
+    touched_.clear();
+    back.appendTouched(touched_);
+    if (whole) {
+        changed_.assign(1, back.rect());
+    } else if (changed_.size() == touched_.size()) {
+        for (std::size_t i = 0; i < touched_.size(); ++i)
+            changed_[i] |= touched_[i];
+    } else {
+        changed_.insert(changed_.end(), touched_.begin(), touched_.end());
+    }
     std::swap(state_, lastState_);
     backShowsFrame_ = true;
     return true;

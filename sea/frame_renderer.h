@@ -7,7 +7,7 @@
 // are those of renderFrame, always.
 #include "display/surface.h"
 
-#include <QRegion>
+#include <QRect>
 #include <QtGlobal>
 #include <cstdint>
 #include <memory>
@@ -21,10 +21,10 @@ public:
     // Draws the frame into back unless back already shows it; returns
     // whether it drew.
     bool render(const SpriteEngine &engine, Surface &back);
-    // What the last frame drawn changed on back: where the frame before it
-    // had moving sprites and where this one has them (all of back after a
-    // whole frame).
-    const QRegion &changed() const { return changed_; }
+    // What the last frame drawn changed on back, as rectangles that may
+    // overlap: where the frame before it had moving sprites and where this
+    // one has them (all of back after a whole frame).
+    const std::vector<QRect> &changed() const { return changed_; }
     // Something else painted over back: the next frame is drawn whole.
     void invalidate() { backShowsFrame_ = false; }
 
@@ -39,6 +39,6 @@ private:
     const Sprite *firstMoving_ = nullptr;  // none: the background holds all
     int stillCount_ = 0;
     std::vector<qint64> state_, lastState_;
-    QRegion changed_;
+    std::vector<QRect> changed_, touched_;
     bool backShowsFrame_ = false;
 };

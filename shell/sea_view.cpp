@@ -35,7 +35,8 @@ bool SeaView::drawFrame(const SpriteEngine &engine, bool paused)
         drawPausedVeil();
         update();
     } else {
-        update(renderer_.changed());
+        for (const QRect &r : renderer_.changed())
+            update(r);  // the screen copies only these
     }
     veiled_ = paused;
     ++framesPresented_;
