@@ -245,6 +245,8 @@ struct NoSound {
     const char *reason;  // empty: the device is there
 };
 
+void PrintTo(const NoSound &row, std::ostream *out) { *out << row.name; }
+
 class NoSoundDevice : public ::testing::TestWithParam<NoSound> {};
 
 TEST_P(NoSoundDevice, LeavesASilentGameOneLineOnStderrAndOneReason)
