@@ -3,146 +3,16 @@
 // The output is committed under sound/sounds; run this again only to change
 // a sound. Everything is computed from fixed seeds, so every run writes the
 // same bytes. Each sound fades in and out (no clicks) and is scaled to one
-// loudness, its loudest 400 ms at kTargetLufs, unless its peak would then
-// pass kPeakCeiling.
-#include "sound/sound_files.h"
+// loudness (tools/sound_synth.cpp).
+#include "tools/sound_synth.h"
 
 #include <sndfile.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
-
-constexpr double kRate = kSoundRate;
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTargetLufs = -18.0;
-constexpr double kPeakCeiling = 0.85;  // about -1.4 dBFS
-constexpr double kFadeIn = 0.002;      // seconds: long enough that no attack clicks
-constexpr double kFadeOut = 0.04;
-
-using Samples = std::vector<double>;
-
-Samples silence(double seconds) { return Samples(static_cast<size_t>(seconds * kRate), 0.0); }
-
-// The gain of a raised-cosine rise over `length` seconds, `t` seconds in.
-double rise(double t, double length) { return t < length ? 0.5 - 0.5 * std::cos(kPi * t / length) : 1.0; }
-
-// Every part ends on a short fade, so that cutting it off never clicks.
-constexpr double kPartRelease = 0.01;
-
-// splitmix64: the noise must not depend on the standard library's distributions.
-class Noise {
-public:
-    explicit Noise(std::uint64_t seed) : state_(seed) {}
-    double next()  // uniform in [-1, 1)
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return static_cast<double>(z >> 11) / 4503599627370496.0 - 1.0;
-    }
-    double between(double lo, double hi) { return lo + (next() + 1.0) * 0.5 * (hi - lo); }
-
-private:
-    std::uint64_t state_;
-};
-
-// A second-order filter after the RBJ cookbook.
-class Biquad {
-public:
-    enum Kind { LowPass, HighPass, BandPass };
-    Biquad(Kind kind, double freq, double q) { set(kind, freq, q); }
-    void set(Kind kind, double freq, double q)
-    {
-        const double w = 2 * kPi * freq / kRate, alpha = std::sin(w) / (2 * q), c = std::cos(w);
-        const double a0 = 1 + alpha;
-        a1_ = -2 * c / a0;
-        a2_ = (1 - alpha) / a0;
-        switch (kind) {
-        case LowPass: b0_ = b2_ = (1 - c) / 2 / a0; b1_ = (1 - c) / a0; break;
-        case HighPass: b0_ = b2_ = (1 + c) / 2 / a0; b1_ = -(1 + c) / a0; break;
-        case BandPass: b0_ = alpha / a0; b1_ = 0; b2_ = -alpha / a0; break;
-        }
-    }
-    double operator()(double x)
-    {
-        const double y = b0_ * x + z1_;
-        z1_ = b1_ * x - a1_ * y + z2_;
-        z2_ = b2_ * x - a2_ * y;
-        return y;
-    }
-    Samples run(Samples s)
-    {
-        for (double &x : s)
-            x = (*this)(x);
-        return s;
-    }
-
-private:
-    double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0, z1_ = 0, z2_ = 0;
-};
-
-void mixAt(Samples &into, const Samples &part, double at, double gain = 1.0)
-{
-    const size_t start = static_cast<size_t>(at * kRate);
-    if (into.size() < start + part.size())
-        into.resize(start + part.size(), 0.0);
-    for (size_t i = 0; i < part.size(); ++i)
-        into[start + i] += gain * part[i];
-}
-
-// A struck mode: a sine that rises over `attack` seconds and dies away with
-// time constant `decay`; `glide` bends its pitch by that factor a second.
-Samples mode(double freq, double decay, double seconds, double attack = 0.001, double glide = 1.0)
-{
-    Samples s = silence(seconds);
-    double phase = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = i / kRate;
-        phase += 2 * kPi * freq * std::pow(glide, t) / kRate;
-        s[i] = std::sin(phase) * rise(t, attack) * rise(seconds - t, kPartRelease) * std::exp(-t / decay);
-    }
-    return s;
-}
-
-// Filtered noise shaped by a fast rise and an exponential decay.
-Samples burst(Noise &noise, Biquad filter, double decay, double seconds, double attack = 0.002)
-{
-    Samples s = silence(seconds);
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = i / kRate;
-        s[i] = noise.next() * rise(t, attack) * std::exp(-t / decay);
-    }
-    s = filter.run(s);
-    for (size_t i = 0; i < s.size(); ++i)
-        s[i] *= rise(seconds - i / kRate, kPartRelease);
-    return s;
-}
-
-// A held note of a few harmonics (amplitudes in `harmonics`), with a soft
-// attack and release and a slow vibrato once it has sounded a while.
-Samples note(double freq, double seconds, const std::vector<double> &harmonics, double attack,
-             double release, double vibrato = 0.0, double bend = 1.0)
-{
-    Samples s = silence(seconds);
-    double phase = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = i / kRate;
-        const double wobble = 1 + vibrato * std::min(1.0, t / 0.3) * std::sin(2 * kPi * 5.0 * t);
-        phase += 2 * kPi * freq * wobble * std::pow(bend, t / seconds) / kRate;
-        double v = 0;
-        for (size_t h = 0; h < harmonics.size(); ++h)
-            v += harmonics[h] * std::sin((h + 1) * phase);
-        s[i] = v * rise(t, attack) * rise(seconds - t, release);
-    }
-    return s;
-}
 
 Samples docking()
 {
@@ -182,7 +52,8 @@ Samples buyFuel()
     for (int k = 0; k < 8; ++k) {
         const double freq = 260 + 32 * k + noise.between(-15, 15);
         mixAt(s, mode(freq, 0.035, 0.2, 0.004, 25.0), at, noise.between(0.8, 1.0));
-        mixAt(s, mode(noise.between(700, 1300), 0.015, 0.08, 0.002, 20.0), at + noise.between(0.03, 0.07), 0.25);
+        const double bubble = noise.between(700, 1300), after = noise.between(0.03, 0.07);
+        mixAt(s, mode(bubble, 0.015, 0.08, 0.002, 20.0), at + after, 0.25);
         at += noise.between(0.09, 0.13);
     }
     return s;
@@ -221,9 +92,11 @@ Samples rockContact()
         scrape[i] = soft(band(noise.next())) * rough * level;
     }
     mixAt(s, scrape, 0.005, 1.4);
-    for (int k = 0; k < 9; ++k)
-        mixAt(s, burst(noise, Biquad(Biquad::BandPass, noise.between(1200, 2400), 1.2), 0.004, 0.03),
-              noise.between(0.01, 0.3), 0.35 * std::exp(-k * 0.15));
+    for (int k = 0; k < 9; ++k) {
+        const double pitch = noise.between(1200, 2400), at = noise.between(0.01, 0.3);
+        const Samples crunch = burst(noise, Biquad(Biquad::BandPass, pitch, 1.2), 0.004, 0.03);
+        mixAt(s, crunch, at, 0.35 * std::exp(-k * 0.15));
+    }
     return s;
 }
 
@@ -282,8 +155,9 @@ Samples wreck()
     for (int k = 0; k < 8; ++k) {
         const double at = k == 0 ? 0.0 : noise.between(0.02, 0.4);
         const double gain = k == 0 ? 1.0 : noise.between(0.45, 0.8);
-        mixAt(s, burst(noise, Biquad(Biquad::BandPass, noise.between(900, 2200), 0.9), 0.012, 0.1), at, gain);
-        mixAt(s, mode(noise.between(160, 420), 0.05, 0.25), at, gain * 0.6);
+        const double crack = noise.between(900, 2200), timber = noise.between(160, 420);
+        mixAt(s, burst(noise, Biquad(Biquad::BandPass, crack, 0.9), 0.012, 0.1), at, gain);
+        mixAt(s, mode(timber, 0.05, 0.25), at, gain * 0.6);
     }
     Samples splash = silence(1.1);
     Biquad high(Biquad::HighPass, 350, 0.7), soft(Biquad::LowPass, 5000, 0.7);
@@ -293,8 +167,10 @@ Samples wreck()
         splash[i] = soft(high(noise.next())) * level;
     }
     mixAt(s, splash, 0.32, 0.55);
-    for (int k = 0; k < 8; ++k)
-        mixAt(s, mode(noise.between(700, 1400), 0.018, 0.1, 0.002, 4.0), noise.between(0.55, 1.2), 0.2);
+    for (int k = 0; k < 8; ++k) {
+        const double drop = noise.between(700, 1400), at = noise.between(0.55, 1.2);
+        mixAt(s, mode(drop, 0.018, 0.1, 0.002, 4.0), at, 0.2);
+    }
     return s;
 }
 
@@ -338,52 +214,6 @@ Samples won()
     }
     mixAt(s, note(1046.5, 1.6, brass, 0.015, 0.55, 0.005), 0.39, 0.8);
     return s;
-}
-
-// The loudest 400 ms, K-weighted (ITU-R BS.1770), in LUFS.
-double loudestLufs(const Samples &s)
-{
-    const double k = std::tan(kPi * 1681.974450955533 / kRate), q = 0.7071752369554196;
-    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
-    const double a0 = 1 + k / q + k * k;
-    const double sb[] = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0};
-    const double sa[] = {2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
-    const double hk = std::tan(kPi * 38.13547087602444 / kRate), hq = 0.5003270373238773;
-    const double h0 = 1 + hk / hq + hk * hk;
-    const double ha[] = {2 * (hk * hk - 1) / h0, (1 - hk / hq + hk * hk) / h0};
-    std::vector<double> power(s.size());
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0, u1 = 0, u2 = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double y = sb[0] * s[i] + sb[1] * x1 + sb[2] * x2 - sa[0] * y1 - sa[1] * y2;
-        const double u = y - 2 * y1 + y2 - ha[0] * u1 - ha[1] * u2;
-        x2 = x1, x1 = s[i], y2 = y1, y1 = y, u2 = u1, u1 = u;
-        power[i] = u * u;
-    }
-    const size_t window = static_cast<size_t>(0.4 * kRate);
-    double sum = 0, loudest = 0;
-    for (size_t i = 0; i < power.size(); ++i) {
-        sum += power[i];
-        if (i >= window)
-            sum -= power[i - window];
-        loudest = std::max(loudest, sum / window);
-    }
-    return -0.691 + 10 * std::log10(loudest);
-}
-
-// Fades, the common loudness, and 16-bit samples rounded half to even.
-std::vector<short> finish(Samples s)
-{
-    for (size_t i = 0; i < s.size(); ++i)
-        s[i] *= rise(i / kRate, kFadeIn) * rise((s.size() - 1 - i) / kRate, kFadeOut);
-    double gain = std::pow(10.0, (kTargetLufs - loudestLufs(s)) / 20);
-    double peak = 0;
-    for (double x : s)
-        peak = std::max(peak, std::fabs(x));
-    gain = std::min(gain, kPeakCeiling / peak);
-    std::vector<short> pcm(s.size());
-    for (size_t i = 0; i < s.size(); ++i)
-        pcm[i] = static_cast<short>(std::nearbyint(s[i] * gain * 32767));
-    return pcm;
 }
 
 }  // namespace
