@@ -57,6 +57,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
+# The sound player's libraries, named outright: shlibdeps sees only what the
+# game's binary links, and the linker drops a library that nothing calls.
+if(SORVANE_SOUND)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libopenal1, libsndfile1")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

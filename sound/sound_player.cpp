@@ -1,0 +1,253 @@
+// The sound player on OpenAL Soft: one buffer per sound, decoded by
+// libsndfile from the compiled-in WAV files, and a few voices (sources) so
+// that sounds overlap. The device opens on a thread of its own; the owner's
+// thread learns the outcome through its event loop.
+#include "sound/sound_player.h"
+
+#include "sound/sound_files.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <QFile>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <vector>
+
+namespace {
+
+// Voices: as many sounds as can overlap; the oldest gives way to a new one.
+constexpr int kVoiceCount = 8;
+// A sound at the edge of the sea comes from this far to the side (radians
+// from straight ahead): where a stereo speaker stands, 30 degrees, so that
+// the far ear still hears it (OpenAL Soft pans hard beyond that).
+constexpr float kEdgeAngle = 0.5235988f;
+
+// libsndfile reads a compiled-in file from memory through these.
+struct Memory {
+    QByteArray bytes;
+    sf_count_t position = 0;
+};
+
+sf_count_t memoryLength(void *data) { return static_cast<Memory *>(data)->bytes.size(); }
+
+sf_count_t memorySeek(sf_count_t offset, int whence, void *data)
+{
+    auto *m = static_cast<Memory *>(data);
+    const sf_count_t base = whence == SEEK_CUR ? m->position : whence == SEEK_END ? m->bytes.size() : 0;
+    m->position = std::clamp<sf_count_t>(base + offset, 0, m->bytes.size());
+    return m->position;
+}
+
+sf_count_t memoryRead(void *to, sf_count_t count, void *data)
+{
+    auto *m = static_cast<Memory *>(data);
+    const sf_count_t n = std::clamp<sf_count_t>(m->bytes.size() - m->position, 0, count);
+    std::memcpy(to, m->bytes.constData() + m->position, static_cast<size_t>(n));
+    m->position += n;
+    return n;
+}
+
+sf_count_t memoryWrite(const void *, sf_count_t, void *) { return 0; }
+
+sf_count_t memoryTell(void *data) { return static_cast<Memory *>(data)->position; }
+
+// Decodes one compiled-in sound into an OpenAL buffer.
+bool loadSound(const char *name, ALuint buffer)
+{
+    QFile file(QStringLiteral(":/sounds/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    Memory memory{file.readAll()};
+    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+    SF_INFO info{};
+    SNDFILE *sound = sf_open_virtual(&io, SFM_READ, &info, &memory);
+    if (!sound)
+        return false;
+    std::vector<short> samples(info.channels == 1 ? static_cast<size_t>(info.frames) : 0);
+    const bool read = !samples.empty()
+                      && sf_readf_short(sound, samples.data(), info.frames) == info.frames;
+    sf_close(sound);
+    if (!read)
+        return false;
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(short)),
+                 info.samplerate);
+    return alGetError() == AL_NO_ERROR;
+}
+
+// ALSA, which OpenAL Soft may try, prints several lines of its own when
+// there is no sound card; the player's one line says it all.
+void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
+
+void quietSoundLibraries()
+{
+    if (qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
+        return;  // someone asked for OpenAL Soft's diagnostics: leave them all on
+    qputenv("ALSOFT_LOGLEVEL", "0");
+    using Handler = void (*)(const char *, int, const char *, int, const char *, ...);
+    using SetHandler = int (*)(Handler);
+    // Found only when ALSA is loaded with OpenAL Soft; nothing to quiet otherwise.
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+        set(ignoreAlsaError);
+}
+
+}  // namespace
+
+class SoundPlayer::Device {
+public:
+    enum class Failure { None, NoDevice, NoContext, NoSounds };
+
+    ~Device()
+    {
+        if (context_) {
+            alDeleteSources(kVoiceCount, voices_.data());
+            alDeleteBuffers(kSoundCount, buffers_.data());
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context_);
+        }
+        if (device_)
+            alcCloseDevice(device_);
+    }
+
+    // The default device, a context, every sound and the voices.
+    void open() { failure_ = tryOpen(); }
+    Failure failure() const { return failure_; }
+
+    bool connected() const
+    {
+        ALCint connected = ALC_TRUE;
+        if (canTellConnected_)
+            alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+        return connected == ALC_TRUE;
+    }
+
+    void play(Sound sound, float pan)
+    {
+        const ALuint voice = freeVoice();
+        alSourceStop(voice);  // a voice taken from an older sound
+        alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffers_[static_cast<int>(sound)]));
+        // On a circle in front of the listener, left at -x.
+        const float angle = kEdgeAngle * (std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f));
+        alSource3f(voice, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
+        alSourcePlay(voice);
+    }
+
+    void stopAll() { alSourceStopv(kVoiceCount, voices_.data()); }
+
+private:
+    Failure tryOpen()
+    {
+        device_ = alcOpenDevice(nullptr);
+        if (!device_)
+            return Failure::NoDevice;
+        context_ = alcCreateContext(device_, nullptr);
+        if (!context_ || !alcMakeContextCurrent(context_))
+            return Failure::NoContext;
+        canTellConnected_ = alcIsExtensionPresent(device_, "ALC_EXT_disconnect");
+        alDistanceModel(AL_NONE);  // a sound's place on the sea is its direction alone
+        alGetError();
+        alGenBuffers(kSoundCount, buffers_.data());
+        alGenSources(kVoiceCount, voices_.data());
+        if (alGetError() != AL_NO_ERROR)
+            return Failure::NoContext;
+        for (ALuint voice : voices_)
+            alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
+        for (int i = 0; i < kSoundCount; ++i)
+            if (!loadSound(kSoundFiles[i], buffers_[i]))
+                return Failure::NoSounds;
+        return Failure::None;
+    }
+
+    // The first silent voice after the last one used, else the one used
+    // longest ago.
+    ALuint freeVoice()
+    {
+        for (int i = 0; i < kVoiceCount; ++i) {
+            const int candidate = (nextVoice_ + i) % kVoiceCount;
+            ALint state = AL_STOPPED;
+            alGetSourcei(voices_[candidate], AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING) {
+                nextVoice_ = (candidate + 1) % kVoiceCount;
+                return voices_[candidate];
+            }
+        }
+        const int oldest = nextVoice_;
+        nextVoice_ = (oldest + 1) % kVoiceCount;
+        return voices_[oldest];
+    }
+
+    ALCdevice *device_ = nullptr;
+    ALCcontext *context_ = nullptr;
+    bool canTellConnected_ = false;
+    std::array<ALuint, kSoundCount> buffers_{};
+    std::array<ALuint, kVoiceCount> voices_{};
+    int nextVoice_ = 0;
+    Failure failure_ = Failure::None;
+};
+
+SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
+
+SoundPlayer::~SoundPlayer()
+{
+    if (opener_.joinable())
+        opener_.join();
+}
+
+void SoundPlayer::start()
+{
+    if (state_ != State::Idle)
+        return;
+    state_ = State::Opening;
+    quietSoundLibraries();
+    device_ = std::make_unique<Device>();
+    opener_ = std::thread([this] {
+        device_->open();
+        QMetaObject::invokeMethod(this, &SoundPlayer::finishOpening, Qt::QueuedConnection);
+    });
+}
+
+void SoundPlayer::finishOpening()
+{
+    opener_.join();  // its last act was to ask for this
+    switch (device_->failure()) {
+    case Device::Failure::NoDevice: return becomeUnavailable(tr("No sound device was found."));
+    case Device::Failure::NoContext: return becomeUnavailable(tr("The sound device could not be started."));
+    case Device::Failure::NoSounds: return becomeUnavailable(tr("The game's sounds could not be read."));
+    case Device::Failure::None: break;
+    }
+    if (!device_->connected())
+        return becomeUnavailable(tr("The sound device was disconnected."));
+    state_ = State::Ready;
+    emit ready();
+}
+
+void SoundPlayer::play(Sound sound, float pan)
+{
+    if (state_ != State::Ready || muted_)
+        return;
+    if (!device_->connected())
+        return becomeUnavailable(tr("The sound device was disconnected."));
+    device_->play(sound, pan);
+}
+
+void SoundPlayer::setMuted(bool muted)
+{
+    muted_ = muted;
+    if (muted && state_ == State::Ready)
+        device_->stopAll();
+}
+
+void SoundPlayer::becomeUnavailable(const QString &reason)
+{
+    state_ = State::Unavailable;
+    reason_ = reason;
+    device_.reset();
+    std::fprintf(stderr, "sorvane: %s %s\n", qPrintable(reason), qPrintable(tr("The game goes on without sound.")));
+    emit unavailable(reason);
+}

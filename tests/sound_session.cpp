@@ -1,0 +1,131 @@
+// A short session of the sound player in a process of its own, for
+// sound_test.cpp: OpenAL Soft reads its configuration (ALSOFT_CONF) once per
+// process, so each device the tests need is a process.
+//   sound_session script    plays the script below in real time and prints
+//                           "ready", then "at MS play SOUND PAN" / "at MS mute"
+//                           / "at MS unmute", times since the first play
+//   sound_session lose      plays until the player is unavailable, then
+//                           plays and mutes some more, and prints
+//                           "unavailable N REASON" (N: how often it was told)
+//   sound_session keep      plays each sound once and prints "ready" or
+//                           "unavailable N REASON"
+// Each exits 0 unless the device never answers.
+#include "sound/sound_player.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// Far longer than any device takes to open: only a hang reaches it.
+constexpr int kAnswerTimeoutMs = 20000;
+
+struct Step {
+    double at;  // seconds after the first play
+    enum { Play, Mute, Unmute } what;
+    Sound sound = Sound::Docking;
+    float pan = 0.0f;
+};
+
+// Each sound ends at least 0.15 s before the next one starts (their lengths
+// are in sound/sounds/); Won is cut short by the mute, Docking is asked for
+// while muted.
+const Step kScript[] = {
+    {0.0, Step::Play, Sound::RockContact, 0.0f}, {0.75, Step::Play, Sound::Repair, 0.0f},
+    {1.75, Step::Play, Sound::FuelLow, 0.0f},    {3.0, Step::Play, Sound::Won, 0.0f},
+    {3.3, Step::Mute},                           {3.6, Step::Play, Sound::Docking, 0.0f},
+    {4.2, Step::Unmute},                         {4.4, Step::Play, Sound::RockContact, -1.0f},
+    {5.15, Step::Play, Sound::RockContact, 1.0f},
+};
+constexpr double kScriptEnd = 5.9;
+
+bool waitForAnswer(SoundPlayer &player)
+{
+    QEventLoop loop;
+    QObject::connect(&player, &SoundPlayer::ready, &loop, &QEventLoop::quit);
+    QObject::connect(&player, &SoundPlayer::unavailable, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kAnswerTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return player.isReady() || !player.isAvailable();
+}
+
+int script(SoundPlayer &player)
+{
+    player.start();
+    player.play(Sound::Wreck);  // before the device is ready: dropped
+    if (!waitForAnswer(player) || !player.isReady()) {
+        std::printf("unavailable 1 %s\n", qPrintable(player.unavailableReason()));
+        return 1;
+    }
+    std::printf("ready\n");
+    const Clock::time_point start = Clock::now();
+    for (const Step &step : kScript) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(step.at));
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        switch (step.what) {
+        case Step::Play:
+            player.play(step.sound, step.pan);
+            std::printf("at %.1f play %d %g\n", ms, static_cast<int>(step.sound), step.pan);
+            break;
+        case Step::Mute:
+            player.setMuted(true);
+            std::printf("at %.1f mute\n", ms);
+            break;
+        case Step::Unmute:
+            player.setMuted(false);
+            std::printf("at %.1f unmute\n", ms);
+            break;
+        }
+    }
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(kScriptEnd));
+    return 0;
+}
+
+int openAndPlay(SoundPlayer &player, bool untilLost)
+{
+    int told = 0;
+    QObject::connect(&player, &SoundPlayer::unavailable, [&told] { ++told; });
+    player.start();
+    if (!waitForAnswer(player))
+        return 1;
+    // A device that fails while in use is found out by the next play().
+    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+    while (untilLost && player.isAvailable() && Clock::now() < giveUp) {
+        player.play(Sound::RockContact, -0.5f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        QCoreApplication::processEvents();
+    }
+    // Every call the window may make next: none may sound, print or fail.
+    for (int i = 0; i < kSoundCount; ++i)
+        player.play(static_cast<Sound>(i), 0.0f);
+    player.setMuted(true);
+    player.setMuted(false);
+    player.play(Sound::Won, 1.0f);
+    QCoreApplication::processEvents();
+    if (player.isAvailable())
+        std::printf("ready\n");
+    else
+        std::printf("unavailable %d %s\n", told, qPrintable(player.unavailableReason()));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString mode = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode != "script" && mode != "lose" && mode != "keep") {
+        std::fprintf(stderr, "usage: sound_session script|lose|keep\n");
+        return 2;
+    }
+    SoundPlayer player;
+    const int rc = mode == "script" ? script(player) : openAndPlay(player, mode == "lose");
+    std::fflush(stdout);
+    return rc;
+}
