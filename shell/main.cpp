@@ -1,7 +1,9 @@
 // The game's entry: the command line, then the window.
 #include "base/command_line.h"
 #include "base/game_name.h"
+#include "shell/board.h"
 #include "shell/main_window.h"
+#include "shell/sea_view.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -51,12 +53,17 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationDisplayName(kGameName);
     QGuiApplication::setDesktopFileName(SORVANE_APP_ID);
     MainWindow window(options);
-    // For the steady-play benchmark: when each frame was shown, and how many.
+    // For the steady-play benchmark: when each frame was shown, how many,
+    // and when the first one reached the screen.
     const bool frameStats = qEnvironmentVariableIsSet("SORVANE_FRAME_STATS");
-    if (frameStats)
+    if (frameStats) {
         QObject::connect(&window, &MainWindow::presented, [] {
             std::fprintf(stderr, "frame at %lld\n", QDateTime::currentMSecsSinceEpoch());
         });
+        QObject::connect(window.board().seaView(), &SeaView::firstFrameShown, [] {
+            std::fprintf(stderr, "first sea pixel at %lld\n", QDateTime::currentMSecsSinceEpoch());
+        });
+    }
     window.show();
     const int code = app.exec();
     if (frameStats)

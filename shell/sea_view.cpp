@@ -66,6 +66,10 @@ void SeaView::paintEvent(QPaintEvent *event)
         else
             p.fillRect(r, palette().color(QPalette::Window));
     }
+    if (framesPresented_ > 0 && !firstShown_) {
+        firstShown_ = true;
+        emit firstFrameShown();
+    }
 }
 
 void SeaView::showEvent(QShowEvent *event)

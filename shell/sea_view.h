@@ -34,6 +34,8 @@ signals:
     void mouseMoved(int x, int y);
     void exposed();
     void presented();
+    // The first frame of a sea reached the screen.
+    void firstFrameShown();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -47,5 +49,5 @@ private:
     std::unique_ptr<Surface> back_;
     FrameRenderer renderer_;
     int framesPresented_ = 0;
-    bool veiled_ = false;
+    bool veiled_ = false, firstShown_ = false;
 };
