@@ -3,6 +3,8 @@
 // that the median and the 99th percentile come from one pass.
 #include "storage/record_store.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
