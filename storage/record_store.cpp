@@ -127,7 +127,15 @@ bool RecordStore::sync()
     }
     if (!QDir().mkpath(folder_))
         return notSaved(QStringLiteral("the data folder %1 cannot be made").arg(folder_));
-    QLockFile lock(filePath() + ".lock");
+    const QString lockPath = filePath() + ".lock";
+    if (isOtherThanFile(lockPath)) {
+        // QLockFile would wait for ever to read a FIFO there. A lock holds
+        // no records, so it is moved aside without a word.
+        QString why;
+        if (moveAside(lockPath, why).isEmpty())
+            return notSaved(why);
+    }
+    QLockFile lock(lockPath);
     lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(lockWaitMs_)) {
         // Files are replaced whole, so reading needs no lock.

@@ -79,6 +79,12 @@ RecordsFile readRecordsFile(const QString &path)
     return read;
 }
 
+bool isOtherThanFile(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 QString moveAside(const QString &path, QString &why)
 {
     const QString stem = path + ".broken-" + QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'");

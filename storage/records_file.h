@@ -34,6 +34,9 @@ RecordsFile readRecordsFile(const QString &path);
 // "path.broken-<UTC time>", never opening it: the new name, or empty with why.
 QString moveAside(const QString &path, QString &why);
 
+// Whether something other than a regular file lies at path.
+bool isOtherThanFile(const QString &path);
+
 // Writes bytes to path through a temporary file renamed over it; on failure
 // the file at path is as it was. step is called at each step (it may be empty).
 bool writeRecordsFile(const QString &path, const QByteArray &bytes, const WriteStepHook &step, QString &why);

@@ -215,6 +215,17 @@ TEST(RecordsFixtures, EachFileLoadsWhatItCanAndKeepsItsBytesWhereTheRulesSay)
     }
 }
 
+TEST(RecordsFixtures, ALockThatIsNotAFileNeverBlocksAWrite)
+{
+    QTemporaryDir dir;
+    RecordStore store(dir.path());
+    ::mkfifo(QFile::encodeName(store.filePath() + ".lock").constData(), 0600);
+    ::alarm(60);  // a lock that blocks ends the test run instead of hanging it
+    EXPECT_TRUE(store.add("bay", "Bay", win(130), "Ines", at(9)).saved);
+    ::alarm(0);
+    EXPECT_EQ(entryCount(hallOnDisk(store.filePath())), 1);
+}
+
 TEST(RecordsFixtures, ABadEntryCostsThatEntryOnly)
 {
     const QByteArray bytes = goodRecords();
