@@ -1,7 +1,7 @@
 // Recording the end of a game in a hall of 12 seas of 10 wins each, as the
 // window does: lock, read, merge, write, commit. Each run is timed alone, so
 // that the median and the 99th percentile come from one pass.
-#include "storage/record_store.h"
+#include "tests/records_kit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,19 +13,6 @@
 namespace {
 
 constexpr int kSeas = 12;
-
-VoyageEnd win(double average)
-{
-    VoyageEnd end;
-    end.average = average;
-    end.reputation = average * 900;
-    end.ticksSailed = 900;
-    end.money = 2350;
-    end.portsDocked = 6;
-    end.hull = 72.5;
-    end.fuel = 96.75;
-    return end;
-}
 
 QString seaKey(int sea)
 {

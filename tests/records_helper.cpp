@@ -5,26 +5,12 @@
 //   records_helper FOLDER stop-at STEP      records one win of average 200 and
 //                                           is killed at that write step (0-6)
 // Exits 0 once everything it recorded is saved.
-#include "storage/record_store.h"
+#include "tests/records_kit.h"
 
 #include <QCoreApplication>
 #include <csignal>
 
 namespace {
-
-// A win as the tests expect it: the average names the result.
-VoyageEnd win(double average)
-{
-    VoyageEnd end;
-    end.average = average;
-    end.reputation = average * 500;
-    end.ticksSailed = 500;
-    end.money = 900;
-    end.portsDocked = 3;
-    end.hull = 60;
-    end.fuel = 80;
-    return end;
-}
 
 // A write that could not take the lock is tried again by the next one.
 constexpr int kMaxTries = 1000;

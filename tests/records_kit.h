@@ -1,6 +1,7 @@
 #pragma once
-// Helpers for the hall of fame's tests: voyages to record, the file as it
-// lies on disk, and permissions that hold even for root.
+// Helpers for the hall of fame's tests, their helper program and the
+// benchmark: voyages to record, the file as it lies on disk, and
+// permissions that hold even for root.
 #include "storage/record_store.h"
 
 #include <QDir>
