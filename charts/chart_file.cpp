@@ -1,38 +1,10 @@
 #include "charts/chart_file.h"
 
+#include "base/regular_file.h"
 #include "charts/chart_error.h"
 #include "charts/xml_reader.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-// Why a file that is there is not one to read, or none.
-QString notRegular(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe, not a regular file");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    if (!S_ISREG(mode))
-        return QStringLiteral("it is not a regular file");
-    return {};
-}
-
-QString errnoText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-}  // namespace
 
 ChartFile::ChartFile(const QString &path) : ChartFile(QFile::encodeName(path), path)
 {
@@ -40,27 +12,13 @@ ChartFile::ChartFile(const QString &path) : ChartFile(QFile::encodeName(path), p
 
 ChartFile::ChartFile(const QByteArray &name, const QString &shownAs) : path_(shownAs)
 {
-    // Looked at before opening, since opening a FIFO waits for a writer; the
-    // open itself never waits, and what was opened is looked at again.
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0)
-        fail(errnoText());
-    if (const QString why = notRegular(st.st_mode); !why.isEmpty())
-        fail(why);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        fail(errnoText());
-    if (::fstat(fd, &st) != 0 || !notRegular(st.st_mode).isEmpty()) {
-        ::close(fd);
-        fail(QStringLiteral("it changed while it was opened"));
-    }
-    if (st.st_size > kMaxChartBytes) {
-        ::close(fd);
+    const RegularFile opened = openRegularFile(name, kMaxChartBytes);
+    if (opened.refusal == RegularFile::Refusal::TooBig)
         failTooBig();
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (opened.fd < 0)
+        fail(opened.reason);
+    if (!file_.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.fd);
         fail(file_.errorString());
     }
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);

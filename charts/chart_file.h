@@ -1,7 +1,7 @@
 #pragma once
 // The chart file, opened for reading only when it is a regular file of at
-// most kMaxChartBytes: a FIFO, a device, a socket or a folder would block the
-// game or never end, and a huge file would only exhaust memory.
+// most kMaxChartBytes (openRegularFile), and read no further than that
+// even when it grows.
 #include <QFile>
 #include <QIODevice>
 #include <QString>

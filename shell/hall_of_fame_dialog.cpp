@@ -1,0 +1,272 @@
+#include "shell/hall_of_fame_dialog.h"
+
+#include "rules/voyage.h"
+#include "storage/records_json.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int kTicksPerSecond = 1000 / kTickIntervalMs;
+constexpr int kSeaKeyRole = Qt::UserRole;
+
+// The name's editor takes no more than a records file keeps.
+class NameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            line->setMaxLength(kMaxPlayerNameLength);
+            line->setObjectName("nameEditor");
+        }
+        return editor;
+    }
+};
+
+QLabel *countLabel(const char *name)
+{
+    auto *label = new QLabel;
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+}  // namespace
+
+HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey, QWidget *parent)
+    : QDialog(parent), hall_(hall), seaList_(new QListWidget), table_(new QTableWidget(0, ColumnCount)),
+      emptyLabel_(new QLabel(tr("No voyage has been recorded yet."))), sailedCount_(countLabel("sailedCount")),
+      wonCount_(countLabel("wonCount")), lostReputationCount_(countLabel("lostReputationCount")),
+      lostWreckCount_(countLabel("lostWreckCount")), lostFuelCount_(countLabel("lostFuelCount")),
+      watchButton_(new QPushButton(tr("&Watch")))
+{
+    setWindowTitle(tr("Hall of Fame"));
+    seaList_->setObjectName("seaList");
+    table_->setObjectName("table");
+    watchButton_->setObjectName("watchButton");
+    emptyLabel_->setObjectName("emptyLabel");
+
+    std::vector<std::pair<QString, QString>> seas;  // name, key
+    for (const auto &[key, sea] : hall_.seas())
+        seas.emplace_back(sea.name, key);
+    std::sort(seas.begin(), seas.end(), [](const auto &a, const auto &b) {
+        const int byName = QString::localeAwareCompare(a.first, b.first);
+        return byName != 0 ? byName < 0 : a.second < b.second;
+    });
+    for (const auto &[name, key] : seas) {
+        auto *item = new QListWidgetItem(name, seaList_);
+        item->setData(kSeaKeyRole, key);
+    }
+
+    table_->setHorizontalHeaderLabels(
+        {tr("Rank"), tr("Name"), tr("Average"), tr("Time sailed"), tr("Money"), tr("Date")});
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
+    table_->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move in it
+    table_->setItemDelegateForColumn(NameColumn, new NameDelegate(table_));
+    table_->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(DateColumn, QHeaderView::ResizeToContents);
+
+    auto *seasLabel = new QLabel(tr("&Seas"));
+    seasLabel->setBuddy(seaList_);
+    auto *tableLabel = new QLabel(tr("&Best wins"));
+    tableLabel->setBuddy(table_);
+    auto *counts = new QFormLayout;
+    counts->addRow(tr("Voyages sailed:"), sailedCount_);
+    counts->addRow(tr("Won:"), wonCount_);
+    counts->addRow(tr("Lost on reputation:"), lostReputationCount_);
+    counts->addRow(tr("Wrecked:"), lostWreckCount_);
+    counts->addRow(tr("Ran out of fuel:"), lostFuelCount_);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);  // Return closes, as Escape does
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(seasLabel);
+    left->addWidget(seaList_);
+    auto *right = new QVBoxLayout;
+    right->addWidget(tableLabel);
+    right->addWidget(table_, 1);
+    right->addWidget(emptyLabel_);
+    right->addWidget(watchButton_, 0, Qt::AlignLeft);
+    right->addLayout(counts);
+    auto *panes = new QHBoxLayout;
+    panes->addLayout(left, 1);
+    panes->addLayout(right, 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(panes);
+    layout->addWidget(buttons);
+    setTabOrder(seaList_, table_);
+    setTabOrder(table_, watchButton_);
+    setTabOrder(watchButton_, buttons);
+
+    watchButton_->setAutoDefault(false);
+    watchButton_->hide();
+    connect(watchButton_, &QPushButton::clicked, this, [this] {
+        if (const RecordEntry *entry = currentEntry(); entry && !entry->replay.isEmpty())
+            emit watchRequested(entry->replay);
+    });
+    connect(table_, &QTableWidget::currentCellChanged, this, &HallOfFameDialog::entryChosen);
+    connect(seaList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        showSea(item ? item->data(kSeaKeyRole).toString() : QString());
+    });
+
+    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        const size_t row = size_t(item->row());
+        if (item->column() == NameColumn && row < shown_.size() && shown_[row].id == editId_)
+            editedName_ = item->text().trimmed();
+    });
+
+    emptyLabel_->setVisible(hall_.isEmpty());
+    if (!selectSea(seaKey))
+        seaList_->setCurrentRow(0);
+    resize(760, 440);
+}
+
+void HallOfFameDialog::showSea(const QString &seaKey)
+{
+    const SeaRecords *sea = hall_.sea(seaKey);
+    shown_ = sea ? sea->best : std::vector<RecordEntry>{};
+    table_->setRowCount(int(shown_.size()));
+    for (int row = 0; row < table_->rowCount(); ++row)
+        fillRow(row, shown_[size_t(row)]);
+    showCounts(sea ? sea->counts : VoyageCounts{});
+    if (!shown_.empty())
+        table_->setCurrentCell(0, NameColumn);
+    entryChosen();
+}
+
+void HallOfFameDialog::fillRow(int row, const RecordEntry &entry)
+{
+    const QLocale shownIn = locale();
+    const auto cell = [&](int column, const QString &text, Qt::Alignment alignment = Qt::AlignRight) {
+        auto *item = new QTableWidgetItem(text);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setTextAlignment(alignment | Qt::AlignVCenter);
+        table_->setItem(row, column, item);
+        return item;
+    };
+    cell(RankColumn, shownIn.toString(row + 1));
+    if (entry.id == editId_) {
+        QTableWidgetItem *name = cell(NameColumn, editedName(), Qt::AlignLeft);
+        name->setFlags(name->flags() | Qt::ItemIsEditable);
+    } else {
+        cell(NameColumn, entry.player, Qt::AlignLeft);
+    }
+    cell(AverageColumn, shownIn.toString(entry.average, 'f', 1));
+    cell(TimeColumn, timeSailed(entry.ticksSailed, shownIn));
+    cell(MoneyColumn, shownIn.toString(entry.money));
+    cell(DateColumn, shownIn.toString(entry.time.toLocalTime(), QLocale::ShortFormat), Qt::AlignLeft);
+}
+
+void HallOfFameDialog::showCounts(const VoyageCounts &counts)
+{
+    const QLocale shownIn = locale();
+    sailedCount_->setText(shownIn.toString(counts.sailed));
+    wonCount_->setText(shownIn.toString(counts.of(Outcome::Won)));
+    lostReputationCount_->setText(shownIn.toString(counts.of(Outcome::LostReputation)));
+    lostWreckCount_->setText(shownIn.toString(counts.of(Outcome::LostWreck)));
+    lostFuelCount_->setText(shownIn.toString(counts.of(Outcome::LostFuel)));
+}
+
+QString HallOfFameDialog::timeSailed(int ticks, const QLocale &locale)
+{
+    const int seconds = ticks / kTicksPerSecond;
+    const QString ss = locale.toString(seconds % 60).rightJustified(2, locale.zeroDigit().front());
+    return tr("%1:%2", "minutes:seconds").arg(locale.toString(seconds / 60), ss);
+}
+
+const RecordEntry *HallOfFameDialog::currentEntry() const
+{
+    const int row = table_->currentRow();
+    return row >= 0 && row < int(shown_.size()) ? &shown_[size_t(row)] : nullptr;
+}
+
+void HallOfFameDialog::entryChosen()
+{
+    const RecordEntry *entry = currentEntry();
+    watchButton_->setVisible(entry && !entry->replay.isEmpty());
+}
+
+QString HallOfFameDialog::currentSeaKey() const
+{
+    const QListWidgetItem *item = seaList_->currentItem();
+    return item ? item->data(kSeaKeyRole).toString() : QString();
+}
+
+bool HallOfFameDialog::selectSea(const QString &seaKey)
+{
+    for (int i = 0; i < seaList_->count(); ++i) {
+        if (seaList_->item(i)->data(kSeaKeyRole) == seaKey) {
+            seaList_->setCurrentRow(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void HallOfFameDialog::editName(const QString &entryId)
+{
+    const auto place = hall_.find(entryId);
+    if (!place)
+        return;
+    editId_ = entryId;
+    nameBeforeEdit_ = hall_.sea(place->seaKey)->best[size_t(place->rank - 1)].player;
+    editedName_ = nameBeforeEdit_;
+    selectSea(place->seaKey);
+    showSea(place->seaKey);  // again, should it be the sea shown already: its name cell becomes editable
+    table_->setCurrentCell(place->rank - 1, NameColumn);
+    if (isVisible())
+        openEditorSoon();
+    else
+        editPending_ = true;
+}
+
+void HallOfFameDialog::openEditorSoon()
+{
+    // Once the dialog is on screen, so that the editor is too.
+    QTimer::singleShot(0, this, [this] {
+        const RecordEntry *entry = currentEntry();
+        if (entry && entry->id == editId_)
+            table_->editItem(table_->item(table_->currentRow(), NameColumn));
+    });
+}
+
+void HallOfFameDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    table_->setFocus();
+    if (std::exchange(editPending_, false))
+        openEditorSoon();
+}
+
+void HallOfFameDialog::done(int result)
+{
+    // A name still being typed when the dialog closes counts as entered.
+    auto *editor = qobject_cast<QLineEdit *>(focusWidget());
+    if (editor && table_->isAncestorOf(editor)) {
+        if (QTableWidgetItem *name = table_->item(table_->currentRow(), NameColumn))
+            name->setText(editor->text());
+    }
+    QDialog::done(result);
+}
+
+QString HallOfFameDialog::editedName() const
+{
+    return editedName_.isEmpty() ? nameBeforeEdit_ : editedName_;
+}

@@ -1,0 +1,195 @@
+#include "storage/record_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace {
+
+constexpr char kFileName[] = "records.json";
+// A write holds the lock for milliseconds. A lock left by a copy that died
+// on this machine is taken over at once (QLockFile checks its process);
+// age alone marks it stale only after this long.
+constexpr int kStaleLockMs = 30 * 1000;
+// How long the end of a game may wait for another copy's write.
+constexpr int kLockWaitMs = 3 * 1000;
+
+QString lockError(QLockFile::LockError error)
+{
+    switch (error) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("another copy of the game kept the records locked");
+    case QLockFile::PermissionError:
+        return QStringLiteral("the lock file cannot be made in the data folder");
+    default:
+        return QStringLiteral("the lock file could not be made");
+    }
+}
+
+}  // namespace
+
+QString RecordNotice::text() const
+{
+    switch (kind) {
+    case Kind::MovedAside:
+        return tr("The records could not be read (%1); they were moved aside to %2.").arg(why, path);
+    case Kind::NewerVersion:
+        return tr("The records were written by a newer version of the game; new results are kept "
+                  "only until you quit.");
+    case Kind::Skipped:
+        return tr("%n record(s) could not be read and were left out.", nullptr, count);
+    case Kind::NotSaved:
+        return tr("The records could not be saved (%1); they are kept and saved with the next result.")
+            .arg(why);
+    case Kind::SavedAgain:
+        return tr("The records are saved.");
+    }
+    return {};
+}
+
+RecordStore::RecordStore(const QString &folder) : folder_(folder), lockWaitMs_(kLockWaitMs) {}
+
+QString RecordStore::filePath() const
+{
+    return QDir(folder_).filePath(QLatin1String(kFileName));
+}
+
+bool RecordStore::load()
+{
+    return sync();
+}
+
+AddedResult RecordStore::add(const QString &seaKey, const QString &seaName, const VoyageEnd &end,
+                             const QString &player, const QDateTime &when, const QString &replay)
+{
+    if (seaKey.isEmpty() || seaKey.size() > kMaxSeaKeyLength)
+        return {};
+    // Cut to what a reader accepts, so that what is written is read back.
+    const RecordEntry entry = RecordEntry::fromVoyage(end, player.trimmed().left(kMaxPlayerNameLength), when,
+                                                      isPlainFileName(replay) ? replay : QString());
+    pending_.push_back(NewResult{seaKey, seaName.left(kMaxSeaNameLength), entry});
+    AddedResult added{entry.id, 0, sync()};
+    if (const auto place = view_.find(entry.id))
+        added.rank = place->rank;
+    return added;
+}
+
+bool RecordStore::rename(const QString &entryId, const QString &player)
+{
+    const QString name = player.trimmed().left(kMaxPlayerNameLength);
+    pending_.push_back(NewName{entryId, name});
+    return sync();
+}
+
+QList<RecordNotice> RecordStore::takeNotices()
+{
+    return std::exchange(notices_, {});
+}
+
+void RecordStore::tell(RecordNotice::Kind kind, const QString &path, const QString &why, int count)
+{
+    notices_.push_back({kind, path, why, count});
+}
+
+bool RecordStore::notSaved(const QString &why)
+{
+    view_ = withChanges(disk_);
+    if (pending_.empty())
+        return true;
+    if (!failing_)
+        tell(RecordNotice::Kind::NotSaved, {}, why);
+    failing_ = true;
+    return false;
+}
+
+void RecordStore::reach(WriteStep step) const
+{
+    if (stepHook_)
+        stepHook_(step);
+}
+
+HallOfFame RecordStore::withChanges(HallOfFame hall) const
+{
+    for (const Change &change : pending_) {
+        if (const auto *result = std::get_if<NewResult>(&change))
+            hall.add(result->seaKey, result->seaName, result->entry);
+        else if (const auto *name = std::get_if<NewName>(&change))
+            hall.rename(name->entryId, name->player);
+    }
+    return hall;
+}
+
+bool RecordStore::sync()
+{
+    if (pending_.empty() && !QFileInfo::exists(folder_)) {
+        disk_ = view_ = {};
+        return true;
+    }
+    if (!QDir().mkpath(folder_))
+        return notSaved(QStringLiteral("the data folder %1 cannot be made").arg(folder_));
+    const QString lockPath = filePath() + ".lock";
+    if (isOtherThanFile(lockPath)) {
+        // QLockFile would wait for ever to read a FIFO there. A lock holds
+        // no records, so it is moved aside without a word.
+        QString why;
+        if (moveAside(lockPath, why).isEmpty())
+            return notSaved(why);
+    }
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!lock.tryLock(lockWaitMs_)) {
+        // Files are replaced whole, so reading needs no lock.
+        if (const RecordsFile file = readRecordsFile(filePath()); file.state == RecordsFile::State::Read)
+            disk_ = file.document.hall;
+        return notSaved(lockError(lock.error()));
+    }
+    reach(WriteStep::Locked);
+    RecordsFile file = readRecordsFile(filePath());
+    reach(WriteStep::Read);
+    bool mustWrite = !pending_.empty();
+    switch (file.state) {
+    case RecordsFile::State::Missing:
+        disk_ = {};
+        break;
+    case RecordsFile::State::Failed:
+        // Never written over what could not be read: it may be whole.
+        return notSaved(file.why);
+    case RecordsFile::State::Unreadable: {
+        QString why;
+        const QString aside = moveAside(filePath(), why);
+        if (aside.isEmpty())
+            return notSaved(why);
+        tell(RecordNotice::Kind::MovedAside, aside, file.why);
+        // What was read before it broke is kept.
+        mustWrite = mustWrite || !disk_.isEmpty();
+        break;
+    }
+    case RecordsFile::State::Read:
+        disk_ = std::move(file.document.hall);
+        if (file.document.skipped > 0 && !std::exchange(toldSkipped_, true))
+            tell(RecordNotice::Kind::Skipped, {}, {}, file.document.skipped);
+        if (file.document.version > kRecordsVersion) {
+            if (!std::exchange(toldNewer_, true))
+                tell(RecordNotice::Kind::NewerVersion);
+            view_ = withChanges(disk_);
+            return pending_.empty();
+        }
+        break;
+    }
+    HallOfFame merged = withChanges(disk_);
+    reach(WriteStep::Merged);
+    if (mustWrite) {
+        const QByteArray bytes = serializeRecords(merged);
+        if (bytes.size() > kMaxRecordsBytes)
+            return notSaved(QStringLiteral("they would be larger than a records file may be"));
+        QString why;
+        if (!writeRecordsFile(filePath(), bytes, stepHook_, why))
+            return notSaved(why);
+    }
+    disk_ = std::move(merged);
+    view_ = disk_;
+    pending_.clear();
+    if (std::exchange(failing_, false))
+        tell(RecordNotice::Kind::SavedAgain);
+    return true;
+}

@@ -1,0 +1,135 @@
+#include "storage/records_file.h"
+
+#include "base/regular_file.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Tries of a free name beside the broken file before giving up.
+constexpr int kAsideNames = 100;
+
+RecordsFile unreadable(const QString &why)
+{
+    return {RecordsFile::State::Unreadable, {}, why};
+}
+
+QString tooBig()
+{
+    return QStringLiteral("it is larger than the %1 MiB records may be").arg(kMaxRecordsBytes / (1024 * 1024));
+}
+
+bool exists(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// The rename reaches the disk with the folder: without this a crash right
+// after the write could bring back the old file.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+RecordsFile readRecordsFile(const QString &path)
+{
+    const RegularFile opened = openRegularFile(QFile::encodeName(path), kMaxRecordsBytes);
+    switch (opened.refusal) {
+    case RegularFile::Refusal::None:
+        break;
+    case RegularFile::Refusal::Missing:
+        return {};
+    case RegularFile::Refusal::TooBig:
+        return unreadable(tooBig());
+    case RegularFile::Refusal::NotPermitted:
+    case RegularFile::Refusal::NotRegular:
+        return unreadable(opened.reason);
+    case RegularFile::Refusal::Failed:
+        return {RecordsFile::State::Failed, {}, opened.reason};
+    }
+    QFile file;
+    if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.fd);
+        return {RecordsFile::State::Failed, {}, file.errorString()};
+    }
+    // One byte past the limit tells a file that grew since it was opened.
+    const QByteArray bytes = file.read(kMaxRecordsBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {RecordsFile::State::Failed, {}, file.errorString()};
+    if (bytes.size() > kMaxRecordsBytes)
+        return unreadable(tooBig());
+    RecordsFile read{RecordsFile::State::Read, parseRecords(bytes), {}};
+    if (!read.document.isRecords)
+        return unreadable(read.document.why);
+    return read;
+}
+
+bool isOtherThanFile(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+QString moveAside(const QString &path, QString &why)
+{
+    const QString stem = path + ".broken-" + QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'");
+    for (int i = 1; i <= kAsideNames; ++i) {
+        const QString aside = i == 1 ? stem : QStringLiteral("%1-%2").arg(stem).arg(i);
+        if (exists(aside))
+            continue;
+        if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
+            why = QString::fromLocal8Bit(std::strerror(errno));
+            return {};
+        }
+        syncFolder(QFileInfo(path).absolutePath());
+        return aside;
+    }
+    why = QStringLiteral("no free name beside it");
+    return {};
+}
+
+bool writeRecordsFile(const QString &path, const QByteArray &bytes, const WriteStepHook &step, QString &why)
+{
+    const auto reach = [&](WriteStep s) {
+        if (step)
+            step(s);
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = file.errorString();
+        return false;
+    }
+    reach(WriteStep::Opened);
+    // Every write is checked, and the buffer flushed and checked before the
+    // commit: Qt 6.4's commit does not notice a flush that fails (a full
+    // disk) and would put a cut-off file in place of the good one.
+    const qint64 half = bytes.size() / 2;
+    bool whole = file.write(bytes.constData(), half) == half;
+    reach(WriteStep::HalfWritten);
+    whole = whole && file.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half;
+    whole = whole && file.flush();
+    reach(WriteStep::Written);
+    if (!whole || !file.commit()) {
+        why = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    syncFolder(QFileInfo(path).absolutePath());
+    reach(WriteStep::Committed);
+    return true;
+}

@@ -1,0 +1,182 @@
+#include "storage/records_json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr char kFormatName[] = "sorvane-records";
+constexpr int kMaxIdLength = 64;
+constexpr int kMaxFileNameLength = 255;
+
+// The outcomes as the file names them, in the order of Outcome.
+const char *const kOutcomeNames[] = {"won", "lostReputation", "lostWreck", "lostFuel"};
+
+std::optional<Outcome> outcomeNamed(const QString &name)
+{
+    for (size_t i = 0; i < std::size(kOutcomeNames); ++i) {
+        if (name == QLatin1String(kOutcomeNames[i]))
+            return static_cast<Outcome>(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> finiteNumber(const QJsonValue &value)
+{
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        return std::nullopt;
+    return value.toDouble();
+}
+
+std::optional<qint64> wholeNumber(const QJsonValue &value, double least, double most)
+{
+    const std::optional<double> number = finiteNumber(value);
+    if (!number || std::trunc(*number) != *number || *number < least || *number > most)
+        return std::nullopt;
+    return qint64(*number);
+}
+
+std::optional<QString> text(const QJsonValue &value, int minLength, int maxLength)
+{
+    if (!value.isString())
+        return std::nullopt;
+    const QString s = value.toString();
+    if (s.size() < minLength || s.size() > maxLength)
+        return std::nullopt;
+    return s;
+}
+
+std::optional<RecordEntry> entryFrom(const QJsonValue &value)
+{
+    const QJsonObject o = value.toObject();
+    const auto id = text(o["id"], 1, kMaxIdLength);
+    const auto outcome = outcomeNamed(o["outcome"].toString());
+    const auto average = finiteNumber(o["average"]);
+    const auto reputation = finiteNumber(o["reputation"]);
+    const auto ticks = wholeNumber(o["ticks"], 0, INT_MAX);
+    const auto money = wholeNumber(o["money"], INT_MIN, INT_MAX);
+    const auto ports = wholeNumber(o["ports"], 0, INT_MAX);
+    const auto hull = finiteNumber(o["hull"]);
+    const auto fuel = finiteNumber(o["fuel"]);
+    const auto player = text(o["player"], 0, kMaxPlayerNameLength);
+    const QDateTime time = QDateTime::fromString(o["time"].toString(), Qt::ISODateWithMs);
+    const QJsonValue replay = o["replay"];
+    const bool replayFits = replay.isUndefined() || (replay.isString() && isPlainFileName(replay.toString()));
+    if (!value.isObject() || !id || !outcome || !average || !reputation || !ticks || !money || !ports || !hull ||
+        !fuel || !player || !time.isValid() || !replayFits)
+        return std::nullopt;
+    return RecordEntry{*id,   *outcome,           *average, *reputation, int(*ticks), int(*money), int(*ports),
+                       *hull, *fuel, time.toUTC(), *player,  replay.toString()};
+}
+
+// The sea's counts, each checked alone: a bad one reads as 0.
+VoyageCounts countsFrom(const QJsonObject &o, int &skipped)
+{
+    VoyageCounts counts;
+    const auto read = [&](const char *name, qint64 &count) {
+        const QJsonValue value = o[QLatin1String(name)];
+        if (value.isUndefined())
+            return;
+        if (const auto n = wholeNumber(value, 0, double(kMaxVoyageCount)))
+            count = *n;
+        else
+            ++skipped;
+    };
+    read("sailed", counts.sailed);
+    for (size_t i = 0; i < std::size(kOutcomeNames); ++i)
+        read(kOutcomeNames[i], counts.byOutcome[i]);
+    return counts;
+}
+
+void readSea(const QJsonValue &value, RecordsDocument &document)
+{
+    const QJsonObject o = value.toObject();
+    const auto key = text(o["key"], 1, kMaxSeaKeyLength);
+    const auto name = text(o["name"], 0, kMaxSeaNameLength);
+    if (!value.isObject() || !key || !name || document.hall.sea(*key)) {
+        ++document.skipped;
+        return;
+    }
+    SeaRecords sea;
+    sea.name = *name;
+    sea.counts = countsFrom(o["voyages"].toObject(), document.skipped);
+    for (const QJsonValue &entry : o["best"].toArray()) {
+        if (const auto read = entryFrom(entry))
+            sea.best.push_back(*read);
+        else
+            ++document.skipped;
+    }
+    document.hall.putSea(*key, std::move(sea));
+}
+
+QJsonObject entryJson(const RecordEntry &entry)
+{
+    QJsonObject o{
+        {"id", entry.id},
+        {"outcome", QLatin1String(kOutcomeNames[static_cast<size_t>(entry.outcome)])},
+        {"average", entry.average},
+        {"reputation", entry.reputation},
+        {"ticks", entry.ticksSailed},
+        {"money", entry.money},
+        {"ports", entry.portsDocked},
+        {"hull", entry.hull},
+        {"fuel", entry.fuel},
+        {"time", entry.time.toUTC().toString(Qt::ISODateWithMs)},
+        {"player", entry.player},
+    };
+    if (!entry.replay.isEmpty())
+        o["replay"] = entry.replay;
+    return o;
+}
+
+}  // namespace
+
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name.size() <= kMaxFileNameLength && name != "." && name != ".." &&
+           !name.contains('/') && !name.contains(QChar(0));
+}
+
+RecordsDocument parseRecords(const QByteArray &bytes)
+{
+    RecordsDocument document;
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        document.why = QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset);
+        return document;
+    }
+    const QJsonObject root = json.object();
+    const auto version = wholeNumber(root["version"], 1, INT_MAX);
+    const QJsonValue seas = root["seas"];
+    // A newer version may keep its seas otherwise; this one keeps them in an array.
+    const bool seasFit = seas.isUndefined() || seas.isArray() || (version && *version > kRecordsVersion);
+    if (!json.isObject() || root["format"].toString() != QLatin1String(kFormatName) || !version || !seasFit) {
+        document.why = QStringLiteral("it is not a records file");
+        return document;
+    }
+    document.isRecords = true;
+    document.version = int(*version);
+    for (const QJsonValue &sea : seas.toArray())
+        readSea(sea, document);
+    return document;
+}
+
+QByteArray serializeRecords(const HallOfFame &hall)
+{
+    QJsonArray seas;
+    for (const auto &[key, sea] : hall.seas()) {
+        QJsonObject voyages{{"sailed", sea.counts.sailed}};
+        for (size_t i = 0; i < std::size(kOutcomeNames); ++i)
+            voyages[QLatin1String(kOutcomeNames[i])] = sea.counts.byOutcome[i];
+        QJsonArray best;
+        for (const RecordEntry &entry : sea.best)
+            best.append(entryJson(entry));
+        seas.append(QJsonObject{{"key", key}, {"name", sea.name}, {"voyages", voyages}, {"best", best}});
+    }
+    const QJsonObject root{{"format", QLatin1String(kFormatName)}, {"version", kRecordsVersion}, {"seas", seas}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}

@@ -1,0 +1,46 @@
+// A second copy of the game, as far as the records go, for the tests that
+// need another process:
+//   records_helper FOLDER add COUNT FIRST   records COUNT wins, the i-th with
+//                                           an average of 100 + i / 2 (i from FIRST)
+//   records_helper FOLDER stop-at STEP      records one win of average 200 and
+//                                           is killed at that write step (0-6)
+// Exits 0 once everything it recorded is saved.
+#include "tests/records_kit.h"
+
+#include <QCoreApplication>
+#include <csignal>
+
+namespace {
+
+// A write that could not take the lock is tried again by the next one.
+constexpr int kMaxTries = 1000;
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 4 && args.size() != 5)
+        return 2;
+    RecordStore store(args[1]);
+    const QDateTime when(QDate(2026, 5, 17), QTime(12, 0), Qt::UTC);
+    if (args[2] == "add" && args.size() == 5) {
+        const int count = args[3].toInt(), first = args[4].toInt();
+        for (int i = first; i < first + count; ++i)
+            store.add("sea", "Home waters", win(100 + i / 2.0), "Helper", when.addSecs(i));
+        for (int tries = 0; !store.allSaved() && tries < kMaxTries; ++tries)
+            store.load();
+        return store.allSaved() ? 0 : 1;
+    }
+    if (args[2] == "stop-at") {
+        const WriteStep stopAt = static_cast<WriteStep>(args[3].toInt());
+        store.load();
+        store.setWriteStepHook([stopAt](WriteStep step) {
+            if (step == stopAt)
+                std::raise(SIGKILL);
+        });
+        return store.add("sea", "Home waters", win(200), "Helper", when).saved ? 0 : 1;
+    }
+    return 2;
+}

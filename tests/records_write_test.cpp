@@ -1,0 +1,216 @@
+// Writing the records: a writer killed at any step leaves the old file or
+// the new one, whole; two copies writing at once lose nothing; a write that
+// fails is told once, kept in memory and saved by a later write.
+#include "records_kit.h"
+
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
+namespace {
+
+// Starts the helper program (a second copy of the game) with these arguments.
+pid_t startHelper(const QStringList &arguments)
+{
+    std::vector<QByteArray> bytes{RECORDS_HELPER};
+    for (const QString &argument : arguments)
+        bytes.push_back(QFile::encodeName(argument));
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, RECORDS_HELPER, nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    return pid;
+}
+
+int waitFor(pid_t pid)
+{
+    int status = -1;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid ? status : -1;
+}
+
+bool exitedWell(int status)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+QList<RecordNotice::Kind> kinds(const QList<RecordNotice> &notices)
+{
+    QList<RecordNotice::Kind> list;
+    for (const RecordNotice &notice : notices)
+        list << notice.kind;
+    return list;
+}
+
+TEST(RecordsWrite, AWriterKilledAtAnyStepLeavesTheOldFileOrTheNewWhole)
+{
+    for (WriteStep step : kWriteSteps) {
+        const int stepNumber = static_cast<int>(step);
+        SCOPED_TRACE(stepNumber);
+        QTemporaryDir dir;
+        RecordStore store(dir.path());
+        for (int i = 0; i < 3; ++i)
+            store.add("sea", "Home waters", win(110 + i), "Ines", at(i));
+        const QByteArray before = bytesOf(store.filePath());
+
+        const int status = waitFor(startHelper({dir.path(), "stop-at", QString::number(stepNumber)}));
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        const RecordsDocument after = parseRecords(bytesOf(store.filePath()));
+        ASSERT_TRUE(after.isRecords);
+        if (step == WriteStep::Committed) {
+            EXPECT_EQ(after.hall.sea("sea")->counts.sailed, 4);
+            EXPECT_EQ(after.hall.bestAverage("sea"), 200);
+        } else {
+            EXPECT_EQ(bytesOf(store.filePath()), before);
+        }
+
+        // The dead copy's lock is taken over at once, and nothing of its
+        // write is left beside the file.
+        ASSERT_TRUE(exitedWell(waitFor(startHelper({dir.path(), "add", "1", "0"}))));
+        EXPECT_EQ(namesIn(dir.path()), QStringList{"records.json"});
+        EXPECT_EQ(hallOnDisk(store.filePath()).sea("sea")->counts.sailed, step == WriteStep::Committed ? 5 : 4);
+    }
+}
+
+TEST(RecordsWrite, TwoCopiesAddingAtOnceLoseNoResult)
+{
+    QTemporaryDir dir;
+    const pid_t first = startHelper({dir.path(), "add", "100", "0"});
+    const pid_t second = startHelper({dir.path(), "add", "100", "100"});
+    EXPECT_TRUE(exitedWell(waitFor(first)));
+    EXPECT_TRUE(exitedWell(waitFor(second)));
+
+    const HallOfFame hall = hallOnDisk(dir.filePath("records.json"));
+    ASSERT_NE(hall.sea("sea"), nullptr);
+    const SeaRecords &sea = *hall.sea("sea");
+    EXPECT_EQ(sea.counts.sailed, 200);
+    EXPECT_EQ(sea.counts.of(Outcome::Won), 200);
+    ASSERT_EQ(sea.best.size(), size_t(kHallPlaces));
+    for (int rank = 0; rank < kHallPlaces; ++rank)  // results 199 down to 190
+        EXPECT_EQ(sea.best[size_t(rank)].average, 100 + (199 - rank) / 2.0) << rank;
+}
+
+TEST(RecordsWrite, ChangesOfTwoCopiesInOneFolderMerge)
+{
+    QTemporaryDir dir;
+    RecordStore mine(dir.path()), theirs(dir.path());
+    mine.load();
+    theirs.load();
+    const AddedResult added = mine.add("sea", "Bay", win(120), "Ines", at(0));
+    theirs.add("sea", "Bay", win(130), "Rui", at(1));
+    theirs.add("reef", "Reef", loss(Outcome::LostFuel), "Rui", at(2));
+    EXPECT_TRUE(mine.rename(added.entryId, "Captain Ines"));
+
+    const HallOfFame hall = hallOnDisk(mine.filePath());
+    EXPECT_EQ(hall, mine.hall());
+    ASSERT_EQ(hall.sea("sea")->best.size(), 2u);
+    EXPECT_EQ(hall.sea("sea")->best[0].player, "Rui");
+    EXPECT_EQ(hall.sea("sea")->best[1].player, "Captain Ines");
+    EXPECT_EQ(hall.sea("reef")->counts.of(Outcome::LostFuel), 1);
+}
+
+TEST(RecordsWrite, AFileBrokenBetweenWritesIsMovedAsideAndNothingReadBeforeIsLost)
+{
+    QTemporaryDir dir;
+    RecordStore store(dir.path());
+    store.add("sea", "Bay", win(120), "Ines", at(0));
+    store.add("sea", "Bay", win(110), "Ines", at(1));
+    writeBytes(store.filePath(), "{\"format\": \"sorvane-rec");
+    EXPECT_TRUE(store.add("sea", "Bay", win(130), "Ines", at(2)).saved);
+    EXPECT_EQ(kinds(store.takeNotices()), QList{RecordNotice::Kind::MovedAside});
+    EXPECT_EQ(entryCount(hallOnDisk(store.filePath())), 3);
+    EXPECT_EQ(QDir(dir.path()).entryList({"records.json.broken-*"}).size(), 1);
+}
+
+// A way for a write to fail, and to come right again.
+struct Failure {
+    struct State {
+        std::unique_ptr<QLockFile> lock;
+        rlimit fileLimit{};
+    };
+    const char *name;
+    std::function<void(const QString &folder, State &)> cause, mend;
+};
+
+const Failure kFailures[] = {
+    {"read-only data folder",
+     [](const QString &folder, Failure::State &) {
+         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+     },
+     [](const QString &folder, Failure::State &) {
+         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+     }},
+    {"lock held by another copy",
+     [](const QString &folder, Failure::State &state) {
+         state.lock = std::make_unique<QLockFile>(folder + "/records.json.lock");
+         state.lock->lock();
+     },
+     [](const QString &, Failure::State &state) { state.lock.reset(); }},
+    {"disk full (a file size limit)",
+     [](const QString &, Failure::State &state) {
+         std::signal(SIGXFSZ, SIG_IGN);
+         ::getrlimit(RLIMIT_FSIZE, &state.fileLimit);
+         rlimit small = state.fileLimit;
+         small.rlim_cur = 200;  // the file holds more than that
+         ::setrlimit(RLIMIT_FSIZE, &small);
+     },
+     [](const QString &, Failure::State &state) { ::setrlimit(RLIMIT_FSIZE, &state.fileLimit); }},
+};
+
+TEST(RecordsWrite, AFailedWriteIsToldOnceKeptInMemoryAndSavedLater)
+{
+    for (const Failure &f : kFailures) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir dir;
+        PermissionsHold permissions;
+        if (!permissions.active()) {
+            std::printf("skipped %s: permissions cannot be made to hold for root here\n", f.name);
+            continue;
+        }
+        RecordStore store(dir.path());
+        store.setLockWait(0);
+        ASSERT_TRUE(store.add("sea", "Bay", win(110), "Ines", at(0)).saved);
+        const QByteArray saved = bytesOf(store.filePath());
+
+        Failure::State state;
+        f.cause(dir.path(), state);
+        const AddedResult second = store.add("sea", "Bay", win(120), "Ines", at(1));
+        const QList<RecordNotice> told = store.takeNotices();
+        const AddedResult third = store.add("sea", "Bay", win(130), "Ines", at(2));
+        const QList<RecordNotice> toldAgain = store.takeNotices();
+        const bool renamed = store.rename(second.entryId, "Captain Ines");
+        const QByteArray whileFailing = bytesOf(store.filePath());
+        f.mend(dir.path(), state);
+
+        EXPECT_FALSE(second.saved);
+        EXPECT_FALSE(third.saved);
+        EXPECT_FALSE(renamed);
+        EXPECT_EQ(kinds(told), QList{RecordNotice::Kind::NotSaved});
+        EXPECT_FALSE(told.value(0).why.isEmpty());
+        EXPECT_TRUE(toldAgain.isEmpty());
+        EXPECT_EQ(whileFailing, saved);
+        EXPECT_FALSE(store.allSaved());
+        EXPECT_EQ(entryCount(store.hall()), 3);
+        EXPECT_EQ(third.rank, 1);
+
+        EXPECT_TRUE(store.add("sea", "Bay", win(100), "Ines", at(3)).saved);
+        EXPECT_EQ(kinds(store.takeNotices()), QList{RecordNotice::Kind::SavedAgain});
+        const HallOfFame onDisk = hallOnDisk(store.filePath());
+        EXPECT_EQ(onDisk, store.hall());
+        EXPECT_EQ(onDisk.sea("sea")->counts.sailed, 4);
+        EXPECT_EQ(onDisk.sea("sea")->best[1].player, "Captain Ines");
+        EXPECT_EQ(namesIn(dir.path()), QStringList{"records.json"});
+    }
+}
+
+}  // namespace
