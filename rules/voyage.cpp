@@ -60,6 +60,8 @@ void Voyage::begin(const VoyageStart &start)
         world_.ship = nullptr;
         throw;
     }
+    sea_ = describeMap(chart_, start.map);
+    seaKey_ = seaHash(sea_);
     if (!world_.ship)
         createShip(world_);
     Ship &ship = *world_.ship;

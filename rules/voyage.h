@@ -2,6 +2,7 @@
 // The voyage: the game's state and every rule of it, driven by the window's
 // handlers and talking back through GameView.
 #include "charts/chart.h"
+#include "charts/sea_description.h"
 #include "rules/game_view.h"
 #include "rules/player_commands.h"
 #include "rules/voyage_end.h"
@@ -73,6 +74,9 @@ public:
     int map() const { return map_; }
     // How the game on the sea now began, as begin() was given it.
     const VoyageStart &lastStart() const { return lastStart_; }
+    // The sea now sailed, and the hash of its content (its records' key).
+    const SeaDescription &sea() const { return sea_; }
+    const QString &seaKey() const { return seaKey_; }
 
     // One game tick.
     void tick();
@@ -117,6 +121,8 @@ private:
     World world_;
     Chart chart_;
     VoyageStart lastStart_;
+    SeaDescription sea_;
+    QString seaKey_;
     int map_ = 0;
     bool paused_ = false;
     bool underWay_ = false;

@@ -7,12 +7,14 @@
 #include "shell/panel.h"
 #include "shell/sea_view.h"
 #include "shell/speed_lever.h"
+#include "storage/record_store.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -23,6 +25,9 @@ MainWindow::MainWindow(WindowOptions options)
 {
     if (options_.chart.isEmpty())
         options_.chart = chartFileName();
+    if (options_.dataFolder.isEmpty())
+        options_.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    records_ = std::make_unique<RecordStore>(options_.dataFolder);
     setWindowTitle(kGameName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -42,7 +47,9 @@ MainWindow::MainWindow(WindowOptions options)
     createActions();
     connectEvents();
     guard([this] { voyage_->loadChart(options_.chart); });
+    records_->load();
     updateActions();
+    QTimer::singleShot(0, this, [this] { showRecordNotices(); });
 }
 
 MainWindow::~MainWindow()
@@ -163,7 +170,12 @@ bool MainWindow::askYesNo(const QString &question)
 void MainWindow::showOutcome(const VoyageEnd &end)
 {
     updateActions();  // no voyage under way while the boxes are open
+    const AddedResult added = records_->add(voyage_->seaKey(), seaName(), end, playerName(),
+                                            QDateTime::currentDateTimeUtc());
+    showRecordNotices();
     showMessage(end.sentence);
+    if (end.outcome == Outcome::Won && added.rank > 0)
+        openHallOfFame(added.entryId);
 }
 
 void MainWindow::runGameTimer(bool on)

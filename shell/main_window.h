@@ -16,6 +16,7 @@ class Panel;
 class QAction;
 class QLabel;
 class QTimer;
+class RecordStore;
 class Surface;
 
 // What the command line (or a test) asks of the window.
@@ -23,6 +24,7 @@ struct WindowOptions {
     QString chart;  // the chart to read; by default beside the program or installed
     int map = 0;    // the map of it to sail
     std::optional<std::uint32_t> seed;  // the generator's seed; by default the clock
+    QString dataFolder;  // what is kept between runs; by default the user's data folder
 };
 
 class MainWindow : public QMainWindow, public GameView {
@@ -54,6 +56,7 @@ public:
     void togglePause();
     void showHelp();
     void showAbout();
+    void showHallOfFame();
 
     // GameView
     void showMoney(int money) override;
@@ -101,14 +104,20 @@ private:
     // The actions' state and the status bar follow the voyage.
     void updateActions();
     QString seaName();
+    // The hall of fame: opened on the sea sailed, with a new entry's name to
+    // edit (after a win that entered its table); its notices in the status bar.
+    void openHallOfFame(const QString &newEntryId);
+    void showRecordNotices();
+    QString playerName() const;
 
     WindowOptions options_;
     std::unique_ptr<Voyage> voyage_;
+    std::unique_ptr<RecordStore> records_;
     Board *board_;
     QTimer *gameTimer_;
     FrameTimer *frameTimer_;
     QLabel *statusLabel_;
-    QAction *newVoyageAction_, *pauseAction_, *quitAction_, *helpAction_, *aboutAction_, *aboutQtAction_;
+    QAction *newVoyageAction_, *hallAction_, *pauseAction_, *quitAction_, *helpAction_, *aboutAction_, *aboutQtAction_;
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
     bool sceneChanged_ = false;
     bool shown_ = false, seaReady_ = false, closing_ = false;

@@ -6,12 +6,16 @@
 #include "shell/frame_timer.h"
 #include "shell/panel.h"
 #include "shell/sea_view.h"
+#include "shell/hall_of_fame_dialog.h"
 #include "shell/speed_lever.h"
+#include "storage/player_name.h"
+#include "storage/record_store.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -31,6 +35,7 @@ QAction *makeAction(QObject *parent, const QString &text, const QList<QKeySequen
 void MainWindow::createActions()
 {
     newVoyageAction_ = makeAction(this, "&New Voyage", {QKeySequence(Qt::CTRL | Qt::Key_N)}, "newVoyageAction");
+    hallAction_ = makeAction(this, "&Hall of Fame", {QKeySequence(Qt::CTRL | Qt::Key_H)}, "hallAction");
     pauseAction_ = makeAction(this, "&Pause", {Qt::Key_P, Qt::Key_Pause, Qt::Key_Escape}, "pauseAction");
     pauseAction_->setCheckable(true);
     quitAction_ = makeAction(this, "&Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, "quitAction");
@@ -44,6 +49,8 @@ void MainWindow::createActions()
     game->addAction(newVoyageAction_);
     game->addSeparator();
     game->addAction(pauseAction_);
+    game->addSeparator();
+    game->addAction(hallAction_);
     game->addSeparator();
     game->addAction(quitAction_);
     QMenu *help = menuBar()->addMenu("&Help");
@@ -64,7 +71,7 @@ void MainWindow::createActions()
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName("statusLabel");
-    statusBar()->addPermanentWidget(statusLabel_, 1);
+    statusBar()->addPermanentWidget(statusLabel_);
     statusBar()->setSizeGripEnabled(false);
 }
 
@@ -86,6 +93,7 @@ void MainWindow::connectEvents()
     }
     connect(newVoyageAction_, &QAction::triggered, this, &MainWindow::newVoyage);
     connect(pauseAction_, &QAction::triggered, this, &MainWindow::togglePause);
+    connect(hallAction_, &QAction::triggered, this, &MainWindow::showHallOfFame);
     connect(quitAction_, &QAction::triggered, this, &MainWindow::close);
     connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
     connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
@@ -104,10 +112,15 @@ void MainWindow::updateActions()
     const bool port = sea && board_->portPanel()->isEnabled();
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_})
         action->setEnabled(port);
-    QString status = seaName();
+    QStringList status;
+    if (sea) {
+        status << seaName();
+        if (const auto best = records_->hall().bestAverage(voyage_->seaKey()))
+            status << QString("Best %1").arg(QLocale().toString(*best, 'f', 1));
+    }
     if (voyage_->isPaused())
-        status += QString::fromUtf8("  \u00b7  ") + "Paused";
-    statusLabel_->setText(status);
+        status << "Paused";
+    statusLabel_->setText(status.join(QString::fromUtf8("  \u00b7  ")));
 }
 
 QString MainWindow::seaName()
@@ -116,6 +129,42 @@ QString MainWindow::seaName()
         return {};
     const QString name = voyage_->mapName(voyage_->map());
     return name.isEmpty() ? QString("Sea %1").arg(voyage_->map() + 1) : name;
+}
+
+void MainWindow::showHallOfFame()
+{
+    openHallOfFame({});
+}
+
+void MainWindow::openHallOfFame(const QString &newEntryId)
+{
+    const bool wasPaused = voyage_->isPaused();
+    guard([this] { voyage_->setPaused(true); });  // the sea waits while the hall is open
+    drawFrame();
+    HallOfFameDialog hall(records_->hall(), voyage_->seaKey(), this);
+    if (!newEntryId.isEmpty())
+        hall.editName(newEntryId);
+    hall.exec();
+    if (!newEntryId.isEmpty() && !hall.editedName().isEmpty() && hall.editedName() != playerName()) {
+        QSettings().setValue("player/name", hall.editedName());  // the next entries take it too
+        records_->rename(newEntryId, hall.editedName());
+        showRecordNotices();
+    }
+    if (!wasPaused)
+        guard([this] { voyage_->setPaused(false); });
+    drawFrame();
+}
+
+void MainWindow::showRecordNotices()
+{
+    for (const RecordNotice &notice : records_->takeNotices())
+        statusBar()->showMessage(notice.text(), 10000);
+    updateActions();
+}
+
+QString MainWindow::playerName() const
+{
+    return QSettings().value("player/name", defaultPlayerName()).toString();
 }
 
 void MainWindow::togglePause()

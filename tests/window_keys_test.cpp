@@ -269,7 +269,8 @@ TEST(KeyTable, EveryShortcutDoesItsActionAndModifiedGameKeysDoNothing)
          [](MainWindow &w, Ship &, const DialogAnswerer &) { EXPECT_FALSE(w.isVisible()); }},
     };
     for (const Case &c : cases) {
-        MainWindow w(WindowOptions{{}, 0, 4242});
+        QTemporaryDir data;
+        MainWindow w(testWindow(data));
         showAndWait(w);
         part<QTimer>(w, "gameTimer")->stop();  // the test's own pace: no tick
         Ship &ship = *w.voyage().world().ship;
@@ -287,7 +288,8 @@ TEST(KeyTable, EveryShortcutDoesItsActionAndModifiedGameKeysDoNothing)
 
 TEST(KeyTable, PauseIsOnlyForAVoyageUnderWayAndThePortKeysFollowThePanel)
 {
-    MainWindow w(WindowOptions{{}, 0, 4242});
+    QTemporaryDir data;
+    MainWindow w(testWindow(data));
     showAndWait(w);
     EXPECT_TRUE(part<QAction>(w, "pauseAction")->isEnabled());
     EXPECT_TRUE(part<QAction>(w, "setSailAction")->isEnabled());

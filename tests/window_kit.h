@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -34,9 +35,17 @@ inline void showAndWait(MainWindow &w)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// A window of the tests: the shipped chart, a fixed seed, and a data folder
+// of its own, so no test reads or writes the player's records.
+inline WindowOptions testWindow(const QTemporaryDir &data, std::uint32_t seed = 4242)
+{
+    return WindowOptions{{}, 0, seed, data.path()};
+}
+
 // The real window on the shipped chart with a fixed seed, shown and set up.
 struct WindowFixture : ::testing::Test {
-    MainWindow w{WindowOptions{{}, 0, 4242}};
+    QTemporaryDir data;
+    MainWindow w{testWindow(data)};
     Ship *ship = nullptr;
     void SetUp() override
     {

@@ -87,7 +87,8 @@ TEST_F(Window, TheBoardIsPixelForPixelThePlayAreaOfBefore)
 TEST(WindowWithoutChart, AMissingChartShowsTwoErrorsAndLeavesAnEmptySea)
 {
     DialogAnswerer answerer;
-    MainWindow w(WindowOptions{QDir::temp().filePath("no-such-folder/sorvane.xml"), 0, {}});
+    QTemporaryDir data;
+    MainWindow w(WindowOptions{QDir::temp().filePath("no-such-folder/sorvane.xml"), 0, {}, data.path()});
     showAndWait(w);
     ASSERT_EQ(answerer.seen.size(), 2);
     EXPECT_TRUE(answerer.seen[0].startsWith("Cannot read the chart file ")) << answerer.seen[0].toStdString();

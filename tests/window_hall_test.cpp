@@ -1,0 +1,124 @@
+// The hall of fame in the window: a win that enters the table opens the hall
+// between the outcome and the question, with the new entry's name to edit;
+// the records outlive the window.
+#include "shell/hall_of_fame_dialog.h"
+#include "shell/main_window.h"
+#include "storage/record_store.h"
+#include "window_kit.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Docks at the second island of Home waters with a reputation that wins.
+void winAtTheSecondPort(MainWindow &w)
+{
+    Ship &ship = *w.voyage().world().ship;
+    ship.inPort = false;
+    ship.x = 184;
+    ship.y = 72;
+    ship.reputation = 1e6;
+    w.onGameTick();
+}
+
+TEST(WindowHall, AWinThatEntersTheTableOpensTheHallBeforeTheQuestionAndKeepsTheName)
+{
+    QTemporaryDir data;
+    QSettings().remove("player/name");
+    {
+        MainWindow w(testWindow(data));
+        showAndWait(w);
+        part<QTimer>(w, "gameTimer")->stop();
+        QStringList order;
+        bool named = false;
+        // The boxes and the hall as they open, in order; the hall is given a
+        // name and closed with Return, as a player would.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                order << box->text();
+                box->button(box->standardButtons() & QMessageBox::No ? QMessageBox::Yes : QMessageBox::Ok)->click();
+                return;
+            }
+            auto *hall = qobject_cast<HallOfFameDialog *>(QApplication::activeModalWidget());
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            if (!hall)
+                return;
+            if (named) {
+                if (!editor)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // and close it
+                return;
+            }
+            if (!editor || editor->objectName() != "nameEditor")
+                return;
+            named = true;
+            order << hall->windowTitle();
+            EXPECT_EQ(hall->currentSeaKey(), w.voyage().seaKey());
+            EXPECT_EQ(part<QTableWidget>(*hall, "table")->currentRow(), 0);
+            editor->setText("Ann Bonny");
+            QTest::keyClick(editor, Qt::Key_Return);
+        });
+        poll.start(5);
+        winAtTheSecondPort(w);
+        poll.stop();
+        EXPECT_EQ(order, (QStringList{"You are winner!", "Hall of Fame", "Play new game?"}));
+        EXPECT_EQ(QSettings().value("player/name").toString(), "Ann Bonny");
+        EXPECT_TRUE(part<QLabel>(w, "statusLabel")->text().startsWith("Home waters  \u00b7  Best ")) << "after the win";
+    }
+    // Quit and start again: the entry is there.
+    RecordStore records(data.path());
+    records.load();
+    MainWindow again(testWindow(data));
+    showAndWait(again);
+    const SeaRecords *sea = records.hall().sea(again.voyage().seaKey());
+    ASSERT_NE(sea, nullptr);
+    ASSERT_EQ(sea->best.size(), 1u);
+    EXPECT_EQ(sea->best[0].player, "Ann Bonny");
+    EXPECT_EQ(sea->best[0].portsDocked, 1);
+    EXPECT_EQ(sea->counts.sailed, 1);
+    EXPECT_TRUE(part<QLabel>(again, "statusLabel")->text().contains("Best "));
+    QSettings().remove("player/name");
+}
+
+TEST(WindowHall, ALossIsCountedAndOpensNoHall)
+{
+    QTemporaryDir data;
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    DialogAnswerer answerer;  // OK, then No: the window closes
+    w.voyage().world().ship->fuel = 0;
+    w.setSail();
+    w.onGameTick();
+    EXPECT_EQ(answerer.seen, (QStringList{"You lost this game!", "Play new game?"}));
+    RecordStore records(data.path());
+    records.load();
+    const SeaRecords *sea = records.hall().sea(w.voyage().seaKey());
+    ASSERT_NE(sea, nullptr);
+    EXPECT_EQ(sea->counts.of(Outcome::LostFuel), 1);
+    EXPECT_TRUE(sea->best.empty());
+}
+
+TEST(WindowHall, CtrlHOpensTheHallOnTheSeaSailedAndTheSeaWaitsMeanwhile)
+{
+    QTemporaryDir data;
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    bool seen = false;
+    QTimer::singleShot(0, &w, [&] {
+        auto *hall = qobject_cast<HallOfFameDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(hall, nullptr);
+        seen = true;
+        EXPECT_TRUE(w.voyage().isPaused());
+        hall->reject();
+    });
+    QTest::keyClick(w.focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(w.voyage().isPaused());
+}
+
+}  // namespace
