@@ -14,6 +14,6 @@ public:
 
 private:
     // The direction of the last heading stepped along; headings change
-    // seldom, so the trigonometry is done once per heading.
+    // seldom, so it is looked up once per heading.
     double stepHeading_ = 0, stepCos_ = 1, stepSin_ = 0;
 };

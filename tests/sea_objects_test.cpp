@@ -39,6 +39,32 @@ TEST_F(SeaObjects, AStepMovesSpeedFifthsOfAPixelAlongTheHeading)
     }
 }
 
+TEST_F(SeaObjects, WholeDegreesStepExactlyAndAlikeWhateverTheTurnsBefore)
+{
+    // A heading and the same heading a number of whole turns away step the
+    // same bits; a quarter turn steps straight; each direction is the true
+    // one to the last bit or so.
+    const auto step = [&](double heading) {
+        SeaObject &m = seaObject();
+        m.x = m.y = 100;
+        m.heading = heading;
+        m.speed = 5;
+        m.advance();
+        return QPointF(m.x, m.y);
+    };
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        const QPointF at = step(degrees);
+        for (double turns : {-3.0, -1.0, 1.0, 7.0})
+            ASSERT_EQ(step(degrees + 360 * turns), at) << degrees << " and " << turns << " turns";
+        const long double a = degrees * 3.141592653589793238462643383279502884L / 180;
+        EXPECT_NEAR(at.x(), 100 + double(cosl(a)), 2e-14) << degrees;
+        EXPECT_NEAR(at.y(), 100 - double(sinl(a)), 2e-14) << degrees;
+    }
+    EXPECT_EQ(step(90), QPointF(100, 99));
+    EXPECT_EQ(step(-90), QPointF(100, 101));
+    EXPECT_EQ(step(180), QPointF(99, 100));
+}
+
 TEST_F(SeaObjects, AShipBurnsFuelOnlyWhenMovingAtSeaWithFuelLeft)
 {
     const struct { bool inPort; double fuel, speed, fuelAfter, xAfter; int portTicks; } cases[] = {
