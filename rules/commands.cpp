@@ -6,6 +6,7 @@ void Voyage::turnHelm(int turnStep)
     Ship *ship = world_.ship;
     if (!ship || paused_)
         return;
+    record(VoyageEvent::Kind::Helm, turnStep);
     ship->heading += turnStep;
     if (ship->heading > 360)
         ship->heading = 0.0;  // no wrap below 0
@@ -34,14 +35,17 @@ void Voyage::releaseHelm()
 
 void Voyage::setSpeed(int position)
 {
-    if (world_.ship)
-        world_.ship->speed = position;
+    if (!world_.ship)
+        return;
+    record(VoyageEvent::Kind::Lever, position);
+    world_.ship->speed = position;
 }
 
 void Voyage::setSail()
 {
     if (!world_.ship || paused_)
         return;
+    record(VoyageEvent::Kind::SetSail);
     world_.ship->inPort = false;
     view_.enablePortPanel(false);
 }
@@ -53,6 +57,7 @@ void Voyage::buyFuel()
     Ship *ship = world_.ship;
     if (!ship || paused_)
         return;
+    record(VoyageEvent::Kind::BuyFuel);
     if (ship->money <= kFuelPrice) {
         view_.showMessage("You not enought money to buy fuel");
     } else if (ship->fuel < ship->fuelCapacity) {
@@ -69,6 +74,7 @@ void Voyage::repairShip()
     Ship *ship = world_.ship;
     if (!ship || paused_)
         return;
+    record(VoyageEvent::Kind::Repair);
     const int price = repairPrice(ship->hull);
     if (price > ship->money) {
         view_.showMessage("Not eought money to repair ship");

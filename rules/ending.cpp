@@ -7,6 +7,7 @@ void Voyage::endGame(Outcome outcome, const char *sentence)
     underWay_ = false;
     // A helm held while the game ends lets go once the dialogs close.
     world_.helmHeld = false;
+    record(VoyageEvent::Kind::End, int(outcome), stateHash(world_));
     const Ship &ship = *world_.ship;
     view_.showOutcome(VoyageEnd{outcome, ship.reputation / ship.ticks, ship.reputation, ship.ticksSailed, ship.money,
                                 ship.portsDocked, ship.hull, ship.fuel, QString::fromUtf8(sentence)});
@@ -25,7 +26,9 @@ void Voyage::winGame()
 
 void Voyage::askNewGame()
 {
-    if (view_.askYesNo("Play new game?"))
+    const bool again = view_.askYesNo("Play new game?");
+    record(VoyageEvent::Kind::Answer, again);
+    if (again)
         newGame();
     else
         view_.closeWindow();

@@ -74,6 +74,8 @@ void Voyage::tick()
 
     showReputationAndPrice();
     showHull();
+    if (ship->ticksSailed % kCheckEveryTicks == 0)
+        record(VoyageEvent::Kind::Check, 0, stateHash(world_));
 
     // A wreck lies still and loses once; only the ship is read after a loss.
     if (ship->hull <= 0)

@@ -69,6 +69,14 @@ void Voyage::begin(const VoyageStart &start)
     ship.speed = start.speed;
     ship.heading = start.heading;
     lastStart_ = start;
+    if (recorder_) {
+        VoyageLog header;
+        header.gameVersion = QStringLiteral(SORVANE_VERSION);
+        header.start = start;
+        header.sea = sea_;
+        header.seaKey = seaKey_;
+        recorder_->began(header);
+    }
     view_.enablePortPanel(true);
     showMoney();
     underWay_ = true;
@@ -87,9 +95,21 @@ void Voyage::setPaused(bool paused)
     if (!world_.ship || paused == paused_)
         return;
     paused_ = paused;
+    record(paused ? VoyageEvent::Kind::Pause : VoyageEvent::Kind::Resume);
     world_.helmHeld = false;  // a helm held now lets go
     if (underWay_)
         view_.runGameTimer(!paused);
+}
+
+void Voyage::record(VoyageEvent::Kind kind, int value, std::uint64_t hash)
+{
+    if (recorder_ && world_.ship)
+        recorder_->recorded(VoyageEvent{world_.ship->ticksSailed, kind, value, hash});
+}
+
+void Voyage::recordStop()
+{
+    record(VoyageEvent::Kind::Stop, 0, stateHash(world_));
 }
 
 int Voyage::repairPrice(double hull)

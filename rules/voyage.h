@@ -5,6 +5,7 @@
 #include "charts/sea_description.h"
 #include "rules/game_view.h"
 #include "rules/player_commands.h"
+#include "rules/voyage_log.h"
 #include "rules/voyage_end.h"
 #include "sea/world.h"
 
@@ -27,17 +28,6 @@ constexpr double kRepairRate = 15;  // money a hull point
 // above this wins.
 constexpr double kLosingReputation = -50;
 constexpr double kWinningAverage = 100;
-
-// How a game begins: the map, the generator's state as its sea is built,
-// and the ship's head start, speed and heading. A recorded voyage keeps it,
-// so it can be sailed again exactly.
-struct VoyageStart {
-    int map = 0;
-    std::uint32_t seed = 0;
-    int headStart = kStartUpHeadStart;
-    double speed = kStartSpeed;
-    double heading = 0;
-};
 
 class Voyage : public PlayerCommands {
 public:
@@ -106,18 +96,28 @@ public:
     // Fifteen money a hull point, rounded half to even.
     static int repairPrice(double hull);
 
+    // Whoever keeps the log of each game from its beginning on (none: no
+    // log); not owned.
+    void setRecorder(VoyageRecorder *recorder) { recorder_ = recorder; }
+    VoyageRecorder *recorder() const { return recorder_; }
+    // The state's hash now, in the log: the window closes on a game that a
+    // later start resumes.
+    void recordStop();
+
 private:
     friend struct VoyageTestAccess;  // tests set up situations directly
 
     void loseGame(Outcome why);
     void winGame();
     void endGame(Outcome outcome, const char *sentence);
+    void record(VoyageEvent::Kind kind, int value = 0, std::uint64_t hash = 0);
     // What the window shows of the ship, each from one place.
     void showMoney();
     void showHull();
     void showReputationAndPrice();
 
     GameView &view_;
+    VoyageRecorder *recorder_ = nullptr;
     World world_;
     Chart chart_;
     VoyageStart lastStart_;

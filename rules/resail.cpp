@@ -1,0 +1,118 @@
+#include "rules/resail.h"
+
+namespace {
+
+using Kind = VoyageEvent::Kind;
+
+bool isCheck(Kind kind)
+{
+    return kind == Kind::Check || kind == Kind::End;
+}
+
+}  // namespace
+
+Resail::Resail(Voyage &voyage, const VoyageLog &log, PlayerCommands &hands)
+    : voyage_(voyage), log_(log), hands_(hands), before_(voyage.recorder())
+{
+    voyage_.setRecorder(this);
+}
+
+Resail::~Resail()
+{
+    voyage_.setRecorder(before_);
+}
+
+int Resail::tick() const
+{
+    return voyage_.hasSea() ? voyage_.world().ship->ticksSailed : 0;
+}
+
+void Resail::begin()
+{
+    voyage_.loadChartBytes(chartOf(log_.sea));
+    VoyageStart start = log_.start;
+    start.map = 0;  // the log's sea is the only map of its chart
+    voyage_.begin(start);
+    begun_ = true;
+    finishIfDone();
+}
+
+Resail::Status Resail::step()
+{
+    if (status_ != Status::Sailing || !begun_)
+        return status_;
+    const std::vector<VoyageEvent> &events = log_.events;
+    while (next_ < events.size() && events[next_].tick <= tick() && status_ == Status::Sailing)
+        give(events[next_++]);
+    finishIfDone();
+    if (status_ == Status::Sailing && voyage_.isUnderWay())
+        voyage_.tick();
+    finishIfDone();
+    return status_;
+}
+
+Resail::Status Resail::sailTo(int target)
+{
+    while (status_ == Status::Sailing && (tick() < target || (next_ < log_.events.size() &&
+                                                              log_.events[next_].tick <= target))) {
+        const int before = tick();
+        const std::size_t given = next_;
+        step();
+        if (tick() == before && next_ == given)
+            break;  // the game ended: nothing more moves
+    }
+    return status_;
+}
+
+void Resail::give(const VoyageEvent &event)
+{
+    switch (event.kind) {
+    case Kind::Helm: hands_.turnHelm(event.value); break;
+    case Kind::Lever: hands_.setSpeed(event.value); break;
+    case Kind::SetSail: hands_.setSail(); break;
+    case Kind::BuyFuel: hands_.buyFuel(); break;
+    case Kind::Repair: hands_.repairShip(); break;
+    case Kind::Pause: voyage_.setPaused(true); break;
+    case Kind::Resume: voyage_.setPaused(false); break;
+    case Kind::Stop: compare(event, VoyageEvent{tick(), Kind::Stop, 0, stateHash(voyage_.world())}); break;
+    case Kind::Check:
+    case Kind::End:
+    case Kind::Answer: break;  // the voyage logs its own checks and end; the view gives the answer
+    }
+}
+
+void Resail::recorded(const VoyageEvent &event)
+{
+    if (!isCheck(event.kind) || status_ != Status::Sailing)
+        return;
+    const std::vector<VoyageEvent> &events = log_.events;
+    while (nextCheck_ < events.size() && !isCheck(events[nextCheck_].kind))
+        ++nextCheck_;
+    if (nextCheck_ == events.size()) {
+        // More than the log holds: it ended (or stopped) sooner than this voyage.
+        status_ = Status::Desync;
+        desyncTick_ = event.tick;
+        got_ = event.hash;
+        return;
+    }
+    compare(events[nextCheck_++], event);
+}
+
+void Resail::compare(const VoyageEvent &logged, const VoyageEvent &now)
+{
+    if (logged.tick == now.tick && logged.kind == now.kind && logged.value == now.value && logged.hash == now.hash)
+        return;
+    status_ = Status::Desync;
+    desyncTick_ = now.tick;
+    expected_ = logged.hash;
+    got_ = now.hash;
+}
+
+void Resail::finishIfDone()
+{
+    if (status_ != Status::Sailing || next_ < log_.events.size())
+        return;
+    // Every event given; the game sailed to the log's last tick.
+    if (tick() >= log_.lastTick() || !voyage_.isUnderWay())
+        status_ = Status::Finished;
+}

@@ -1,0 +1,140 @@
+// The voyage log: a game recorded and sailed again ends bit for bit as it
+// did; a log that no longer fits stops at the first hash that differs.
+#include "rules/resail.h"
+#include "testkit.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <random>
+
+namespace {
+
+// A seeded player on map 0 of the shipped chart, the log kept in memory:
+// mostly it steers by eye for a port (helm steps toward it), docks, buys
+// fuel and sails on; now and then it gives a random command.
+struct RecordedGame {
+    VoyageFixture f;
+    LogKeeper keeper;
+
+    explicit RecordedGame(std::uint32_t seed, int ticks = 3000)
+    {
+        f.voyage.setRecorder(&keeper);
+        f.startShippedChart(seed);
+        std::mt19937 player(seed);
+        auto roll = [&](unsigned n) { return int(player() % n); };
+        int target = 1;
+        for (int t = 0; t < ticks && f.voyage.isUnderWay(); ++t) {
+            Ship &ship = f.ship();
+            if (ship.inPort && ship.lastPort == target)
+                target = 1 + roll(8);
+            switch (roll(16)) {
+            case 0: f.voyage.turnHelm(roll(2) ? kHelmStep : -kHelmStep); break;
+            case 1: f.voyage.setSpeed(roll(7) - 1); break;
+            case 2: f.voyage.setSpeed(5); break;
+            case 3: f.voyage.buyFuel(); break;
+            case 4: f.voyage.repairShip(); break;
+            case 5: f.voyage.setPaused(!f.voyage.isPaused()); break;
+            case 6: if (ship.inPort && ship.ticksInPort > 3) f.voyage.setSail(); break;
+            default: {
+                const SeaObject &port = f.object(target);
+                const double wanted = std::atan2(ship.y - port.y, port.x - ship.x) * 180 / M_PI;
+                const double off = std::remainder(wanted - ship.heading, 360.0);
+                for (int step = 0; step < 3 && std::abs(off) > 3 * step + 1.5; ++step)
+                    f.voyage.turnHelm(off > 0 ? kHelmStep : -kHelmStep);
+            }
+            }
+            f.voyage.tick();
+        }
+    }
+    const VoyageLog &log() const { return keeper.logs.front(); }
+};
+
+// A voyage to sail a log again on, answering No to "Play new game?".
+struct Resailing {
+    VoyageFixture f;
+    Resail resail;
+    explicit Resailing(const VoyageLog &log) : resail(f.voyage, log, f.voyage) { resail.begin(); }
+};
+
+TEST(VoyageLog, ARecordedGameSailsAgainBitForBit)
+{
+    for (std::uint32_t seed : {1u, 2u, 3u, 99u}) {
+        RecordedGame game(seed);
+        const VoyageLog &log = game.log();
+        ASSERT_EQ(game.keeper.logs.size(), 1u) << seed;
+        EXPECT_EQ(log.rules, kRulesVersion);
+        EXPECT_EQ(log.start.seed, seed);
+        EXPECT_EQ(log.sea.islands.size(), 9u);
+        EXPECT_EQ(log.seaKey, game.f.voyage.seaKey());
+        int checks = 0;
+        for (const VoyageEvent &e : log.events)
+            checks += e.kind == VoyageEvent::Kind::Check;
+        EXPECT_GT(checks, 0) << seed;
+
+        Resailing again(log);
+        EXPECT_EQ(again.resail.sailTo(log.lastTick()), Resail::Status::Finished) << seed;
+        EXPECT_EQ(stateHash(again.f.world), stateHash(game.f.world)) << seed;
+        EXPECT_EQ(again.f.ship().x, game.f.ship().x);
+        EXPECT_EQ(again.f.ship().reputation, game.f.ship().reputation);
+        EXPECT_EQ(again.f.view.ends.size(), game.f.view.ends.size()) << seed;
+    }
+}
+
+TEST(VoyageLog, ALogThatNoLongerFitsStopsAtTheFirstCheckThatDiffers)
+{
+    RecordedGame game(7);
+    VoyageLog log = game.log();
+    // Another course from a tick on: the next check finds a different sea.
+    auto firstCommand = std::find_if(log.events.begin(), log.events.end(), [](const VoyageEvent &e) {
+        return e.kind == VoyageEvent::Kind::Lever && e.tick > 100;
+    });
+    ASSERT_NE(firstCommand, log.events.end());
+    firstCommand->value = firstCommand->value == 5 ? 4 : 5;
+    const int changedAt = firstCommand->tick;
+    Resailing again(log);
+    EXPECT_EQ(again.resail.sailTo(log.lastTick()), Resail::Status::Desync);
+    EXPECT_GT(again.resail.desyncTick(), changedAt);
+    EXPECT_LE(again.resail.desyncTick(), changedAt + kCheckEveryTicks);
+    EXPECT_NE(again.resail.expected(), again.resail.got());
+    EXPECT_EQ(again.f.ship().ticksSailed, again.resail.desyncTick()) << "no tick sailed after the desync";
+}
+
+TEST(VoyageLog, AStoppedGameResumesWhereItStopped)
+{
+    RecordedGame game(11, 400);
+    ASSERT_TRUE(game.f.voyage.isUnderWay());
+    game.f.voyage.recordStop();
+    const VoyageLog &log = game.log();
+    EXPECT_EQ(log.events.back().kind, VoyageEvent::Kind::Stop);
+    EXPECT_EQ(log.end(), nullptr);
+    Resailing again(log);
+    EXPECT_EQ(again.resail.sailTo(log.lastTick()), Resail::Status::Finished);
+    EXPECT_EQ(stateHash(again.f.world), stateHash(game.f.world));
+    EXPECT_TRUE(again.f.voyage.isUnderWay()) << "the game goes on from here";
+}
+
+}  // namespace
+
+namespace {
+
+// The hash a fixed game ends with, kept beside the version of the rules
+// that sail it. A change that alters what a tick or a command does changes
+// the hash: raise kRulesVersion (rules/rules_version.h) and add a line here,
+// since every voyage logged before sails differently now.
+TEST(RulesVersion, TheRulesAreTheOnesTheirVersionNames)
+{
+    const struct { int rules; std::uint64_t hash; } versions[] = {
+        {1, 0x3dd882d97a46ff39ull},
+    };
+    RecordedGame game(2026);
+    ASSERT_NE(game.log().end(), nullptr);
+    const std::uint64_t hash = game.log().end()->hash;
+    const auto current = std::find_if(std::begin(versions), std::end(versions),
+                                      [](const auto &v) { return v.rules == kRulesVersion; });
+    ASSERT_NE(current, std::end(versions)) << "no hash kept for rules " << kRulesVersion << ": it is 0x" << std::hex
+                                           << hash;
+    EXPECT_EQ(hash, current->hash) << "the rules changed without a new version: raise kRulesVersion; its hash is 0x"
+                                   << std::hex << hash;
+}
+
+}  // namespace
