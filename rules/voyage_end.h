@@ -2,6 +2,7 @@
 // How a game ended, with its final figures: what the window is told at the
 // end of every game, before the outcome's sentence.
 #include <QString>
+#include <optional>
 
 enum class Outcome {
     Won,             // docked with an average reputation of 100 or more
@@ -9,6 +10,21 @@ enum class Outcome {
     LostWreck,       // the hull fell to 0 or less
     LostFuel,        // the tank ran dry at sea
 };
+
+// The outcomes as files name them: never translated.
+inline const char *outcomeName(Outcome outcome)
+{
+    static const char *const names[] = {"won", "lostReputation", "lostWreck", "lostFuel"};
+    return names[static_cast<int>(outcome)];
+}
+
+inline std::optional<Outcome> outcomeNamed(const QString &name)
+{
+    for (Outcome o : {Outcome::Won, Outcome::LostReputation, Outcome::LostWreck, Outcome::LostFuel})
+        if (name == QLatin1String(outcomeName(o)))
+            return o;
+    return std::nullopt;
+}
 
 struct VoyageEnd {
     Outcome outcome = Outcome::Won;

@@ -1,5 +1,7 @@
 #include "storage/records_json.h"
 
+#include "storage/json_values.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,43 +13,6 @@ namespace {
 constexpr char kFormatName[] = "sorvane-records";
 constexpr int kMaxIdLength = 64;
 constexpr int kMaxFileNameLength = 255;
-
-// The outcomes as the file names them, in the order of Outcome.
-const char *const kOutcomeNames[] = {"won", "lostReputation", "lostWreck", "lostFuel"};
-
-std::optional<Outcome> outcomeNamed(const QString &name)
-{
-    for (size_t i = 0; i < std::size(kOutcomeNames); ++i) {
-        if (name == QLatin1String(kOutcomeNames[i]))
-            return static_cast<Outcome>(i);
-    }
-    return std::nullopt;
-}
-
-std::optional<double> finiteNumber(const QJsonValue &value)
-{
-    if (!value.isDouble() || !std::isfinite(value.toDouble()))
-        return std::nullopt;
-    return value.toDouble();
-}
-
-std::optional<qint64> wholeNumber(const QJsonValue &value, double least, double most)
-{
-    const std::optional<double> number = finiteNumber(value);
-    if (!number || std::trunc(*number) != *number || *number < least || *number > most)
-        return std::nullopt;
-    return qint64(*number);
-}
-
-std::optional<QString> text(const QJsonValue &value, int minLength, int maxLength)
-{
-    if (!value.isString())
-        return std::nullopt;
-    const QString s = value.toString();
-    if (s.size() < minLength || s.size() > maxLength)
-        return std::nullopt;
-    return s;
-}
 
 std::optional<RecordEntry> entryFrom(const QJsonValue &value)
 {
@@ -86,8 +51,8 @@ VoyageCounts countsFrom(const QJsonObject &o, int &skipped)
             ++skipped;
     };
     read("sailed", counts.sailed);
-    for (size_t i = 0; i < std::size(kOutcomeNames); ++i)
-        read(kOutcomeNames[i], counts.byOutcome[i]);
+    for (size_t i = 0; i < counts.byOutcome.size(); ++i)
+        read(outcomeName(static_cast<Outcome>(i)), counts.byOutcome[i]);
     return counts;
 }
 
@@ -116,7 +81,7 @@ QJsonObject entryJson(const RecordEntry &entry)
 {
     QJsonObject o{
         {"id", entry.id},
-        {"outcome", QLatin1String(kOutcomeNames[static_cast<size_t>(entry.outcome)])},
+        {"outcome", QLatin1String(outcomeName(entry.outcome))},
         {"average", entry.average},
         {"reputation", entry.reputation},
         {"ticks", entry.ticksSailed},
@@ -170,8 +135,8 @@ QByteArray serializeRecords(const HallOfFame &hall)
     QJsonArray seas;
     for (const auto &[key, sea] : hall.seas()) {
         QJsonObject voyages{{"sailed", sea.counts.sailed}};
-        for (size_t i = 0; i < std::size(kOutcomeNames); ++i)
-            voyages[QLatin1String(kOutcomeNames[i])] = sea.counts.byOutcome[i];
+        for (size_t i = 0; i < sea.counts.byOutcome.size(); ++i)
+            voyages[QLatin1String(outcomeName(static_cast<Outcome>(i)))] = sea.counts.byOutcome[i];
         QJsonArray best;
         for (const RecordEntry &entry : sea.best)
             best.append(entryJson(entry));

@@ -2,6 +2,9 @@
 
 #include "base/errors.h"
 
+#include <cmath>
+#include <random>
+
 std::string isleXml(int x, int y)
 {
     return "<isle x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>";
@@ -57,4 +60,37 @@ std::string errorOf(const std::function<void()> &f)
         return e.what();
     }
     return "";
+}
+
+RecordedGame::RecordedGame(std::uint32_t seed, int ticks)
+{
+    f.voyage.setRecorder(&keeper);
+    f.startShippedChart(seed);
+    std::mt19937 player(seed);
+    auto roll = [&](unsigned n) { return int(player() % n); };
+    int target = 1;
+    for (int t = 0; t < ticks && f.voyage.isUnderWay(); ++t) {
+        Ship &ship = f.ship();
+        if (ship.inPort && ship.lastPort == target)
+            target = 1 + roll(8);
+        switch (roll(16)) {
+        case 0: f.voyage.turnHelm(roll(2) ? kHelmStep : -kHelmStep); break;
+        case 1: f.voyage.setSpeed(roll(7) - 1); break;
+        case 2: f.voyage.setSpeed(5); break;
+        case 3: f.voyage.buyFuel(); break;
+        case 4: f.voyage.repairShip(); break;
+        case 5: f.voyage.setPaused(!f.voyage.isPaused()); break;
+        case 6: if (ship.inPort && ship.ticksInPort > 3) f.voyage.setSail(); break;
+        default: {
+            const SeaObject &port = f.object(target);
+            const double wanted = std::atan2(ship.y - port.y, port.x - ship.x) * 180 / M_PI;
+            const double off = std::remainder(wanted - ship.heading, 360.0);
+            for (int step = 0; step < 3 && std::abs(off) > 3 * step + 1.5; ++step)
+                f.voyage.turnHelm(off > 0 ? kHelmStep : -kHelmStep);
+        }
+        }
+        f.voyage.tick();
+    }
+    if (f.voyage.isUnderWay())
+        f.voyage.recordStop();  // as the window does when it closes on a game under way
 }

@@ -95,5 +95,17 @@ struct VoyageFixture {
     SeaObject &add(SeaObject::Kind kind, double x, double y, int side, double damage = 0, double penalty = 0);
 };
 
+// A seeded player on map 0 of the shipped chart, its game's log kept in
+// memory: mostly it steers by eye for a port (helm steps toward it), docks,
+// buys fuel and sails on; now and then it gives a random command. A game
+// still under way at the end is stopped, as the window stops it at closing.
+struct RecordedGame {
+    VoyageFixture f;
+    LogKeeper keeper;
+
+    explicit RecordedGame(std::uint32_t seed, int ticks = 3000);
+    const VoyageLog &log() const { return keeper.logs.front(); }
+};
+
 // The message of a thrown Error, or "" when nothing was thrown.
 std::string errorOf(const std::function<void()> &f);

@@ -4,50 +4,8 @@
 #include "testkit.h"
 
 #include <gtest/gtest.h>
-#include <cmath>
-#include <random>
 
 namespace {
-
-// A seeded player on map 0 of the shipped chart, the log kept in memory:
-// mostly it steers by eye for a port (helm steps toward it), docks, buys
-// fuel and sails on; now and then it gives a random command.
-struct RecordedGame {
-    VoyageFixture f;
-    LogKeeper keeper;
-
-    explicit RecordedGame(std::uint32_t seed, int ticks = 3000)
-    {
-        f.voyage.setRecorder(&keeper);
-        f.startShippedChart(seed);
-        std::mt19937 player(seed);
-        auto roll = [&](unsigned n) { return int(player() % n); };
-        int target = 1;
-        for (int t = 0; t < ticks && f.voyage.isUnderWay(); ++t) {
-            Ship &ship = f.ship();
-            if (ship.inPort && ship.lastPort == target)
-                target = 1 + roll(8);
-            switch (roll(16)) {
-            case 0: f.voyage.turnHelm(roll(2) ? kHelmStep : -kHelmStep); break;
-            case 1: f.voyage.setSpeed(roll(7) - 1); break;
-            case 2: f.voyage.setSpeed(5); break;
-            case 3: f.voyage.buyFuel(); break;
-            case 4: f.voyage.repairShip(); break;
-            case 5: f.voyage.setPaused(!f.voyage.isPaused()); break;
-            case 6: if (ship.inPort && ship.ticksInPort > 3) f.voyage.setSail(); break;
-            default: {
-                const SeaObject &port = f.object(target);
-                const double wanted = std::atan2(ship.y - port.y, port.x - ship.x) * 180 / M_PI;
-                const double off = std::remainder(wanted - ship.heading, 360.0);
-                for (int step = 0; step < 3 && std::abs(off) > 3 * step + 1.5; ++step)
-                    f.voyage.turnHelm(off > 0 ? kHelmStep : -kHelmStep);
-            }
-            }
-            f.voyage.tick();
-        }
-    }
-    const VoyageLog &log() const { return keeper.logs.front(); }
-};
 
 // A voyage to sail a log again on, answering No to "Play new game?".
 struct Resailing {
@@ -103,7 +61,6 @@ TEST(VoyageLog, AStoppedGameResumesWhereItStopped)
 {
     RecordedGame game(11, 400);
     ASSERT_TRUE(game.f.voyage.isUnderWay());
-    game.f.voyage.recordStop();
     const VoyageLog &log = game.log();
     EXPECT_EQ(log.events.back().kind, VoyageEvent::Kind::Stop);
     EXPECT_EQ(log.end(), nullptr);

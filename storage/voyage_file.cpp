@@ -1,0 +1,303 @@
+#include "storage/voyage_file.h"
+
+#include "base/regular_file.h"
+#include "charts/level.h"
+#include "storage/json_values.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <climits>
+#include <unistd.h>
+
+namespace {
+
+using Kind = VoyageEvent::Kind;
+
+constexpr char kMagic[] = "sorvane-voyage";
+constexpr int kMaxNameLength = 200;
+
+struct Code {
+    Kind kind;
+    const char *name;
+};
+const Code kCodes[] = {
+    {Kind::Helm, "helm"},   {Kind::Lever, "lever"},   {Kind::SetSail, "go"},    {Kind::BuyFuel, "fuel"},
+    {Kind::Repair, "repair"}, {Kind::Pause, "pause"}, {Kind::Resume, "resume"}, {Kind::Check, "check"},
+    {Kind::Stop, "stop"},   {Kind::End, "end"},       {Kind::Answer, "again"},
+};
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("VoyageFile", text);
+}
+
+[[noreturn]] void refuse(const QString &sentence)
+{
+    throw VoyageFileError(sentence.toStdString());
+}
+
+[[noreturn]] void refuseLine(int line, const QString &why)
+{
+    refuse(tr("Line %1 of the voyage file %2").arg(line).arg(why));
+}
+
+QString hex(std::uint64_t hash)
+{
+    return QStringLiteral("%1").arg(hash, 16, 16, QLatin1Char('0'));
+}
+
+std::optional<std::uint64_t> hashFrom(const QJsonValue &value)
+{
+    const auto s = text(value, 16, 16);
+    bool ok = false;
+    const std::uint64_t hash = s ? s->toULongLong(&ok, 16) : 0;
+    return ok ? std::optional(hash) : std::nullopt;
+}
+
+VoyageStart startFrom(const QJsonObject &o)
+{
+    const auto map = wholeNumber(o["map"], 0, INT_MAX);
+    const auto seed = wholeNumber(o["seed"], 0, 4294967295.0);
+    const auto headStart = wholeNumber(o["headStart"], 0, INT_MAX);
+    const auto speed = wholeNumber(o["speed"], -1, 5);
+    const auto heading = finiteNumber(o["heading"]);
+    if (!map || !seed || !headStart || !speed || !heading)
+        refuse(tr("The voyage file does not say how its voyage began."));
+    return VoyageStart{int(*map), std::uint32_t(*seed), int(*headStart), double(*speed), *heading};
+}
+
+SeaDescription seaFrom(const QJsonObject &o)
+{
+    const QString broken = tr("The voyage file does not hold a whole sea.");
+    SeaDescription sea;
+    const auto name = text(o["name"], 0, kMaxNameLength);
+    const auto clouds = wholeNumber(o["clouds"], INT_MIN, kMaxClouds);
+    if (!name || !clouds || !o["isles"].isArray() || !o["rocks"].isArray())
+        refuse(broken);
+    sea.name = *name;
+    sea.clouds = int(*clouds);
+    const QJsonArray isles = o["isles"].toArray(), rocks = o["rocks"].toArray();
+    if (qint64(isles.size()) + rocks.size() + std::max(0, sea.clouds) > kMaxObjects)
+        refuse(broken);
+    for (const QJsonValue &v : isles) {
+        const QJsonArray a = v.toArray();
+        const auto x = wholeNumber(a.at(0), INT_MIN, INT_MAX), y = wholeNumber(a.at(1), INT_MIN, INT_MAX);
+        if (a.size() != 2 || !x || !y)
+            refuse(broken);
+        sea.islands.push_back({int(*x), int(*y)});
+    }
+    for (const QJsonValue &v : rocks) {
+        const QJsonArray a = v.toArray();
+        int values[5];
+        for (int i = 0; i < 5; ++i) {
+            const auto n = wholeNumber(a.at(i), INT_MIN, INT_MAX);
+            if (a.size() != 5 || !n)
+                refuse(broken);
+            values[i] = int(*n);
+        }
+        sea.rocks.push_back({values[0], values[1], values[2], values[3], values[4]});
+    }
+    return sea;
+}
+
+VoyageLog headerFrom(const QByteArray &line)
+{
+    const QJsonObject o = QJsonDocument::fromJson(line).object();
+    if (o["sorvane"].toString() != QLatin1String(kMagic))
+        refuse(tr("This is not a voyage file."));
+    const auto format = wholeNumber(o["format"], 1, INT_MAX);
+    if (!format)
+        refuse(tr("This is not a voyage file."));
+    if (*format > kVoyageLogFormat)
+        refuse(tr("This voyage was written by a newer Sorvane (file format %1); this one reads format %2.")
+                   .arg(*format)
+                   .arg(kVoyageLogFormat));
+    const auto rules = wholeNumber(o["rules"], 1, INT_MAX);
+    if (!rules)
+        refuse(tr("This is not a voyage file."));
+    if (*rules != kRulesVersion)
+        refuse(tr("This voyage was recorded with rules %1; this Sorvane plays rules %2.").arg(*rules).arg(kRulesVersion));
+    VoyageLog log;
+    log.format = int(*format);
+    log.rules = int(*rules);
+    log.gameVersion = text(o["game"], 0, 40).value_or(QString());
+    log.began = QDateTime::fromString(o["began"].toString(), Qt::ISODate);
+    log.start = startFrom(o["start"].toObject());
+    const QJsonObject sea = o["sea"].toObject();
+    log.sea = seaFrom(sea);
+    log.seaKey = seaHash(log.sea);
+    if (sea["hash"].toString() != log.seaKey)
+        refuse(tr("The voyage's sea is not the one its hash names."));
+    return log;
+}
+
+VoyageEvent eventFrom(const QByteArray &line, int number)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+    const QJsonArray a = doc.array();
+    const auto tick = wholeNumber(a.at(0), 0, INT_MAX);
+    const QString code = a.at(1).toString();
+    const Code *known = std::find_if(std::begin(kCodes), std::end(kCodes),
+                                     [&](const Code &c) { return code == QLatin1String(c.name); });
+    if (!doc.isArray() || !tick || known == std::end(kCodes))
+        refuseLine(number, tr("is not an event of a voyage."));
+    VoyageEvent e{int(*tick), known->kind, 0, 0};
+    auto count = [&](int n) {
+        if (a.size() != n)
+            refuseLine(number, tr("is not an event of a voyage."));
+    };
+    switch (e.kind) {
+    case Kind::Helm: {
+        count(3);
+        const auto step = wholeNumber(a.at(2), INT_MIN, INT_MAX);
+        if (!step || (*step != kHelmStep && *step != -kHelmStep))
+            refuseLine(number, tr("turns the helm by a step it does not make."));
+        e.value = int(*step);
+        break;
+    }
+    case Kind::Lever: {
+        count(3);
+        const auto position = wholeNumber(a.at(2), -1, 5);
+        if (!position)
+            refuseLine(number, tr("sets the lever where it does not go."));
+        e.value = int(*position);
+        break;
+    }
+    case Kind::Check:
+    case Kind::Stop: {
+        count(3);
+        const auto hash = hashFrom(a.at(2));
+        if (!hash)
+            refuseLine(number, tr("holds no state hash."));
+        e.hash = *hash;
+        break;
+    }
+    case Kind::End: {
+        count(4);
+        const auto outcome = outcomeNamed(a.at(2).toString());
+        const auto hash = hashFrom(a.at(3));
+        if (!outcome || !hash)
+            refuseLine(number, tr("does not say how the voyage ended."));
+        e.value = int(*outcome);
+        e.hash = *hash;
+        break;
+    }
+    case Kind::Answer:
+        count(3);
+        if (!a.at(2).isBool())
+            refuseLine(number, tr("does not answer the question of a new game."));
+        e.value = a.at(2).toBool();
+        break;
+    default:
+        count(2);
+        break;
+    }
+    return e;
+}
+
+}  // namespace
+
+VoyageLog parseVoyage(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() < 2)
+        refuse(lines.value(0).trimmed().isEmpty() ? tr("This is not a voyage file.")
+                                                 : tr("The voyage file ends in the middle of line 1."));
+    if (!lines.last().isEmpty())
+        refuse(tr("The voyage file ends in the middle of line %1.").arg(lines.size()));
+    lines.removeLast();
+    VoyageLog log = headerFrom(lines.first());
+    bool ended = false, answered = false;
+    for (int i = 1; i < lines.size(); ++i) {
+        const int number = i + 1;
+        const VoyageEvent e = eventFrom(lines[i], number);
+        if (!log.events.empty() && e.tick < log.events.back().tick)
+            refuseLine(number, tr("comes at tick %1, before tick %2 of the line above.")
+                                   .arg(e.tick)
+                                   .arg(log.events.back().tick));
+        if (answered || (ended && e.kind != Kind::Answer))
+            refuseLine(number, tr("comes after the voyage ended."));
+        ended = ended || e.kind == Kind::End;
+        answered = answered || e.kind == Kind::Answer;
+        if (e.kind == Kind::Answer && !ended)
+            refuseLine(number, tr("answers a question that was not asked."));
+        log.events.push_back(e);
+    }
+    return log;
+}
+
+VoyageLog readVoyageFile(const QString &path)
+{
+    const RegularFile opened = openRegularFile(QFile::encodeName(path), kMaxVoyageBytes);
+    if (opened.refusal == RegularFile::Refusal::TooBig)
+        refuse(tr("The voyage file is larger than the %1 MiB a voyage may be.").arg(kMaxVoyageBytes >> 20));
+    if (opened.refusal != RegularFile::Refusal::None)
+        refuse(tr("Cannot read the voyage file %1: %2").arg(path, opened.reason));
+    QFile file;
+    if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.fd);
+        refuse(tr("Cannot read the voyage file %1: %2").arg(path, file.errorString()));
+    }
+    const QByteArray bytes = file.read(kMaxVoyageBytes + 1);
+    if (bytes.size() > kMaxVoyageBytes)
+        refuse(tr("The voyage file is larger than the %1 MiB a voyage may be.").arg(kMaxVoyageBytes >> 20));
+    return parseVoyage(bytes);
+}
+
+QByteArray voyageHeaderLine(const VoyageLog &log)
+{
+    QJsonArray isles, rocks;
+    for (const auto &i : log.sea.islands)
+        isles.append(QJsonArray{i.x, i.y});
+    for (const auto &r : log.sea.rocks)
+        rocks.append(QJsonArray{r.x, r.y, r.side, r.damage, r.type});
+    const QJsonObject header{
+        {"sorvane", QLatin1String(kMagic)},
+        {"format", log.format},
+        {"rules", log.rules},
+        {"game", log.gameVersion},
+        {"began", log.began.toUTC().toString(Qt::ISODate)},
+        {"start", QJsonObject{{"map", log.start.map},
+                              {"seed", qint64(log.start.seed)},
+                              {"headStart", log.start.headStart},
+                              {"speed", log.start.speed},
+                              {"heading", log.start.heading}}},
+        {"sea", QJsonObject{{"name", log.sea.name},
+                            {"hash", log.seaKey},
+                            {"clouds", log.sea.clouds},
+                            {"isles", isles},
+                            {"rocks", rocks}}},
+    };
+    return QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray voyageEventLine(const VoyageEvent &e)
+{
+    const Code *code = std::find_if(std::begin(kCodes), std::end(kCodes), [&](const Code &c) { return c.kind == e.kind; });
+    QJsonArray a{e.tick, QLatin1String(code->name)};
+    switch (e.kind) {
+    case Kind::Helm:
+    case Kind::Lever: a.append(e.value); break;
+    case Kind::Check:
+    case Kind::Stop: a.append(hex(e.hash)); break;
+    case Kind::End:
+        a.append(QLatin1String(outcomeName(static_cast<Outcome>(e.value))));
+        a.append(hex(e.hash));
+        break;
+    case Kind::Answer: a.append(e.value != 0); break;
+    default: break;
+    }
+    return QJsonDocument(a).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray serializeVoyage(const VoyageLog &log)
+{
+    QByteArray out = voyageHeaderLine(log);
+    for (const VoyageEvent &e : log.events)
+        out += voyageEventLine(e);
+    return out;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A voyage's log as a file: JSON lines, written as the voyage goes. The
+// first line is the header (format and rules versions, the game's version,
+// when it began, its start and its whole sea), then one line an event:
+//   [tick, "helm", 3]   [tick, "lever", 4]   [tick, "go"]   [tick, "fuel"]
+//   [tick, "repair"]    [tick, "pause"]      [tick, "resume"]
+//   [tick, "check", "<hash>"]   [tick, "stop", "<hash>"]
+//   [tick, "end", "won", "<hash>"]   [tick, "again", false]
+// Hashes are 16 hexadecimal digits. Reading follows the hostile-file rules:
+// a regular file of at most kMaxVoyageBytes, every line and value checked,
+// and a sentence for the player when it does not fit.
+#include "base/errors.h"
+#include "rules/voyage.h"
+#include "rules/voyage_log.h"
+
+#include <QByteArray>
+#include <QString>
+
+constexpr qint64 kMaxVoyageBytes = 16 * 1024 * 1024;
+constexpr char kVoyageSuffix[] = ".voyage";
+
+class VoyageFileError : public Error {
+public:
+    using Error::Error;
+};
+
+// Throws VoyageFileError with the sentence the player is shown.
+VoyageLog readVoyageFile(const QString &path);
+VoyageLog parseVoyage(const QByteArray &bytes);
+
+QByteArray voyageHeaderLine(const VoyageLog &log);
+QByteArray voyageEventLine(const VoyageEvent &event);
+QByteArray serializeVoyage(const VoyageLog &log);
