@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "charts/level.h"
 #include "display/surface.h"
+#include "rules/silent_view.h"
 #include "rules/voyage.h"
 #include "sea/frame.h"
 
@@ -18,23 +19,9 @@ namespace {
 std::shared_ptr<const ImageList> g_pictures;
 
 // A window that shows nothing and answers Yes once to a new game, then No.
-class SilentView : public GameView {
+class FuzzView : public SilentView {
 public:
-    void showMoney(int) override {}
-    void enablePortPanel(bool) override {}
-    void showReputation(int) override {}
-    void showHull(int) override {}
-    void showRepairPrice(int) override {}
-    void showMessage(const QString &) override {}
     bool askYesNo(const QString &) override { return newGames_-- > 0; }
-    void showOutcome(const VoyageEnd &) override {}
-    void runGameTimer(bool) override {}
-    void runFrameTimer(bool) override {}
-    void closeWindow() override {}
-    bool isClosing() const override { return true; }  // one helm step, then let go
-    void drawFrame() override {}
-    void processEvents() override {}
-    void waitBetweenHelmSteps(int) override {}
 
 private:
     int newGames_ = 1;
@@ -55,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    SilentView view;
+    FuzzView view;
     Voyage game(view, g_pictures);  // the pictures are loaded once for every run
     try {
         game.loadChartBytes(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
