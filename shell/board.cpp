@@ -8,6 +8,7 @@
 #include "shell/sea_view.h"
 #include "shell/speed_lever.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -111,6 +112,35 @@ Board::Board(QWidget *parent) : QWidget(parent)
     seaView_ = named(new SeaView(this), "seaView");
     seaView_->setGeometry(QRect(QPoint(0, 0), kSeaSize));
     speedLever_->setFocus();
+    for (QWidget *control : std::initializer_list<QWidget *>{helmLeft_, helmRight_, speedLever_, buyFuelButton_,
+                                                             repairButton_, goButton_})
+        control->installEventFilter(this);
+}
+
+void Board::setInputBlocked(bool blocked)
+{
+    inputBlocked_ = blocked;
+}
+
+bool Board::eventFilter(QObject *watched, QEvent *event)
+{
+    if (inputBlocked_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // Keys go on to the window, for its actions; the lever ignores them.
+            event->ignore();
+            return watched == speedLever_;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Board::showMoney(int money)

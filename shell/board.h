@@ -35,6 +35,12 @@ public:
     void showRepairPrice(int price);
     // The hidden labels that follow the mouse over the sea.
     void showMousePosition(int x, int y);
+    // While somebody else has the helm (a replay), the helm panels, the
+    // lever and the port buttons take no mouse or key; they only show.
+    void setInputBlocked(bool blocked);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Panel *statusPanel_, *portPanel_, *helmPanel_, *helmLeft_, *helmRight_;
@@ -43,4 +49,5 @@ private:
     Gauge *reputationGauge_, *hullGauge_;
     SpeedLever *speedLever_;
     SeaView *seaView_;
+    bool inputBlocked_ = false;
 };

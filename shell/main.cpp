@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // Reads the command line before any window exists, so --help, --version and
 // a wrong option need no display. Returns an exit code, or -1 to play.
 int readOptions(int argc, char **argv, WindowOptions &options)
@@ -22,7 +21,8 @@ int readOptions(int argc, char **argv, WindowOptions &options)
     parser.setApplicationDescription("Sail a sea of islands, rocks and clouds from port to port.");
     const QCommandLineOption chart("chart", "Sail the chart in FILE (default: " + chartFileName() + ").", "FILE");
     const QCommandLineOption map("map", "Sail map N of the chart instead of map 0.", "N");
-    parser.addOptions({chart, map});
+    const QCommandLineOption replay("replay", "Watch the voyage recorded in FILE.", "FILE");
+    parser.addOptions({chart, map, replay});
     const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane",
                                       qPrintable(QString("%1 %2").arg(kGameName, SORVANE_VERSION)), 1);
     if (code >= 0)
@@ -36,6 +36,7 @@ int readOptions(int argc, char **argv, WindowOptions &options)
         return 1;
     options.chart = parser.value(chart);
     options.map = int(mapNumber);
+    options.replay = parser.value(replay);
     return -1;
 }
 

@@ -6,14 +6,19 @@
 #include "shell/guard.h"
 #include "shell/panel.h"
 #include "shell/sea_view.h"
+#include "shell/playback.h"
+#include "shell/showing_hands.h"
 #include "shell/speed_lever.h"
 #include "storage/record_store.h"
+#include "storage/voyage_writer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -28,12 +33,24 @@ MainWindow::MainWindow(WindowOptions options)
     if (options_.dataFolder.isEmpty())
         options_.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     records_ = std::make_unique<RecordStore>(options_.dataFolder);
+    writer_ = std::make_unique<VoyageWriter>(voyagesFolder());
+    // Old voyages go, never those the hall of fame points to.
+    writer_->keep = [this] { return records_->hall().replayNames(); };
+    // A new voyage drops the one left under way last time, unless it is the
+    // one begun at start-up, before the player could choose to resume.
+    writer_->onBegan = [this] {
+        if (!launching_)
+            QSettings().remove("voyage/resumable");
+    };
+    voyage_->setRecorder(writer_.get());
+    chosenMap_ = options_.map;
     setWindowTitle(kGameName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(":/pictures/icon.png"));
     board_ = new Board(this);
     setCentralWidget(board_);
+    hands_ = std::make_unique<ShowingHands>(*board_, *voyage_);
     // The board keeps its size; the window only adds the menus and the status bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(215, 109);
@@ -44,6 +61,11 @@ MainWindow::MainWindow(WindowOptions options)
     gameTimer_->setTimerType(Qt::PreciseTimer);
     frameTimer_ = new FrameTimer(this);
     frameTimer_->setObjectName("frameTimer");
+    // The voyage's lines reach the disk every few seconds, and at closing.
+    flushTimer_ = new QTimer(this);
+    flushTimer_->setInterval(3000);
+    connect(flushTimer_, &QTimer::timeout, this, &MainWindow::flushVoyage);
+    flushTimer_->start();
     createActions();
     connectEvents();
     guard([this] { voyage_->loadChart(options_.chart); });
@@ -54,8 +76,10 @@ MainWindow::MainWindow(WindowOptions options)
 
 MainWindow::~MainWindow()
 {
-    // The sea objects first, then the frame timer; the engine frees the ship
-    // last, with the voyage.
+    // The replay lets go of the voyage first; then the sea objects, then the
+    // frame timer; the engine frees the ship last, with the voyage.
+    playback_.reset();
+    voyage_->setRecorder(nullptr);
     voyage_->clearSea();
     frameTimer_->setEnabled(false);
 }
@@ -114,8 +138,11 @@ void MainWindow::setUpSea()
     board_->seaView()->setUp();
     seaReady_ = true;
     // A first frame, so that the sea shows even before the window is active.
-    if (guard([this] { startVoyage(); }))
+    if (options_.replay.isEmpty() && guard([this] { startVoyage(); }))
         drawFrame();
+    launching_ = false;
+    if (!options_.replay.isEmpty())
+        watchVoyage(options_.replay);
 }
 
 void MainWindow::startVoyage()
@@ -134,15 +161,41 @@ void MainWindow::drawFrame()
 }
 
 void MainWindow::onGameTick() { guard([this] { voyage_->tick(); }); }
-void MainWindow::holdHelm(Panel *helm) { guard([&] { voyage_->holdHelm(helm->turnStep); }); }
+
+// The player's hands: inert while somebody else has the helm.
+void MainWindow::holdHelm(Panel *helm)
+{
+    if (playerHasTheHelm())
+        guard([&] { voyage_->holdHelm(helm->turnStep); });
+}
 void MainWindow::releaseHelm() { guard([this] { voyage_->releaseHelm(); }); }
-void MainWindow::onSpeedLeverMoved() { guard([this] { voyage_->setSpeed(board_->speedLever()->value()); }); }
-void MainWindow::setSail() { guard([this] { voyage_->setSail(); }); }
-void MainWindow::buyFuel() { guard([this] { voyage_->buyFuel(); }); }
-void MainWindow::repairShip() { guard([this] { voyage_->repairShip(); }); }
+void MainWindow::onSpeedLeverMoved()
+{
+    if (playerHasTheHelm())
+        guard([this] { voyage_->setSpeed(board_->speedLever()->value()); });
+}
+void MainWindow::setSail()
+{
+    if (playerHasTheHelm())
+        guard([this] { voyage_->setSail(); });
+}
+void MainWindow::buyFuel()
+{
+    if (playerHasTheHelm())
+        guard([this] { voyage_->buyFuel(); });
+}
+void MainWindow::repairShip()
+{
+    if (playerHasTheHelm())
+        guard([this] { voyage_->repairShip(); });
+}
 
 void MainWindow::newVoyage()
 {
+    if (playback_) {
+        leaveReplay();
+        return;
+    }
     guard([this] {
         if (!voyage_->isUnderWay() || askYesNo("Abandon this voyage and start a new one?"))
             voyage_->newGame();
@@ -157,12 +210,18 @@ void MainWindow::showRepairPrice(int price) { board_->showRepairPrice(price); }
 
 void MainWindow::showMessage(const QString &text)
 {
+    if (playback_) {
+        statusBar()->showMessage(text, 5000);  // a replay is watched, not answered
+        return;
+    }
     QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
     box.exec();
 }
 
 bool MainWindow::askYesNo(const QString &question)
 {
+    if (playback_)
+        return false;  // the replay ends with its game
     QMessageBox box(QMessageBox::Question, "Confirm", question, QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
 }
@@ -170,8 +229,13 @@ bool MainWindow::askYesNo(const QString &question)
 void MainWindow::showOutcome(const VoyageEnd &end)
 {
     updateActions();  // no voyage under way while the boxes are open
+    if (playback_) {
+        statusBar()->showMessage(end.sentence);
+        return;
+    }
+    flushVoyage();  // the replay the hall points to is whole
     const AddedResult added = records_->add(voyage_->seaKey(), seaName(), end, playerName(),
-                                            QDateTime::currentDateTimeUtc());
+                                            QDateTime::currentDateTimeUtc(), writer_->currentFile());
     showRecordNotices();
     showMessage(end.sentence);
     if (end.outcome == Outcome::Won && added.rank > 0)
@@ -180,6 +244,8 @@ void MainWindow::showOutcome(const VoyageEnd &end)
 
 void MainWindow::runGameTimer(bool on)
 {
+    if (playback_)
+        return;  // a replay keeps its own beat
     on ? gameTimer_->start() : gameTimer_->stop();
 }
 
@@ -190,13 +256,22 @@ void MainWindow::runFrameTimer(bool on)
 
 void MainWindow::closeWindow()
 {
-    close();
+    if (!playback_)
+        close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     closing_ = true;
     gameTimer_->stop();
+    // A game under way is kept to resume at the next start.
+    if (!playback_ && voyage_->isUnderWay() && !writer_->currentFile().isEmpty()) {
+        voyage_->recordStop();
+        QSettings().setValue("voyage/resumable", writer_->currentFile());
+    } else if (!playback_) {
+        QSettings().remove("voyage/resumable");
+    }
+    writer_->flush();
     QMainWindow::closeEvent(event);
 }
 

@@ -12,8 +12,12 @@
 
 class Board;
 class FrameTimer;
+class Playback;
+class ShowingHands;
+class VoyageWriter;
 class Panel;
 class QAction;
+class QMenu;
 class QLabel;
 class QTimer;
 class RecordStore;
@@ -25,6 +29,7 @@ struct WindowOptions {
     int map = 0;    // the map of it to sail
     std::optional<std::uint32_t> seed;  // the generator's seed; by default the clock
     QString dataFolder;  // what is kept between runs; by default the user's data folder
+    QString replay;      // a voyage file to watch at start instead of sailing
 };
 
 class MainWindow : public QMainWindow, public GameView {
@@ -57,6 +62,12 @@ public:
     void showHelp();
     void showAbout();
     void showHallOfFame();
+    // Voyages kept between runs: the one left under way, and any to watch.
+    void resumeVoyage();
+    void chooseVoyageToWatch();
+    void watchVoyage(const QString &path);
+    void leaveReplay();
+    bool isWatching() const { return playback_ != nullptr; }
 
     // GameView
     void showMoney(int money) override;
@@ -109,16 +120,34 @@ private:
     void openHallOfFame(const QString &newEntryId);
     void showRecordNotices();
     QString playerName() const;
+    // The player's own commands reach the voyage only while nobody else has
+    // the helm (a recorded voyage being watched).
+    bool playerHasTheHelm() const { return !playback_; }
+    QString voyagesFolder() const;
+    // The file of the voyage left under way when the game last closed, if
+    // it is there to resume.
+    QString resumableFile() const;
+    void flushVoyage();
+    // The replay's shortcuts while one is watched, the game's otherwise.
+    void setReplayKeys(bool watching);
+    void onPlaybackDesynced(int tick);
 
     WindowOptions options_;
     std::unique_ptr<Voyage> voyage_;
     std::unique_ptr<RecordStore> records_;
+    std::unique_ptr<VoyageWriter> writer_;
+    std::unique_ptr<ShowingHands> hands_;
+    std::unique_ptr<Playback> playback_;  // while a recorded voyage is watched
     Board *board_;
-    QTimer *gameTimer_;
+    QTimer *gameTimer_, *flushTimer_;
     FrameTimer *frameTimer_;
     QLabel *statusLabel_;
     QAction *newVoyageAction_, *hallAction_, *pauseAction_, *quitAction_, *helpAction_, *aboutAction_, *aboutQtAction_;
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
+    QAction *resumeAction_, *watchAction_, *fasterAction_, *slowerAction_, *jumpAction_, *leaveAction_;
+    QMenu *replayMenu_;
+    int chosenMap_ = 0;  // the chart's map the player sails (a replay or a resume may sail another sea)
+    bool launching_ = true;  // the voyage begun at start-up keeps the one to resume
     bool sceneChanged_ = false;
     bool shown_ = false, seaReady_ = false, closing_ = false;
     int helmKey_ = 0;  // the key that holds the helm, if one does

@@ -7,11 +7,13 @@
 #include "shell/panel.h"
 #include "shell/sea_view.h"
 #include "shell/hall_of_fame_dialog.h"
+#include "shell/playback.h"
 #include "shell/speed_lever.h"
 #include "storage/player_name.h"
 #include "storage/record_store.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -39,6 +41,12 @@ void MainWindow::createActions()
     pauseAction_ = makeAction(this, "&Pause", {Qt::Key_P, Qt::Key_Pause, Qt::Key_Escape}, "pauseAction");
     pauseAction_->setCheckable(true);
     quitAction_ = makeAction(this, "&Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, "quitAction");
+    resumeAction_ = makeAction(this, "&Resume Voyage", {}, "resumeAction");
+    watchAction_ = makeAction(this, "&Watch Voyage\u2026", {}, "watchAction");
+    fasterAction_ = makeAction(this, "&Faster", {Qt::Key_Plus, Qt::Key_Equal}, "fasterAction");
+    slowerAction_ = makeAction(this, "&Slower", {Qt::Key_Minus}, "slowerAction");
+    jumpAction_ = makeAction(this, "&Jump to the End", {Qt::Key_End}, "jumpAction");
+    leaveAction_ = makeAction(this, "Stop &Watching", {}, "leaveAction");
     helpAction_ = makeAction(this, "How to &Play", {Qt::Key_F1}, "helpAction");
     aboutAction_ = makeAction(this, QString("&About %1").arg(kGameName), {}, "aboutAction");
     aboutQtAction_ = makeAction(this, "About &Qt", {}, "aboutQtAction");
@@ -50,9 +58,15 @@ void MainWindow::createActions()
     game->addSeparator();
     game->addAction(pauseAction_);
     game->addSeparator();
+    game->addAction(resumeAction_);
     game->addAction(hallAction_);
+    game->addAction(watchAction_);
     game->addSeparator();
     game->addAction(quitAction_);
+    replayMenu_ = menuBar()->addMenu("&Replay");
+    replayMenu_->addActions({fasterAction_, slowerAction_, jumpAction_});
+    replayMenu_->addSeparator();
+    replayMenu_->addAction(leaveAction_);
     QMenu *help = menuBar()->addMenu("&Help");
     help->addAction(helpAction_);
     help->addSeparator();
@@ -60,7 +74,7 @@ void MainWindow::createActions()
     help->addAction(aboutQtAction_);
     // A helm key held while a menu opens lets go, as if it went up: the menu
     // takes the keyboard, and its release would never reach the window.
-    for (QMenu *menu : {game, help})
+    for (QMenu *menu : {game, replayMenu_, help})
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::letGoOfHelmKey);
 
     // The port panel's keys, as clicks on its buttons: enabled as they are.
@@ -94,6 +108,18 @@ void MainWindow::connectEvents()
     connect(newVoyageAction_, &QAction::triggered, this, &MainWindow::newVoyage);
     connect(pauseAction_, &QAction::triggered, this, &MainWindow::togglePause);
     connect(hallAction_, &QAction::triggered, this, &MainWindow::showHallOfFame);
+    connect(resumeAction_, &QAction::triggered, this, &MainWindow::resumeVoyage);
+    connect(watchAction_, &QAction::triggered, this, &MainWindow::chooseVoyageToWatch);
+    connect(fasterAction_, &QAction::triggered, this, [this] {
+        playback_->faster();
+        updateActions();
+    });
+    connect(slowerAction_, &QAction::triggered, this, [this] {
+        playback_->slower();
+        updateActions();
+    });
+    connect(jumpAction_, &QAction::triggered, this, [this] { playback_->jumpToEnd(); });
+    connect(leaveAction_, &QAction::triggered, this, &MainWindow::leaveReplay);
     connect(quitAction_, &QAction::triggered, this, &MainWindow::close);
     connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
     connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
@@ -105,20 +131,37 @@ void MainWindow::connectEvents()
 
 void MainWindow::updateActions()
 {
-    const bool sea = voyage_->hasSea();
-    newVoyageAction_->setEnabled(sea);
-    pauseAction_->setEnabled(sea && voyage_->isUnderWay());
-    pauseAction_->setChecked(voyage_->isPaused());
-    const bool port = sea && board_->portPanel()->isEnabled();
+    const bool sea = voyage_->hasSea(), watching = isWatching();
+    newVoyageAction_->setEnabled(sea || watching);
+    if (watching) {
+        pauseAction_->setEnabled(!playback_->isOver());
+        pauseAction_->setChecked(playback_->isPaused());
+    } else {
+        pauseAction_->setEnabled(sea && voyage_->isUnderWay());
+        pauseAction_->setChecked(voyage_->isPaused());
+    }
+    const bool port = sea && !watching && board_->portPanel()->isEnabled();
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_})
         action->setEnabled(port);
+    resumeAction_->setEnabled(!resumableFile().isEmpty());
+    replayMenu_->menuAction()->setVisible(watching);  // a menu of its own while a replay is watched
+    for (QAction *action : {fasterAction_, slowerAction_, jumpAction_, leaveAction_})
+        action->setEnabled(watching);
+    if (watching) {
+        fasterAction_->setEnabled(playback_->speed() < 8);
+        slowerAction_->setEnabled(playback_->speed() > 1);
+        jumpAction_->setEnabled(!playback_->isOver());
+    }
+
     QStringList status;
     if (sea) {
         status << seaName();
-        if (const auto best = records_->hall().bestAverage(voyage_->seaKey()))
+        if (watching)
+            status << playback_->statusText();
+        else if (const auto best = records_->hall().bestAverage(voyage_->seaKey()))
             status << QString("Best %1").arg(QLocale().toString(*best, 'f', 1));
     }
-    if (voyage_->isPaused())
+    if (!watching && voyage_->isPaused())
         status << "Paused";
     statusLabel_->setText(status.join(QString::fromUtf8("  \u00b7  ")));
 }
@@ -127,7 +170,7 @@ QString MainWindow::seaName()
 {
     if (!voyage_->hasSea())
         return {};
-    const QString name = voyage_->mapName(voyage_->map());
+    const QString name = voyage_->sea().name;
     return name.isEmpty() ? QString("Sea %1").arg(voyage_->map() + 1) : name;
 }
 
@@ -144,11 +187,20 @@ void MainWindow::openHallOfFame(const QString &newEntryId)
     HallOfFameDialog hall(records_->hall(), voyage_->seaKey(), this);
     if (!newEntryId.isEmpty())
         hall.editName(newEntryId);
+    QString toWatch;
+    connect(&hall, &HallOfFameDialog::watchRequested, &hall, [&](const QString &replay) {
+        toWatch = replay;
+        hall.accept();
+    });
     hall.exec();
     if (!newEntryId.isEmpty() && !hall.editedName().isEmpty() && hall.editedName() != playerName()) {
         QSettings().setValue("player/name", hall.editedName());  // the next entries take it too
         records_->rename(newEntryId, hall.editedName());
         showRecordNotices();
+    }
+    if (!toWatch.isEmpty() && newEntryId.isEmpty()) {
+        watchVoyage(QDir(voyagesFolder()).filePath(toWatch));
+        return;
     }
     if (!wasPaused)
         guard([this] { voyage_->setPaused(false); });
@@ -169,7 +221,11 @@ QString MainWindow::playerName() const
 
 void MainWindow::togglePause()
 {
-    guard([this] { voyage_->setPaused(!voyage_->isPaused()); });
+    if (playback_)
+        playback_->setPaused(!playback_->isPaused());
+    else
+        guard([this] { voyage_->setPaused(!voyage_->isPaused()); });
+    updateActions();
     drawFrame();
 }
 

@@ -86,6 +86,18 @@ void VoyageWriter::stop()
     unwritten_.clear();
 }
 
+void VoyageWriter::discardIfIdle()
+{
+    if (current_.isEmpty())
+        return;
+    for (const VoyageEvent &e : log_.events)
+        if (e.kind != VoyageEvent::Kind::Check)
+            return;
+    QFile::remove(QDir(folder_).filePath(current_));
+    current_.clear();
+    unwritten_.clear();
+}
+
 std::vector<VoyageSummary> VoyageWriter::list(const QString &folder)
 {
     std::vector<VoyageSummary> voyages;

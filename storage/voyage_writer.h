@@ -41,6 +41,9 @@ public:
     void resume(const QString &fileName, const VoyageLog &log);
     // No file is written until the next game begins.
     void stop();
+    // The game being written is dropped, file and all, if the player gave
+    // it no command yet (the voyage begun at start-up, before a resume).
+    void discardIfIdle();
 
     const QString &folder() const { return folder_; }
     // The file of the game being written and its log so far; empty when none.

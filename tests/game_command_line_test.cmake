@@ -11,7 +11,7 @@ endfunction()
 
 run("--version" 0 "^Sorvane 1.0\n$" out)
 run("-v" 0 "^Sorvane 1.0\n$" out)
-run("--help" 0 "--chart <FILE>.*--map <N>" out)
+run("--help" 0 "--chart <FILE>.*--map <N>.*--replay <FILE>" out)
 run("-h" 0 "--version" out)
 run("--bogus" 1 "^sorvane: Unknown option 'bogus'.\n$" err)
 run("--map;north" 1 "--map needs a whole number" err)

@@ -6,6 +6,8 @@
 #include "storage/record_store.h"
 #include "window_kit.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSettings>
@@ -80,6 +82,9 @@ TEST(WindowHall, AWinThatEntersTheTableOpensTheHallBeforeTheQuestionAndKeepsTheN
     ASSERT_EQ(sea->best.size(), 1u);
     EXPECT_EQ(sea->best[0].player, "Ann Bonny");
     EXPECT_EQ(sea->best[0].portsDocked, 1);
+    // Its replay is kept, and can be watched from the hall.
+    EXPECT_TRUE(QFile::exists(QDir(data.filePath("voyages")).filePath(sea->best[0].replay)))
+        << sea->best[0].replay.toStdString();
     EXPECT_EQ(sea->counts.sailed, 1);
     EXPECT_TRUE(part<QLabel>(again, "statusLabel")->text().contains("Best "));
     QSettings().remove("player/name");

@@ -39,7 +39,10 @@ inline void showAndWait(MainWindow &w)
 // of its own, so no test reads or writes the player's records.
 inline WindowOptions testWindow(const QTemporaryDir &data, std::uint32_t seed = 4242)
 {
-    return WindowOptions{{}, 0, seed, data.path()};
+    WindowOptions options;
+    options.seed = seed;
+    options.dataFolder = data.path();
+    return options;
 }
 
 // The real window on the shipped chart with a fixed seed, shown and set up.

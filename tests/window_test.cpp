@@ -59,7 +59,8 @@ TEST_F(Window, TheWindowIsTheBoardWithMenusAboveAndAStatusBarBelowAndKeepsItsSiz
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "fixed size";
     QStringList menus;
     for (QAction *menu : w.menuBar()->actions())
-        menus << menu->text();
+        if (menu->isVisible())
+            menus << menu->text();
     EXPECT_EQ(menus, (QStringList{"&Game", "&Help"}));
 }
 
@@ -88,7 +89,9 @@ TEST(WindowWithoutChart, AMissingChartShowsTwoErrorsAndLeavesAnEmptySea)
 {
     DialogAnswerer answerer;
     QTemporaryDir data;
-    MainWindow w(WindowOptions{QDir::temp().filePath("no-such-folder/sorvane.xml"), 0, {}, data.path()});
+    WindowOptions options = testWindow(data);
+    options.chart = QDir::temp().filePath("no-such-folder/sorvane.xml");
+    MainWindow w(options);
     showAndWait(w);
     ASSERT_EQ(answerer.seen.size(), 2);
     EXPECT_TRUE(answerer.seen[0].startsWith("Cannot read the chart file ")) << answerer.seen[0].toStdString();

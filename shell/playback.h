@@ -1,0 +1,49 @@
+#pragma once
+// Watching a recorded voyage: the voyage sails it again, a tick at each beat
+// of its own timer, at 1x, 2x, 4x or 8x the game's pace; it pauses, jumps
+// to the end, and stops for good at a hash that differs.
+#include "rules/resail.h"
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+class Playback : public QObject {
+    Q_OBJECT
+public:
+    // hands: how the log's commands are given (and shown).
+    Playback(Voyage &voyage, PlayerCommands &hands, VoyageLog log, QObject *parent = nullptr);
+    ~Playback() override;
+
+    // Begins the log's game and the beats; throws ChartError when its sea
+    // cannot be built.
+    void start();
+    void faster();
+    void slower();
+    int speed() const { return speed_; }
+    void setPaused(bool paused);
+    bool isPaused() const { return paused_; }
+    // Sails the rest at once.
+    void jumpToEnd();
+
+    bool isOver() const { return resail_->status() != Resail::Status::Sailing; }
+    const Resail &resail() const { return *resail_; }
+    // "Replay 4× · 1:23 of 5:40"
+    QString statusText() const;
+
+signals:
+    void stepped();       // a tick was sailed
+    void ended();         // the whole log was sailed
+    void desynced(int tick);
+
+private:
+    void beat();
+    void schedule();
+    void report();
+
+    VoyageLog log_;
+    std::unique_ptr<Resail> resail_;
+    QTimer timer_;
+    int speed_ = 1;
+    bool paused_ = false;
+};

@@ -1,0 +1,162 @@
+// Voyages in the window: a game left under way is resumed exactly at the
+// next start; a recorded one is watched, its commands shown and the
+// player's inert; one that no longer fits stops with a sentence.
+#include "rules/resail.h"
+#include "shell/board.h"
+#include "shell/main_window.h"
+#include "shell/panel.h"
+#include "shell/speed_lever.h"
+#include "storage/voyage_file.h"
+#include "storage/voyage_writer.h"
+#include "testkit.h"
+#include "window_kit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace {
+
+void postRelease(QWidget *target)
+{
+    const QPointF at(5, 5);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+// A recorded game written into the window's voyages folder.
+QString keepVoyage(const QTemporaryDir &data, const VoyageLog &log, const QString &name = "20261216-0001.voyage")
+{
+    QDir(data.path()).mkpath("voyages");
+    const QString path = QDir(data.filePath("voyages")).filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(serializeVoyage(log));
+    return path;
+}
+
+TEST(WindowVoyages, AGameLeftUnderWayResumesExactlyAndPaused)
+{
+    QTemporaryDir data;
+    QSettings().remove("voyage/resumable");
+    std::uint64_t left = 0;
+    {
+        MainWindow w(testWindow(data));
+        showAndWait(w);
+        part<QTimer>(w, "gameTimer")->stop();  // the test's own ticks
+        EXPECT_FALSE(part<QAction>(w, "resumeAction")->isEnabled());
+        w.setSail();
+        for (int t = 0; t < 140; ++t) {
+            if (t % 10 == 3)
+                QTest::keyClick(w.focusWidget(), Qt::Key_Up);  // the lever, a step at a time
+            if (t == 70) {  // a tap on the helm: one step
+                postRelease(part<Panel>(w, "helmLeft"));
+                QTest::mousePress(part<Panel>(w, "helmLeft"), Qt::LeftButton, {}, QPoint(5, 5));
+            }
+            w.onGameTick();
+        }
+        w.close();
+        left = stateHash(w.voyage().world());
+        ASSERT_EQ(w.voyage().world().ship->heading, 3);
+    }
+    MainWindow again(testWindow(data, 99));
+    showAndWait(again);
+    ASSERT_TRUE(part<QAction>(again, "resumeAction")->isEnabled());
+    part<QAction>(again, "resumeAction")->trigger();
+    EXPECT_EQ(again.voyage().world().ship->heading, 3);
+    EXPECT_EQ(stateHash(again.voyage().world()), left);
+    EXPECT_TRUE(again.voyage().isPaused());
+    EXPECT_EQ(part<SpeedLever>(again, "speedLever")->value(), int(again.voyage().world().ship->speed));
+    EXPECT_FALSE(part<QAction>(again, "resumeAction")->isEnabled()) << "it is under way again";
+    // The voyage goes on in its own file, and a new voyage drops it.
+    QTest::keyClick(again.focusWidget(), Qt::Key_P);
+    EXPECT_FALSE(again.voyage().isPaused());
+}
+
+TEST(WindowVoyages, AGameThatEndedIsNotResumable)
+{
+    QTemporaryDir data;
+    {
+        MainWindow w(testWindow(data));
+        showAndWait(w);
+        DialogAnswerer answerer;  // OK, then No: the window closes
+        w.voyage().world().ship->fuel = 0;
+        w.setSail();
+        w.onGameTick();
+        EXPECT_FALSE(w.isVisible());
+    }
+    MainWindow again(testWindow(data));
+    showAndWait(again);
+    EXPECT_FALSE(part<QAction>(again, "resumeAction")->isEnabled());
+}
+
+TEST(WindowVoyages, AWatchedVoyageSailsItsCommandsAndThePlayersAreInert)
+{
+    QTemporaryDir data;
+    RecordedGame game(21, 600);
+    const QString path = keepVoyage(data, game.log());
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    w.watchVoyage(path);
+    ASSERT_TRUE(w.isWatching());
+    EXPECT_TRUE(part<QLabel>(w, "statusLabel")->text().contains(QString::fromUtf8("Replay 1\u00d7 \u00b7 0:00 of ")))
+        << part<QLabel>(w, "statusLabel")->text().toStdString();
+    // The player's helm, lever and buttons do nothing to the replay.
+    const std::uint64_t before = stateHash(w.voyage().world());
+    QTest::mouseClick(part<QToolButton>(w, "goButton"), Qt::LeftButton);
+    QTest::keyClick(part<SpeedLever>(w, "speedLever"), Qt::Key_Up);
+    QTest::keyClick(w.focusWidget(), Qt::Key_G);
+    EXPECT_EQ(stateHash(w.voyage().world()), before);
+    // Faster, then to the end: the state the game ended with.
+    QTest::keyClick(w.focusWidget(), Qt::Key_Plus);
+    EXPECT_TRUE(part<QLabel>(w, "statusLabel")->text().contains(QString::fromUtf8("Replay 2\u00d7")));
+    QTest::keyClick(w.focusWidget(), Qt::Key_End);
+    EXPECT_EQ(stateHash(w.voyage().world()), stateHash(game.f.world));
+    EXPECT_EQ(part<SpeedLever>(w, "speedLever")->value(), int(game.f.ship().speed)) << "the lever shows the log's";
+    // Escape leaves for a new voyage on the chosen sea.
+    QTest::keyClick(w.focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w.isWatching());
+    EXPECT_TRUE(w.voyage().isUnderWay());
+    EXPECT_EQ(w.voyage().world().ship->ticks, 800);
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Home waters");
+}
+
+TEST(WindowVoyages, AVoyageThatNoLongerFitsStopsWithASentence)
+{
+    QTemporaryDir data;
+    RecordedGame game(22, 600);
+    VoyageLog log = game.log();
+    for (VoyageEvent &e : log.events)
+        if (e.kind == VoyageEvent::Kind::Check && e.tick == 50)
+            e.hash ^= 1;
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    DialogAnswerer answerer;
+    w.watchVoyage(keepVoyage(data, log));
+    QTest::keyClick(w.focusWidget(), Qt::Key_End);
+    EXPECT_EQ(answerer.seen, QStringList{"This voyage no longer fits this Sorvane at 0:10 (tick 50)."});
+    EXPECT_EQ(w.voyage().world().ship->ticksSailed, 50);
+    EXPECT_TRUE(w.isWatching());
+}
+
+TEST(WindowVoyages, AFileThatIsNotAVoyageIsToldAndThePlayGoesOn)
+{
+    QTemporaryDir data;
+    const QString path = data.filePath("not.voyage");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("{\"sorvane\":\"sorvane-voyage\",\"format\":9}\n");
+    file.close();
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    DialogAnswerer answerer;
+    w.watchVoyage(path);
+    EXPECT_EQ(answerer.seen, QStringList{"This voyage was written by a newer Sorvane (file format 9); this one reads "
+                                         "format 1."});
+    EXPECT_FALSE(w.isWatching());
+    EXPECT_TRUE(w.voyage().isUnderWay());
+}
+
+}  // namespace
