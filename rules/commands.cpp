@@ -64,6 +64,8 @@ void Voyage::buyFuel()
         ship->fuel += kFuelPortion;
         ship->money = addSaturated(ship->money, -kFuelPrice);
         showMoney();
+        view_.play(Sound::BuyFuel, ship->x);
+        cues_.refuelled();
     } else {
         view_.showMessage("You not buy more fuel");
     }
@@ -84,4 +86,5 @@ void Voyage::repairShip()
     ship->hull = kSoundHull;
     showHull();
     showMoney();
+    view_.play(Sound::Repair, ship->x);
 }

@@ -9,6 +9,8 @@ void Voyage::endGame(Outcome outcome, const char *sentence)
     world_.helmHeld = false;
     record(VoyageEvent::Kind::End, int(outcome), stateHash(world_));
     const Ship &ship = *world_.ship;
+    static constexpr Sound kSounds[] = {Sound::Won, Sound::LostReputation, Sound::Wreck, Sound::EmptyTank};
+    view_.play(kSounds[int(outcome)], ship.x);
     view_.showOutcome(VoyageEnd{outcome, ship.reputation / ship.ticks, ship.reputation, ship.ticksSailed, ship.money,
                                 ship.portsDocked, ship.hull, ship.fuel, QString::fromUtf8(sentence)});
     askNewGame();

@@ -2,6 +2,7 @@
 // What the rules need of the window: the status display, the port panel,
 // the timers, the dialogs and, for the helm, a frame and the event queue.
 // The window implements it with widgets; tests with a recorder.
+#include "rules/sound.h"
 #include "rules/voyage_end.h"
 
 #include <QString>
@@ -20,6 +21,8 @@ public:
     // A game ended: tells the player its sentence in a modal box, OK (and
     // whatever the window keeps of it), before "Play new game?" is asked.
     virtual void showOutcome(const VoyageEnd &end) = 0;
+    // An event of the sea is heard, from where it happened (x on the sea).
+    virtual void play(Sound sound, double x) = 0;
     virtual void runGameTimer(bool on) = 0;
     virtual void runFrameTimer(bool on) = 0;
     virtual void closeWindow() = 0;

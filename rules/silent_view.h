@@ -14,6 +14,7 @@ public:
     void showMessage(const QString &) override {}
     bool askYesNo(const QString &) override { return false; }
     void showOutcome(const VoyageEnd &) override {}
+    void play(Sound, double) override {}
     void runGameTimer(bool) override {}
     void runFrameTimer(bool) override {}
     void closeWindow() override {}

@@ -33,7 +33,7 @@ void Voyage::tick()
         return;
     ship->advance();
 
-    bool contact = false;
+    bool contact = false, rock = false, cloud = false;
     const std::size_t n = world_.objects.size();
     for (std::size_t i = 0; i < n; ++i) {
         SeaObject &o = *world_.objects[i];
@@ -44,6 +44,7 @@ void Voyage::tick()
         ship->reputation -= o.penalty;
         if (isHazard(o.kind)) {
             contact = true;
+            (o.kind == SeaObject::Kind::Cloud ? cloud : rock) = true;
             continue;
         }
         if (o.kind != SeaObject::Kind::Island || int(i) == ship->lastPort)
@@ -59,6 +60,8 @@ void Voyage::tick()
         ship->money = addSaturated(ship->money, kPortReward);
         showMoney();
         view_.enablePortPanel(true);
+        view_.play(Sound::Docking, o.x);
+        cues_.refuelled();
         if (ship->reputation < kLosingReputation) {
             loseGame(Outcome::LostReputation);
             return;
@@ -71,6 +74,8 @@ void Voyage::tick()
 
     if (!contact)
         ship->reputation += gain(*ship);
+    cues_.contacts(*ship, rock, cloud);
+    cues_.checkFuel(world_);
 
     showReputationAndPrice();
     showHull();

@@ -69,6 +69,7 @@ void Voyage::begin(const VoyageStart &start)
     ship.speed = start.speed;
     ship.heading = start.heading;
     lastStart_ = start;
+    cues_.reset();
     if (recorder_) {
         VoyageLog header;
         header.gameVersion = QStringLiteral(SORVANE_VERSION);

@@ -5,6 +5,7 @@
 #include "charts/sea_description.h"
 #include "rules/game_view.h"
 #include "rules/player_commands.h"
+#include "rules/sound_cues.h"
 #include "rules/voyage_log.h"
 #include "rules/voyage_end.h"
 #include "sea/world.h"
@@ -118,6 +119,7 @@ private:
 
     GameView &view_;
     VoyageRecorder *recorder_ = nullptr;
+    SoundCues cues_{view_};
     World world_;
     Chart chart_;
     VoyageStart lastStart_;

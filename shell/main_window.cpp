@@ -9,6 +9,7 @@
 #include "shell/playback.h"
 #include "shell/showing_hands.h"
 #include "shell/speed_lever.h"
+#include "sound/sound_player.h"
 #include "storage/record_store.h"
 #include "storage/voyage_writer.h"
 
@@ -23,7 +24,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 MainWindow::MainWindow(WindowOptions options)
     : options_(std::move(options)), voyage_(std::make_unique<Voyage>(*this, ImageList::loadGamePictures()))
@@ -66,6 +69,7 @@ MainWindow::MainWindow(WindowOptions options)
     flushTimer_->setInterval(3000);
     connect(flushTimer_, &QTimer::timeout, this, &MainWindow::flushVoyage);
     flushTimer_->start();
+    sounds_ = new SoundPlayer(this);
     createActions();
     connectEvents();
     guard([this] { voyage_->loadChart(options_.chart); });
@@ -143,6 +147,8 @@ void MainWindow::setUpSea()
     launching_ = false;
     if (!options_.replay.isEmpty())
         watchVoyage(options_.replay);
+    // The sound device opens on a thread of its own, after the first frame.
+    sounds_->start();
 }
 
 void MainWindow::startVoyage()
@@ -240,6 +246,13 @@ void MainWindow::showOutcome(const VoyageEnd &end)
     showMessage(end.sentence);
     if (end.outcome == Outcome::Won && added.rank > 0)
         openHallOfFame(added.entryId);
+}
+
+void MainWindow::play(Sound sound, double x)
+{
+    // Placed by where it happens: the left edge of the sea is -1, the right +1.
+    const double pan = std::clamp(x / kSeaSize.width() * 2 - 1, -1.0, 1.0);
+    sounds_->play(sound, std::isfinite(pan) ? float(pan) : 0.0f);
 }
 
 void MainWindow::runGameTimer(bool on)

@@ -14,6 +14,7 @@ class Board;
 class FrameTimer;
 class Playback;
 class ShowingHands;
+class SoundPlayer;
 class VoyageWriter;
 class Panel;
 class QAction;
@@ -62,6 +63,8 @@ public:
     void showHelp();
     void showAbout();
     void showHallOfFame();
+    // Settings > Play Sounds (and M): remembered between runs.
+    void setSoundsOn(bool on);
     // Voyages kept between runs: the one left under way, and any to watch.
     void resumeVoyage();
     void chooseVoyageToWatch();
@@ -78,6 +81,7 @@ public:
     void showMessage(const QString &text) override;
     bool askYesNo(const QString &question) override;
     void showOutcome(const VoyageEnd &end) override;
+    void play(Sound sound, double x) override;
     void runGameTimer(bool on) override;
     void runFrameTimer(bool on) override;
     void closeWindow() override;
@@ -138,13 +142,14 @@ private:
     std::unique_ptr<VoyageWriter> writer_;
     std::unique_ptr<ShowingHands> hands_;
     std::unique_ptr<Playback> playback_;  // while a recorded voyage is watched
+    SoundPlayer *sounds_;
     Board *board_;
     QTimer *gameTimer_, *flushTimer_;
     FrameTimer *frameTimer_;
     QLabel *statusLabel_;
     QAction *newVoyageAction_, *hallAction_, *pauseAction_, *quitAction_, *helpAction_, *aboutAction_, *aboutQtAction_;
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
-    QAction *resumeAction_, *watchAction_, *fasterAction_, *slowerAction_, *jumpAction_, *leaveAction_;
+    QAction *soundAction_, *resumeAction_, *watchAction_, *fasterAction_, *slowerAction_, *jumpAction_, *leaveAction_;
     QMenu *replayMenu_;
     int chosenMap_ = 0;  // the chart's map the player sails (a replay or a resume may sail another sea)
     bool launching_ = true;  // the voyage begun at start-up keeps the one to resume

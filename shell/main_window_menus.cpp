@@ -9,6 +9,7 @@
 #include "shell/hall_of_fame_dialog.h"
 #include "shell/playback.h"
 #include "shell/speed_lever.h"
+#include "sound/sound_player.h"
 #include "storage/player_name.h"
 #include "storage/record_store.h"
 
@@ -42,6 +43,8 @@ void MainWindow::createActions()
     pauseAction_->setCheckable(true);
     quitAction_ = makeAction(this, "&Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, "quitAction");
     resumeAction_ = makeAction(this, "&Resume Voyage", {}, "resumeAction");
+    soundAction_ = makeAction(this, "Play &Sounds", {Qt::Key_M}, "soundAction");
+    soundAction_->setCheckable(true);
     watchAction_ = makeAction(this, "&Watch Voyage\u2026", {}, "watchAction");
     fasterAction_ = makeAction(this, "&Faster", {Qt::Key_Plus, Qt::Key_Equal}, "fasterAction");
     slowerAction_ = makeAction(this, "&Slower", {Qt::Key_Minus}, "slowerAction");
@@ -63,6 +66,9 @@ void MainWindow::createActions()
     game->addAction(watchAction_);
     game->addSeparator();
     game->addAction(quitAction_);
+    QMenu *settings = menuBar()->addMenu("&Settings");
+    settings->setToolTipsVisible(true);  // why there is no sound, on the switch
+    settings->addAction(soundAction_);
     replayMenu_ = menuBar()->addMenu("&Replay");
     replayMenu_->addActions({fasterAction_, slowerAction_, jumpAction_});
     replayMenu_->addSeparator();
@@ -74,7 +80,7 @@ void MainWindow::createActions()
     help->addAction(aboutQtAction_);
     // A helm key held while a menu opens lets go, as if it went up: the menu
     // takes the keyboard, and its release would never reach the window.
-    for (QMenu *menu : {game, replayMenu_, help})
+    for (QMenu *menu : {game, settings, replayMenu_, help})
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::letGoOfHelmKey);
 
     // The port panel's keys, as clicks on its buttons: enabled as they are.
@@ -109,6 +115,13 @@ void MainWindow::connectEvents()
     connect(pauseAction_, &QAction::triggered, this, &MainWindow::togglePause);
     connect(hallAction_, &QAction::triggered, this, &MainWindow::showHallOfFame);
     connect(resumeAction_, &QAction::triggered, this, &MainWindow::resumeVoyage);
+    connect(soundAction_, &QAction::triggered, this, &MainWindow::setSoundsOn);
+    connect(sounds_, &SoundPlayer::unavailable, this, [this](const QString &why) {
+        soundAction_->setEnabled(false);
+        soundAction_->setToolTip(why);
+    });
+    soundAction_->setChecked(QSettings().value("sound/on", true).toBool());
+    sounds_->setMuted(!soundAction_->isChecked());
     connect(watchAction_, &QAction::triggered, this, &MainWindow::chooseVoyageToWatch);
     connect(fasterAction_, &QAction::triggered, this, [this] {
         playback_->faster();
@@ -172,6 +185,14 @@ QString MainWindow::seaName()
         return {};
     const QString name = voyage_->sea().name;
     return name.isEmpty() ? QString("Sea %1").arg(voyage_->map() + 1) : name;
+}
+
+void MainWindow::setSoundsOn(bool on)
+{
+    QSettings().setValue("sound/on", on);
+    sounds_->setMuted(!on);
+    soundAction_->setChecked(on);
+    statusBar()->showMessage(on ? "Sound on" : "Sound off", 2000);
 }
 
 void MainWindow::showHallOfFame()

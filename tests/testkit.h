@@ -25,6 +25,7 @@ public:
     int frames = 0, waits = 0, processed = 0;
     QStringList messages;              // every message, outcome and question, in order
     std::vector<VoyageEnd> ends;       // every end of a game, in order
+    std::vector<std::pair<Sound, double>> sounds;  // every sound and where, in order
     std::deque<bool> answers;          // for "Play new game?"; none left: defaultAnswer
     bool defaultAnswer = false;
     std::function<void()> onProcessEvents;  // what "the event queue" delivers
@@ -55,6 +56,7 @@ public:
         ends.push_back(end);
         messages << end.sentence;
     }
+    void play(Sound sound, double x) override { sounds.emplace_back(sound, x); }
     void runGameTimer(bool on) override { gameTimer = on; }
     void runFrameTimer(bool on) override { frameTimer = on; }
     void closeWindow() override { closed = true; }

@@ -61,7 +61,7 @@ TEST_F(Window, TheWindowIsTheBoardWithMenusAboveAndAStatusBarBelowAndKeepsItsSiz
     for (QAction *menu : w.menuBar()->actions())
         if (menu->isVisible())
             menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"&Game", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&Game", "&Settings", "&Help"}));
 }
 
 // The board below the menu bar is the picture the window showed before it

@@ -1,0 +1,47 @@
+#include "rules/sound_cues.h"
+
+#include "rules/voyage.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kTicksPerSecond = 1000 / kTickIntervalMs;
+// A unit of fuel carries the ship half a pixel, at any speed.
+constexpr double kPixelsPerFuel = 0.5;
+
+}  // namespace
+
+void SoundCues::reset()
+{
+    rockTicks_ = 0;
+    inCloud_ = false;
+    fuelLowTold_ = false;
+}
+
+void SoundCues::contacts(const Ship &ship, bool rock, bool cloud)
+{
+    rockTicks_ = rock ? rockTicks_ + 1 : 0;
+    if (rock && (rockTicks_ - 1) % kTicksPerSecond == 0)
+        view_.play(Sound::RockContact, ship.x);
+    if (cloud && !inCloud_)
+        view_.play(Sound::CloudEntry, ship.x);
+    inCloud_ = cloud;
+}
+
+void SoundCues::checkFuel(const World &world)
+{
+    const Ship &ship = *world.ship;
+    if (ship.inPort || fuelLowTold_)
+        return;
+    double nearest = INFINITY;
+    for (std::size_t i = 0; i < world.objects.size(); ++i) {
+        const SeaObject &o = *world.objects[i];
+        if (o.kind == SeaObject::Kind::Island && int(i) != ship.lastPort)
+            nearest = std::min(nearest, std::hypot(o.x - ship.x, o.y - ship.y));
+    }
+    if (std::isfinite(nearest) && ship.fuel * kPixelsPerFuel < nearest) {
+        fuelLowTold_ = true;
+        view_.play(Sound::FuelLow, ship.x);
+    }
+}
