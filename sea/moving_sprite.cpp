@@ -14,6 +14,6 @@ void MovingSprite::advance()
         stepCos_ = std::cos(a);
         stepSin_ = std::sin(a);
     }
-    x += stepCos_ * speed / 5;
-    y -= stepSin_ * speed / 5;  // y grows downward, so 90 degrees is up
+    x += stepCos_ * speed / kSpeedPerPixel;
+    y -= stepSin_ * speed / kSpeedPerPixel;  // y grows downward, so 90 degrees is up
 }
