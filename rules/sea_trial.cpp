@@ -130,7 +130,16 @@ SeaFigures SeaTrial::prove(int map, std::uint32_t first, int count)
 
 double difficultyOf(const SeaFigures &f)
 {
-    // Placeholder until the seas are measured.
-    return (1 - f.winShare()) * 10 + f.medianTicks / 1000.0 + (1 - f.fuelMargin / kFuelCapacity) +
-           (1 - f.hullMargin / kSoundHull);
+    // The difficulty of a sea, from 0 up (about 2 for the home waters): ten
+    // points for every seed it is lost on, as a share of the seeds; four for
+    // every clean win's time it takes beyond that (a clean win sails 1,500
+    // ticks, each 20 above the average, to make up the head start); two for
+    // a hull worn to nothing and one for a tank run dry on the way. A sea
+    // never won scores 17.
+    const double cleanWin = double(kStartUpHeadStart) * kWinningAverage / kCleanTickSurplus;
+    if (f.wins == 0)
+        return 10 + 4 + 2 + 1;
+    return 10 * (1 - f.winShare()) + 4 * std::max(0.0, f.medianTicks / cleanWin - 1) +
+           2 * (1 - std::clamp(f.hullMargin / kSoundHull, 0.0, 1.0)) +
+           (1 - std::clamp(f.fuelMargin / kFuelCapacity, 0.0, 1.0));
 }

@@ -38,6 +38,9 @@ constexpr double kProvedShare = 0.8;
 
 // The sea's difficulty, from its figures: see the definition.
 double difficultyOf(const SeaFigures &figures);
+// How far the difficulty of one sea moves between two sets of 20 seeds:
+// provisional.
+constexpr double kDifficultyNoise = 1.5;
 
 class SeaTrial {
 public:
