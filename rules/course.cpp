@@ -121,8 +121,11 @@ void CoursePlanner::gatherMovers(const World &world, int lastPort, double x, dou
         // could touch it: before that no course needs to look at it.
         int from = 1;
         const double touch = half * std::numbers::sqrt2 + kHazardMargin;
-        while (from <= kHorizon && from < goneAt &&
-               std::hypot(o.x + from * dx - x, o.y + from * dy - y) > from * kStep + touch)
+        auto apart = [&](int t) {
+            const double ax = o.x + t * dx - x, ay = o.y + t * dy - y, r = t * kStep + touch;
+            return ax * ax + ay * ay > r * r;
+        };
+        while (from <= kHorizon && from < goneAt && apart(from))
             ++from;
         movers_.push_back({o.x, o.y, dx, dy, half, from, goneAt, cost, port, int(i)});
     }
@@ -166,10 +169,13 @@ double CoursePlanner::interceptTicks(double x, double y, int t) const
 
 int CoursePlanner::goalHeading(const Start &s, int lastPort, int &target) const
 {
-    // The way round the rocks to the nearest still port, read on a ring.
-    int heading = s.heading;
-    double best = SeaRoutes::kUnreachable / 2;
-    for (int d = 0; d < 360; d += kHelmStep) {
+    // The way round the rocks to the nearest still port: the route's own
+    // heading, or where it has none (in a port's square), read on a ring.
+    int heading = routes_.headingFrom(s.x, s.y, lastPort);
+    double best = heading >= 0 ? -1 : SeaRoutes::kUnreachable / 2;
+    if (heading < 0)
+        heading = s.heading;
+    for (int d = 0; best >= 0 && d < 360; d += kHelmStep) {
         const double cost = routes_.costToPort(s.x + cos_[std::size_t(d)] * kGoalRing,
                                                s.y - sin_[std::size_t(d)] * kGoalRing, lastPort);
         if (cost < best) {
@@ -205,6 +211,17 @@ int CoursePlanner::goalHeading(const Start &s, int lastPort, int &target) const
     return heading;
 }
 
+double CoursePlanner::leavingCost(double x, double y) const
+{
+    // The ship docks where a drifting island's centre is; where a rock lies
+    // there, it sails off through the rock, to its nearest edge.
+    double cost = 0;
+    for (const SeaRoutes::Rock *r : rocks_)
+        if (inSquare(x, y, r->x, r->y, r->half))
+            cost += r->cost * (r->half - std::max(std::fabs(x - r->x), std::fabs(y - r->y)) + 1);
+    return cost;
+}
+
 CoursePlanner::Sailed CoursePlanner::sail(const Start &s, const Try &c, int lastPort) const
 {
     double x = s.x, y = s.y, fuel = s.fuel, time = 0, contacts = 0;
@@ -238,8 +255,10 @@ CoursePlanner::Sailed CoursePlanner::sail(const Start &s, const Try &c, int last
                 continue;
             const double mx = m->x + t * m->dx, my = m->y + t * m->dy;
             if (m->port) {
-                if (inSquare(x, y, mx, my, m->half - kDockInset))
+                if (inSquare(x, y, mx, my, m->half - kDockInset)) {
+                    contacts += leavingCost(mx, my);
                     return {contacts + time, contacts, true};
+                }
             } else if (inSquare(x, y, mx, my, m->half + kHazardMargin)) {
                 contacts += m->cost;
             }
@@ -252,19 +271,22 @@ CoursePlanner::Sailed CoursePlanner::sail(const Start &s, const Try &c, int last
     }
     // The rest of the way, to a still port or to meet a drifting island; a
     // way longer than the fuel left carries the ship is as bad as the empty
-    // tank it leads to.
+    // tank it leads to. A drifting island may leave the sea before the ship
+    // meets it, so a chase keeps a still port within reach where there is one.
     auto shortfall = [&](double length) { return std::max(0.0, length + kFuelReserveTicks - fuel / kBurn); };
     const SeaRoutes::Route route = routes_.routeFrom(x, y, lastPort);
+    const double stillShort = route.port >= 0 ? shortfall(route.length) : 0;
     double rest = SeaRoutes::kUnreachable;
     bool reaches = false;
     if (route.port >= 0) {
-        rest = routes_.costToPort(x, y, lastPort) + shortfall(route.length) * kShortfallCost;
-        reaches = shortfall(route.length) == 0;
+        rest = routes_.costToPort(x, y, lastPort) + stillShort * kShortfallCost;
+        reaches = stillShort == 0;
     }
     const double drifting = interceptTicks(x, y, kHorizon);
     if (drifting < SeaRoutes::kUnreachable) {
-        rest = std::min(rest, drifting + shortfall(drifting) * kShortfallCost);
-        reaches = reaches || shortfall(drifting) == 0;
+        const double driftShort = std::max(shortfall(drifting), stillShort);
+        rest = std::min(rest, drifting + driftShort * kShortfallCost);
+        reaches = reaches || driftShort == 0;
     }
     return {contacts + time + rest, contacts, reaches};
 }

@@ -66,6 +66,7 @@ private:
     };
     Sailed sail(const Start &s, const Try &c, int lastPort) const;
     Course waitWhenNothingReaches(Course best, int goal) const;
+    double leavingCost(double x, double y) const;
     double interceptTicks(double x, double y, int t) const;
 public:
     // The heading after one tick's helm steps from `from` toward `to`.

@@ -9,8 +9,6 @@
 
 namespace {
 
-// The field's grid: a node every 4 pixels over the whole sea.
-constexpr int kCell = 4;
 // Routes keep this far from a rock's square: the helm turns in steps, and
 // the ship's centre must stay out of the square.
 constexpr double kRockMargin = 3;
@@ -132,7 +130,8 @@ void SeaRoutes::buildField()
         Node &n = nodes_[std::size_t(item.node)];
         if (n.best[1].port >= 0 || n.best[0].port == item.port)
             continue;
-        n.best[n.best[0].port < 0 ? 0 : 1] = {item.cost, item.length, item.port, item.parent, -1};
+        n.best[n.best[0].port < 0 ? 0 : 1] = {item.cost, item.length, item.port,
+                                              ports_[std::size_t(item.port)].object, item.parent, -1};
         const int i = item.node % columns_, j = item.node / columns_;
         for (int k = 0; k < 8; ++k) {
             const int ni = i + di[k], nj = j + dj[k];
@@ -172,26 +171,7 @@ void SeaRoutes::aimAlongRoutes()
         }
 }
 
-int SeaRoutes::nodeNear(double x, double y) const
-{
-    // Rounded to the nearest node; the clamp comes first, so the sum is never negative.
-    const int i = int(std::clamp(x / kCell, 0.0, columns_ - 1.0) + 0.5);
-    const int j = int(std::clamp(y / kCell, 0.0, rows_ - 1.0) + 0.5);
-    return j * columns_ + i;
-}
 
-int SeaRoutes::headingFrom(double x, double y, int except) const
-{
-    return labelAt(nodeNear(x, y), except).heading;
-}
-
-const SeaRoutes::Label &SeaRoutes::labelAt(int node, int except) const
-{
-    const Node &n = nodes_[std::size_t(node)];
-    if (n.best[0].port >= 0 && ports_[std::size_t(n.best[0].port)].object == except)
-        return n.best[1];
-    return n.best[0];
-}
 
 double SeaRoutes::costToPort(double x, double y, int except) const
 {

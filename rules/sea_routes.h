@@ -7,6 +7,7 @@
 // SeaRoutes serves every voyage on its sea.
 #include "sea/world.h"
 
+#include <algorithm>
 #include <vector>
 
 // The captain weighs everything in ticks of clean sailing at full speed:
@@ -37,6 +38,8 @@ public:
         double length = kUnreachable;  // in pixels
     };
     static constexpr double kUnreachable = 1e9;
+    // The field's grid: a node every 4 pixels over the whole sea.
+    static constexpr int kCell = 4;
 
     explicit SeaRoutes(const World &world);
 
@@ -54,12 +57,13 @@ public:
     Route routeFrom(double x, double y, int except) const;
     // The heading (whole degrees) that follows that route a few grid
     // points ahead; -1 where it has none (in a port, or no route).
-    int headingFrom(double x, double y, int except) const;
+    int headingFrom(double x, double y, int except) const { return labelAt(nodeNear(x, y), except).heading; }
 
 private:
     struct Label {
         double cost = kUnreachable, length = kUnreachable;
         int port = -1;     // index into ports_
+        int object = -1;   // that port's index in the sea's objects
         int parent = -1;   // the next node on the way to the port
         int heading = -1;  // toward a node some steps on along the way
     };
@@ -68,8 +72,19 @@ private:
     };
     static std::vector<double> signatureOf(const World &world);
     void buildField();
-    const Label &labelAt(int node, int except) const;
-    int nodeNear(double x, double y) const;
+    // The label of a node for a voyage that may not dock at `except`.
+    const Label &labelAt(int node, int except) const
+    {
+        const Node &n = nodes_[std::size_t(node)];
+        return n.best[0].object == except ? n.best[1] : n.best[0];
+    }
+    int nodeNear(double x, double y) const
+    {
+        // Rounded to the nearest node; the clamp comes first, so the sum is never negative.
+        const int i = int(std::clamp(x / kCell, 0.0, columns_ - 1.0) + 0.5);
+        const int j = int(std::clamp(y / kCell, 0.0, rows_ - 1.0) + 0.5);
+        return j * columns_ + i;
+    }
     void aimAlongRoutes();
 
     std::vector<Rock> rocks_;

@@ -38,9 +38,12 @@ constexpr double kProvedShare = 0.8;
 
 // The sea's difficulty, from its figures: see the definition.
 double difficultyOf(const SeaFigures &figures);
-// How far the difficulty of one sea moves between two sets of 20 seeds:
-// provisional.
-constexpr double kDifficultyNoise = 1.5;
+// How far the difficulty of one sea moves from one set of 20 seeds to
+// another: twice the largest standard deviation measured over the shipped
+// seas, each sailed from ten sets (seeds 1 to 200), which was 1.30 (the
+// score's spread grows with the sea's difficulty: 0.2 to 0.4 for the easy
+// seas, 1.2 to 1.3 for the two hardest).
+constexpr double kDifficultyNoise = 2.6;
 
 class SeaTrial {
 public:
