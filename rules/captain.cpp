@@ -103,13 +103,9 @@ void Captain::actInPort(const Ship &ship, const CoursePlanner::Course &course)
 
 void Captain::steer(const Ship &ship, int heading)
 {
-    const int now = int(std::lround(std::fmod(ship.heading, 360.0)));
-    int diff = ((heading - now) % 360 + 540) % 360 - 180;
-    for (int i = 0; i < kHelmStepsPerTick && std::abs(diff) * 2 >= kHelmStep; ++i) {
-        const int step = diff > 0 ? kHelmStep : -kHelmStep;
-        hands_.turnHelm(step);
-        diff -= step;
-    }
+    const int steps = helmStepsToward(wholeHeading(ship.heading), heading);
+    for (int i = 0; i < std::abs(steps); ++i)
+        hands_.turnHelm(steps > 0 ? kHelmStep : -kHelmStep);
 }
 
 bool Captain::somethingWillBeRerolled() const

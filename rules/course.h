@@ -14,6 +14,13 @@
 // every kHelmPauseMs, about 3.6 times a tick.
 constexpr int kHelmStepsPerTick = 3;
 
+// A heading in whole degrees, 0 to 359.
+int wholeHeading(double heading);
+// The helm steps of one tick from heading `from` toward `to` (both whole
+// degrees, 0 to 359): the shorter way round, as many as come nearest, at
+// most kHelmStepsPerTick; positive counter-clockwise.
+int helmStepsToward(int from, int to);
+
 // What the planner counts for a course that loses the game.
 constexpr double kLosingCourse = 1e6;
 
@@ -53,6 +60,8 @@ private:
         int heading;
         bool inPort;
     };
+    // The heading after one tick's helm steps from `from` toward `to`.
+    static int turned(int from, int to);
     void gatherMovers(const World &world, int lastPort, double x, double y);
     int goalHeading(const Start &s, int lastPort, int &target) const;
     // A course tried: hold still for waitTicks, then hold `heading` for
@@ -68,11 +77,8 @@ private:
     Course waitWhenNothingReaches(Course best, int goal) const;
     double leavingCost(double x, double y) const;
     double interceptTicks(double x, double y, int t) const;
-public:
-    // The heading after one tick's helm steps from `from` toward `to`.
-    static int turned(int from, int to);
+    static double meetingTicks(const Mover &m, double x, double y, int t);
 
-private:
 
     const SeaRoutes &routes_;
     std::array<double, 360> cos_{}, sin_{};
