@@ -40,9 +40,9 @@ constexpr double kProvedShare = 0.8;
 double difficultyOf(const SeaFigures &figures);
 // How far the difficulty of one sea moves from one set of 20 seeds to
 // another: twice the largest standard deviation measured over the shipped
-// seas, each sailed from ten sets (seeds 1 to 200), which was 1.30 (the
-// score's spread grows with the sea's difficulty: 0.2 to 0.4 for the easy
-// seas, 1.2 to 1.3 for the two hardest).
+// seas, each sailed from ten sets (seeds 1 to 200), which was 1.28, rounded
+// up. The spread grows with the sea's difficulty: 0.2 to 0.3 for the easy
+// seas, 0.85 and 1.28 for the two hardest.
 constexpr double kDifficultyNoise = 2.6;
 
 class SeaTrial {
