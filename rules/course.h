@@ -40,8 +40,8 @@ public:
 
     explicit CoursePlanner(const SeaRoutes &routes);
 
-    // The best course for the ship of the world, which lies in port or at
-    // sea; lastPort is the port it may not dock at.
+    // The best course for the ship of the world, in port or at sea; the
+    // port it left last is the one it may not dock at.
     Course plan(const World &world);
 
 private:
