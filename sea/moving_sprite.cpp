@@ -41,6 +41,6 @@ void MovingSprite::advance()
         stepCos_ = d.cos;
         stepSin_ = d.sin;
     }
-    x += stepCos_ * speed / 5;
-    y -= stepSin_ * speed / 5;  // y grows downward, so 90 degrees is up
+    x += stepCos_ * speed / kSpeedPerPixel;
+    y -= stepSin_ * speed / kSpeedPerPixel;  // y grows downward, so 90 degrees is up
 }

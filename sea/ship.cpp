@@ -29,7 +29,7 @@ void Ship::advance()
         return;
     }
     if (fuel > 0) {
-        fuel -= std::fabs(speed / 2.5);  // the last step is made in full
+        fuel -= std::fabs(speed / kSpeedPerFuel);  // the last step is made in full
         MovingSprite::advance();
     }
 }

@@ -9,6 +9,9 @@ constexpr int kFuelCapacity = 500;
 constexpr double kSoundHull = 100;  // an intact hull; 0 or less is a wreck
 constexpr double kStartX = 50, kStartY = 50;
 constexpr double kStartSpeed = 5;  // the speed lever's start position
+constexpr double kFullSpeed = 5;   // the lever's last position
+// A step at sea burns |speed| / 2.5 fuel: a unit carries the ship half a pixel.
+constexpr double kSpeedPerFuel = 2.5;
 
 // The average reputation is reputation / ticks, and a game starts with
 // reputation 0 over a head start of ticks: the average starts at 0 and

@@ -1,5 +1,7 @@
 # The chart checker answers for a good chart, a faulty one and a missing
-# file exactly as the game would, and prints nothing but its answer.
+# file exactly as the game would, warns of what makes a sea hard or
+# impossible, proves seas with the reference captain, and prints nothing but
+# its answer.
 function(check args expected_rc expected_out)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_RUNTIME_DIR --unset=QT_QPA_PLATFORM
                           ${CHECKER} ${args}
@@ -21,12 +23,34 @@ file(MAKE_DIRECTORY ${dir})
 file(WRITE ${dir}/no_wether.xml "<S><MAPS><M><ISLES><I x='1' y='1'/></ISLES></M></MAPS></S>")
 file(WRITE ${dir}/broken.xml "<S>\n<MAPS>\n</S>\n")
 file(WRITE ${dir}/two.xml "<S><MAPS><M wether='0'/><M wether='1'><ISLES><I x='1' y='1'/></ISLES></M></MAPS></S>")
+file(WRITE ${dir}/quick.xml "<S><MAPS><M name='Quick' wether='0'><ISLES><I x='50' y='50'/><I x='150' y='50'/></ISLES></M></MAPS></S>")
+file(WRITE ${dir}/lonely.xml "<S><MAPS><M name='Lonely' wether='1'><ISLES><I x='50' y='50'/></ISLES></M></MAPS></S>")
+file(WRITE ${dir}/odd.xml "<S><MAPS><M wether='0'><ISLES><I x='50' y='50'/><I x='150' y='60'/><I x='470' y='350'/>"
+                          "<I x='-20' y='100'/></ISLES><SHELFS><R x='150' y='65' range='30' damage='4' type='0'/>"
+                          "<R x='200' y='400' range='30' damage='1' type='0'/></SHELFS></M></MAPS></S>")
 file(COPY_FILE ${SOURCE}/sorvane.xml ${dir}/-x.xml)
 # A name that is not valid UTF-8 (byte 0xFF), made by the shell.
 execute_process(COMMAND sh -c "cp '${SOURCE}/sorvane.xml' \"$(printf 'odd\\377.xml')\"" WORKING_DIRECTORY ${dir})
 
 check("${SOURCE}/sorvane.xml" 0 "^map 0: 9 islands, 9 rocks, 3 clouds\n$")
-check("--map;1;${dir}/two.xml" 0 "^map 1: 1 islands, 0 rocks, 1 clouds\n$")
+check("--map;1;${dir}/two.xml" 0
+      "^map 1: 1 islands, 0 rocks, 1 clouds\nmap 1: warning: 1 island\\(s\\): the sea can never be won \\(no second port pays\\)\n$")
+check("${dir}/odd.xml" 0 "^map 0: 4 islands, 2 rocks, 0 clouds
+map 0: warning: port 2 at \\(470, 350\\) is out of reach: no chain of hops \\(150 px from the start, then 250 px on a full tank\\) leads there
+map 0: warning: island 1 at \\(150, 60\\) lies under rock 0: every stay there costs hull
+map 0: warning: island 3 at \\(-20, 100\\) starts outside the sea: it will drift
+map 0: warning: rock 1 at \\(200, 400\\) starts outside the sea: it will drift
+$")
+# Proofs: a table row a map and a closing line; exit 1 when a sea is won on
+# fewer than 80 % of the seeds.
+check("--prove;--seeds;3;${dir}/quick.xml" 0
+      "^map  sea    wins   median  fuel  hull  lost most to  difficulty\n  0  Quick   3/3 +[0-9]+ +[0-9]+   100  -  +[0-9.]+\n1 of 1 seas won on at least 80 % of 3 seeds\n$")
+check("--prove;--seeds;1;${dir}/lonely.xml" 1
+      "\n  0  Lonely   0/1 +- +- +-  out of time +17.00\nmap 0: warning: 1 island\\(s\\): .*\n0 of 1 seas won on at least 80 % of 1 seeds\n$")
+check("--prove;--map;0;--seeds;2;${SOURCE}/sorvane.xml" 0 "\n  0  Home waters   2/2 .*\n1 of 1 seas won")
+check("--prove;--map;12345;${SOURCE}/sorvane.xml" 1 "^List index out of bounds \\(12345\\)\n$")
+check("--prove;--png;${dir}/x.png;${dir}/quick.xml" 2 "^$")
+check("--prove;--seeds;0;${dir}/quick.xml" 2 "^$")
 check("--map;2;${dir}/two.xml" 1 "^List index out of bounds \\(2\\)\n$")
 check("--;${dir}/-x.xml" 0 "^map 0: 9 islands")
 check("${dir}/no_wether.xml" 1 "^Could not convert variant of type \\(Null\\) into type \\(Integer\\)\n$")

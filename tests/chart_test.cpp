@@ -231,30 +231,3 @@ TEST(Chart, TheShippedChartIsPlayable)
 }
 
 }  // namespace
-
-namespace {
-
-// A steady captain shuttles between the first two ports at full speed,
-// filling the tank at each: the shipped chart must let them win.
-TEST(Chart, TheShippedChartCanBeWon)
-{
-    VoyageFixture f;
-    f.startShippedChart(2026);
-    Ship &ship = f.ship();
-    int target = 1;
-    for (int tick = 0; tick < 20000 && f.view.messages.isEmpty(); ++tick) {
-        if (ship.inPort) {
-            while (ship.money > 50 && ship.fuel < ship.fuelCapacity)
-                f.voyage.buyFuel();
-            target = ship.lastPort == 0 ? 1 : 0;
-            if (ship.ticksInPort > 5)
-                f.voyage.setSail();
-        }
-        const SeaObject &port = f.object(target);
-        ship.heading = std::atan2(ship.y - port.y, port.x - ship.x) * 180 / M_PI;
-        f.voyage.tick();
-    }
-    EXPECT_EQ(f.view.messages.value(0), "You are winner!");
-}
-
-}  // namespace

@@ -1,39 +1,88 @@
 // The chart checker: loads a chart and builds a map of it as the game does.
 //   sorvane-chart [--map N] [--png OUT] [--seed N] [--] FILE
-// prints "map N: I islands, R rocks, C clouds"; with --png it also draws the
-// map with the ship in port. On an error it prints the text of the game's
-// error box and exits 1. It only reads, so it needs no display.
+// prints "map N: I islands, R rocks, C clouds" and the sea's warnings; with
+// --png it also draws the map with the ship in port.
+//   sorvane-chart --prove [--seeds N] [--map M] [--] FILE
+// sails each map (or map M) with the reference captain from seeds 1 to N
+// and prints a table of how it fared; it exits 1 when a map is won on fewer
+// than 80 % of the seeds. On an error it prints the text of the game's error
+// box and exits 1. It only reads, so it needs no display.
 #include "base/command_line.h"
 #include "base/errors.h"
 #include "charts/level.h"
 #include "display/surface.h"
 #include "sea/frame.h"
+#include "tools/chart_report.h"
 
 #include <QFile>
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <exception>
 
+namespace {
+
+void print(const std::string &line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// Sails maps first to last; true when each is won often enough.
+bool proveMaps(Chart &&chart, int first, int last, int seeds)
+{
+    SeaTrial trial(std::move(chart));
+    if (last < 0)
+        last = trial.mapCount() - 1;
+    trial.freshSea(first);  // a map that is not there fails before the table
+    int width = 3;
+    for (int m = first; m <= last; ++m)
+        width = std::max(width, int(trial.mapName(m).toUtf8().size()));
+    print(proofHeading(width));
+    std::vector<std::string> warnings;
+    int proved = 0;
+    for (int m = first; m <= last; ++m) {
+        const std::vector<std::string> lines = surveyLines(m, surveySea(trial.freshSea(m)));
+        warnings.insert(warnings.end(), lines.begin(), lines.end());
+        const SeaFigures f = trial.prove(m, 1, seeds);
+        print(proofRow(m, trial.mapName(m).toStdString(), width, f));
+        proved += f.winShare() >= kProvedShare;
+    }
+    for (const std::string &w : warnings)
+        print(w);
+    const int maps = last - first + 1;
+    print(std::to_string(proved) + " of " + std::to_string(maps) + " seas won on at least " +
+          std::to_string(int(kProvedShare * 100)) + " % of " + std::to_string(seeds) + " seeds");
+    return proved == maps;
+}
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Checks a Sorvane chart as the game reads it.");
-    const QCommandLineOption map("map", "Check map N instead of map 0.", "N");
+    const QCommandLineOption map("map", "Check map N instead of map 0 (with --prove: only map N).", "N");
     const QCommandLineOption png("png", "Also draw the map, with the ship in port, into OUT.", "OUT");
     const QCommandLineOption seed("seed", "Place the clouds from seed N (default: the clock).", "N");
-    parser.addOptions({map, png, seed});
+    const QCommandLineOption prove("prove", "Sail every map with the reference captain and tell how it fared.");
+    const QCommandLineOption seeds("seeds", "With --prove: sail from seeds 1 to N (default 20).", "N");
+    parser.addOptions({map, png, seed, prove, seeds});
     parser.addPositionalArgument("FILE", "The chart to check.");
     if (const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane-chart",
                                           "sorvane-chart " SORVANE_VERSION, 2);
         code >= 0)
         return code;
-    long long mapNumber = 0;
+    long long mapNumber = 0, seedCount = 20;
     long long seedValue = std::chrono::steady_clock::now().time_since_epoch().count();
     if (!wholeNumberOption(parser, map, "sorvane-chart", mapNumber) ||
-        !wholeNumberOption(parser, seed, "sorvane-chart", seedValue))
+        !wholeNumberOption(parser, seed, "sorvane-chart", seedValue) ||
+        !wholeNumberOption(parser, seeds, "sorvane-chart", seedCount))
         return 2;
-    if (parser.positionalArguments().size() != 1 || mapNumber < INT_MIN || mapNumber > INT_MAX) {
+    const bool proving = parser.isSet(prove);
+    if (parser.positionalArguments().size() != 1 || mapNumber < INT_MIN || mapNumber > INT_MAX ||
+        (proving && (parser.isSet(png) || parser.isSet(seed) || seedCount < 1 || seedCount > 100000))) {
         std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
         return 2;
     }
@@ -49,6 +98,10 @@ int main(int argc, char **argv)
                 break;
             }
         chart.loadFile(native);
+        if (proving) {
+            const int only = parser.isSet(map) ? int(mapNumber) : -1;
+            return proveMaps(std::move(chart), only < 0 ? 0 : only, only, int(seedCount)) ? 0 : 1;
+        }
         World world(ImageList::loadGamePictures());
         buildSea(chart, world, int(mapNumber), std::uint32_t(seedValue));
         const MapCounts c = countKinds(world);
@@ -59,6 +112,8 @@ int main(int argc, char **argv)
                 throw Error("Cannot write " + parser.value(png).toStdString());
         }
         std::printf("map %lld: %d islands, %d rocks, %d clouds\n", mapNumber, c.islands, c.rocks, c.clouds);
+        for (const std::string &line : surveyLines(int(mapNumber), surveySea(world)))
+            print(line);
         return 0;
     } catch (const std::exception &e) {
         std::printf("%s\n", errorBoxText(e.what()).c_str());

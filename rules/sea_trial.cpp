@@ -1,0 +1,132 @@
+#include "rules/sea_trial.h"
+
+#include "rules/silent_view.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+// No window: the trial keeps how the game ended and declines a new one.
+class SeaTrial::QuietView : public SilentView {
+public:
+    std::optional<Outcome> outcome;
+    void showOutcome(const VoyageEnd &end) override { outcome = end.outcome; }
+};
+
+const char *finishName(Finish finish)
+{
+    switch (finish) {
+    case Finish::Won:
+        return "won";
+    case Finish::LostReputation:
+        return "reputation";
+    case Finish::LostWreck:
+        return "wreck";
+    case Finish::LostFuel:
+        return "fuel";
+    case Finish::OutOfTime:
+        return "out of time";
+    }
+    return "";
+}
+
+SeaTrial::SeaTrial(Chart &&chart)
+    : view_(std::make_unique<QuietView>()),
+      voyage_(std::make_unique<Voyage>(*view_, ImageList::loadGamePictures())),
+      captain_(std::make_unique<Captain>(*voyage_, *voyage_))
+{
+    voyage_->setChart(std::move(chart));
+}
+
+SeaTrial::~SeaTrial() = default;
+
+int SeaTrial::mapCount()
+{
+    return voyage_->mapCount();
+}
+
+QString SeaTrial::mapName(int map)
+{
+    return voyage_->mapName(map);
+}
+
+const World &SeaTrial::freshSea(int map)
+{
+    voyage_->start(map, 1);
+    return voyage_->world();
+}
+
+TrialVoyage SeaTrial::sail(int map, std::uint32_t seed)
+{
+    view_->outcome.reset();
+    voyage_->start(map, seed);
+    const Ship &ship = *voyage_->world().ship;
+    TrialVoyage v;
+    v.leastFuel = ship.fuel;
+    v.leastHull = ship.hull;
+    while (voyage_->isUnderWay() && ship.ticksSailed < kTrialTicks) {
+        captain_->act();
+        const bool atSea = !ship.inPort;
+        const int port = ship.lastPort;
+        const double fuel = ship.fuel;
+        voyage_->tick();
+        if (atSea && ship.inPort && ship.lastPort != port) {
+            ++v.dockings;
+            v.leastFuel = std::min(v.leastFuel, fuel);
+        }
+        v.leastHull = std::min(v.leastHull, ship.hull);
+    }
+    v.ticks = ship.ticksSailed;
+    if (view_->outcome) {
+        const Finish finishes[] = {Finish::Won, Finish::LostReputation, Finish::LostWreck, Finish::LostFuel};
+        v.finish = finishes[int(*view_->outcome)];
+    }
+    return v;
+}
+
+SeaFigures SeaTrial::prove(int map, std::uint32_t first, int count)
+{
+    SeaFigures f;
+    f.seeds = count;
+    std::vector<int> winTicks;
+    std::map<Finish, int> losses;
+    for (int i = 0; i < count; ++i) {
+        const TrialVoyage v = sail(map, first + std::uint32_t(i));
+        if (v.finish != Finish::Won) {
+            ++losses[v.finish];
+            continue;
+        }
+        f.fuelMargin = winTicks.empty() ? v.leastFuel : std::min(f.fuelMargin, v.leastFuel);
+        f.hullMargin = winTicks.empty() ? v.leastHull : std::min(f.hullMargin, v.leastHull);
+        winTicks.push_back(v.ticks);
+    }
+    f.wins = int(winTicks.size());
+    if (!winTicks.empty()) {
+        std::sort(winTicks.begin(), winTicks.end());
+        const std::size_t n = winTicks.size();
+        f.medianTicks = (winTicks[(n - 1) / 2] + winTicks[n / 2]) / 2;
+    }
+    int most = 0;
+    for (const auto &[finish, n] : losses)  // in the order of Finish: ties go to the first
+        if (n > most) {
+            most = n;
+            f.commonLoss = finish;
+        }
+    return f;
+}
+
+double difficultyOf(const SeaFigures &f)
+{
+    // The difficulty of a sea, from 0 up (about 2 for the home waters): ten
+    // points for every seed it is lost on, as a share of the seeds; four for
+    // every clean win's time it takes beyond that (a clean win sails 1,500
+    // ticks, each 20 above the average, to make up the head start); two for
+    // a hull worn to nothing and one for a tank run dry on the way. A sea
+    // never won scores 17.
+    const double cleanWin = double(kStartUpHeadStart) * kWinningAverage / kCleanTickSurplus;
+    if (f.wins == 0)
+        return 10 + 4 + 2 + 1;
+    return 10 * (1 - f.winShare()) + 4 * std::max(0.0, f.medianTicks / cleanWin - 1) +
+           2 * (1 - std::clamp(f.hullMargin / kSoundHull, 0.0, 1.0)) +
+           (1 - std::clamp(f.fuelMargin / kFuelCapacity, 0.0, 1.0));
+}

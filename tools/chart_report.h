@@ -1,0 +1,14 @@
+#pragma once
+// The chart checker's words: a sea's warnings, and the table of a proof.
+#include "charts/sea_survey.h"
+#include "rules/sea_trial.h"
+
+#include <string>
+#include <vector>
+
+// The survey's notes of map `map`, one line each: "map N: warning: ...".
+std::vector<std::string> surveyLines(int map, const SeaSurvey &survey);
+
+// The proof's table: a heading, then a row a map as it is proved.
+std::string proofHeading(int nameWidth);
+std::string proofRow(int map, const std::string &name, int nameWidth, const SeaFigures &figures);
