@@ -204,13 +204,11 @@ VoyageEvent eventFrom(const QByteArray &line, int number)
 VoyageLog parseVoyage(const QByteArray &bytes)
 {
     QList<QByteArray> lines = bytes.split('\n');
-    if (lines.size() < 2)
-        refuse(lines.value(0).trimmed().isEmpty() ? tr("This is not a voyage file.")
-                                                 : tr("The voyage file ends in the middle of line 1."));
-    if (!lines.last().isEmpty())
+    VoyageLog log = headerFrom(lines.first());
+    // Every line ends with a line break: a file cut short ends without one.
+    if (lines.size() < 2 || !lines.last().isEmpty())
         refuse(tr("The voyage file ends in the middle of line %1.").arg(lines.size()));
     lines.removeLast();
-    VoyageLog log = headerFrom(lines.first());
     bool ended = false, answered = false;
     for (int i = 1; i < lines.size(); ++i) {
         const int number = i + 1;

@@ -67,3 +67,12 @@ execute_process(COMMAND sh -c "'${CHECKER}' \"$(printf 'odd\\377.xml')\"" WORKIN
 if(NOT rc EQUAL 0 OR NOT out MATCHES "^map 0: 9 islands")
   message(FATAL_ERROR "a name that is not UTF-8: exit ${rc}\n${out}")
 endif()
+
+# A recorded voyage sailed again: a golden replay fits; one with a check
+# altered stops where it no longer fits; a file that is no voyage says why.
+check("--verify-replay;${SOURCE}/tests/replays/map00.voyage" 0 "^ok: won at tick [0-9]+, hash [0-9a-f]+\n$")
+file(READ ${SOURCE}/tests/replays/map00.voyage voyage)
+string(REGEX REPLACE "\\[50,\"check\",\"[0-9a-f]+\"\\]" "[50,\"check\",\"0000000000000000\"]" altered "${voyage}")
+file(WRITE ${dir}/altered.voyage "${altered}")
+check("--verify-replay;${dir}/altered.voyage" 1 "^desync at tick 50: expected 0000000000000000 got [0-9a-f]+\n$")
+check("--verify-replay;${dir}/two.xml" 1 "^This is not a voyage file.\n$")

@@ -5,13 +5,19 @@
 //   sorvane-chart --prove [--seeds N] [--map M] [--] FILE
 // sails each map (or map M) with the reference captain from seeds 1 to N
 // and prints a table of how it fared; it exits 1 when a map is won on fewer
-// than 80 % of the seeds. On an error it prints the text of the game's error
-// box and exits 1. It only reads, so it needs no display.
+// than 80 % of the seeds.
+//   sorvane-chart --verify-replay FILE
+// sails a recorded voyage again and prints "ok: won at tick T, hash H" (or
+// how else it ended or stopped), or "desync at tick T: expected H got H";
+// it exits 1 on a desync or a file that cannot be sailed.
+// On an error it prints the text of the game's error box and exits 1. It
+// only reads, so it needs no display.
 #include "base/command_line.h"
 #include "base/errors.h"
 #include "charts/level.h"
 #include "display/surface.h"
 #include "sea/frame.h"
+#include "storage/voyage_check.h"
 #include "tools/chart_report.h"
 
 #include <QFile>
@@ -68,7 +74,9 @@ int main(int argc, char **argv)
     const QCommandLineOption seed("seed", "Place the clouds from seed N (default: the clock).", "N");
     const QCommandLineOption prove("prove", "Sail every map with the reference captain and tell how it fared.");
     const QCommandLineOption seeds("seeds", "With --prove: sail from seeds 1 to N (default 20).", "N");
-    parser.addOptions({map, png, seed, prove, seeds});
+    const QCommandLineOption verify("verify-replay", "Sail the voyage recorded in FILE again and tell whether it fits.",
+                                    "FILE");
+    parser.addOptions({map, png, seed, prove, seeds, verify});
     parser.addPositionalArgument("FILE", "The chart to check.");
     if (const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane-chart",
                                           "sorvane-chart " SORVANE_VERSION, 2);
@@ -80,6 +88,15 @@ int main(int argc, char **argv)
         !wholeNumberOption(parser, seed, "sorvane-chart", seedValue) ||
         !wholeNumberOption(parser, seeds, "sorvane-chart", seedCount))
         return 2;
+    if (parser.isSet(verify)) {
+        if (!parser.positionalArguments().isEmpty() || parser.isSet(prove)) {
+            std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+            return 2;
+        }
+        const VoyageCheck check = checkVoyageFile(parser.value(verify), ImageList::loadGamePictures());
+        print(check.line.toStdString());
+        return check.fits ? 0 : 1;
+    }
     const bool proving = parser.isSet(prove);
     if (parser.positionalArguments().size() != 1 || mapNumber < INT_MIN || mapNumber > INT_MAX ||
         (proving && (parser.isSet(png) || parser.isSet(seed) || seedCount < 1 || seedCount > 100000))) {
