@@ -1,5 +1,6 @@
 // Reading charts and building map 0: the shipped chart, a map of 100,000
 // rocks, and a 20 MB chart.
+#include "charts/sea_thumbnail.h"
 #include "charts/xml_reader.h"
 #include "sea_of.h"
 
@@ -41,3 +42,16 @@ static void BM_Parse20MB(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Parse20MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The sea chooser's pictures: every shipped sea built, drawn and made small.
+static void BM_ThumbnailsOfTheShippedSeas(benchmark::State &state)
+{
+    Chart chart;
+    chart.loadFile(shippedChartPath());
+    const std::shared_ptr<const ImageList> pictures = ImageList::loadGamePictures();
+    for (auto _ : state)
+        for (int map = 0; map < chart.mapCount(); ++map)
+            benchmark::DoNotOptimize(seaThumbnail(chart, map, pictures, QSize(160, 122)));
+    state.counters["seas"] = chart.mapCount();
+}
+BENCHMARK(BM_ThumbnailsOfTheShippedSeas)->Unit(benchmark::kMillisecond);

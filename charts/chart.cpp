@@ -51,6 +51,17 @@ QString Chart::mapName(int map)
     return name ? QString::fromUtf8(name->data(), qsizetype(name->size())) : QString();
 }
 
+std::optional<int> Chart::mapDifficulty(int map)
+{
+    if (map < 0 || map >= mapCount())
+        return std::nullopt;
+    XmlTree &doc = *document_;
+    const auto text = doc.attribute(doc.child(doc.childNamed(doc.root(), "MAPS"), map), "difficulty");
+    if (!text || text->size() != 1 || (*text)[0] < '1' || (*text)[0] > '5')
+        return std::nullopt;
+    return (*text)[0] - '0';
+}
+
 QString chartFileNameFor(const QString &programDir)
 {
     const QDir dir(programDir);

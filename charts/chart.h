@@ -25,6 +25,9 @@ public:
     // carries in its "name" attribute (empty when it has none or is not there).
     int mapCount();
     QString mapName(int map);
+    // The difficulty a map says it has, one to five marks ("difficulty"),
+    // or none.
+    std::optional<int> mapDifficulty(int map);
 
 private:
     std::optional<XmlTree> document_;

@@ -115,6 +115,12 @@ SeaFigures SeaTrial::prove(int map, std::uint32_t first, int count)
     return f;
 }
 
+int difficultyMarks(double difficulty)
+{
+    const double bounds[] = {2.0, 2.6, 4.0, 6.0};
+    return 1 + int(std::count_if(std::begin(bounds), std::end(bounds), [&](double b) { return difficulty > b; }));
+}
+
 double difficultyOf(const SeaFigures &f)
 {
     // The difficulty of a sea, from 0 up (about 2 for the home waters): ten

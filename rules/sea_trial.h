@@ -38,6 +38,12 @@ constexpr double kProvedShare = 0.8;
 
 // The sea's difficulty, from its figures: see the definition.
 double difficultyOf(const SeaFigures &figures);
+// The difficulty as the sea chooser shows it, one to five marks, and as a
+// chart's map carries it in its "difficulty" attribute (the proof of the
+// shipped seas checks that each carries its own): up to 2 one mark (the
+// home waters' ease), up to 2.6 two, 4 three, 6 four, beyond five.
+int difficultyMarks(double difficulty);
+
 // How far the difficulty of one sea moves from one set of 20 seeds to
 // another: twice the largest standard deviation measured over the shipped
 // seas, each sailed from ten sets (seeds 1 to 200), which was 1.28, rounded

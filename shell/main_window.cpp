@@ -6,6 +6,7 @@
 #include "shell/guard.h"
 #include "shell/panel.h"
 #include "shell/sea_view.h"
+#include "rules/captain.h"
 #include "shell/playback.h"
 #include "shell/showing_hands.h"
 #include "shell/speed_lever.h"
@@ -80,8 +81,9 @@ MainWindow::MainWindow(WindowOptions options)
 
 MainWindow::~MainWindow()
 {
-    // The replay lets go of the voyage first; then the sea objects, then the
+    // The captain and the replay let go of the voyage first; then the sea objects, then the
     // frame timer; the engine frees the ship last, with the voyage.
+    captain_.reset();
     playback_.reset();
     voyage_->setRecorder(nullptr);
     voyage_->clearSea();
@@ -166,7 +168,14 @@ void MainWindow::drawFrame()
         emit presented();
 }
 
-void MainWindow::onGameTick() { guard([this] { voyage_->tick(); }); }
+void MainWindow::onGameTick()
+{
+    guard([this] {
+        if (captain_)
+            captain_->act();  // the demo: the captain's commands before each tick
+        voyage_->tick();
+    });
+}
 
 // The player's hands: inert while somebody else has the helm.
 void MainWindow::holdHelm(Panel *helm)
@@ -202,6 +211,10 @@ void MainWindow::newVoyage()
         leaveReplay();
         return;
     }
+    if (captain_) {
+        endDemo();
+        return;
+    }
     guard([this] {
         if (!voyage_->isUnderWay() || askYesNo("Abandon this voyage and start a new one?"))
             voyage_->newGame();
@@ -216,8 +229,8 @@ void MainWindow::showRepairPrice(int price) { board_->showRepairPrice(price); }
 
 void MainWindow::showMessage(const QString &text)
 {
-    if (playback_) {
-        statusBar()->showMessage(text, 5000);  // a replay is watched, not answered
+    if (!playerHasTheHelm()) {
+        statusBar()->showMessage(text, 5000);  // a replay or a demo is watched, not answered
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
@@ -228,6 +241,8 @@ bool MainWindow::askYesNo(const QString &question)
 {
     if (playback_)
         return false;  // the replay ends with its game
+    if (captain_)
+        return true;  // the demo sails on
     QMessageBox box(QMessageBox::Question, "Confirm", question, QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
 }
@@ -235,8 +250,8 @@ bool MainWindow::askYesNo(const QString &question)
 void MainWindow::showOutcome(const VoyageEnd &end)
 {
     updateActions();  // no voyage under way while the boxes are open
-    if (playback_) {
-        statusBar()->showMessage(end.sentence);
+    if (!playerHasTheHelm()) {
+        statusBar()->showMessage(end.sentence, 5000);  // not the player's: not recorded
         return;
     }
     flushVoyage();  // the replay the hall points to is whole
@@ -269,7 +284,7 @@ void MainWindow::runFrameTimer(bool on)
 
 void MainWindow::closeWindow()
 {
-    if (!playback_)
+    if (playerHasTheHelm())
         close();
 }
 
@@ -277,11 +292,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     closing_ = true;
     gameTimer_->stop();
-    // A game under way is kept to resume at the next start.
-    if (!playback_ && voyage_->isUnderWay() && !writer_->currentFile().isEmpty()) {
+    // A game of the player's under way is kept to resume at the next start.
+    if (playerHasTheHelm() && voyage_->isUnderWay() && !writer_->currentFile().isEmpty()) {
         voyage_->recordStop();
         QSettings().setValue("voyage/resumable", writer_->currentFile());
-    } else if (!playback_) {
+    } else if (playerHasTheHelm()) {
         QSettings().remove("voyage/resumable");
     }
     writer_->flush();

@@ -11,6 +11,7 @@
 #include <optional>
 
 class Board;
+class Captain;
 class FrameTimer;
 class Playback;
 class ShowingHands;
@@ -71,6 +72,11 @@ public:
     void watchVoyage(const QString &path);
     void leaveReplay();
     bool isWatching() const { return playback_ != nullptr; }
+    // The seas of the chart, to choose one; the captain's demo.
+    void chooseSea();
+    void startDemo();
+    void endDemo();
+    bool isDemo() const { return captain_ != nullptr; }
 
     // GameView
     void showMoney(int money) override;
@@ -126,7 +132,11 @@ private:
     QString playerName() const;
     // The player's own commands reach the voyage only while nobody else has
     // the helm (a recorded voyage being watched).
-    bool playerHasTheHelm() const { return !playback_; }
+    bool playerHasTheHelm() const { return !playback_ && !captain_; }
+    // Starts a voyage on the chart's map in place of the one sailed now,
+    // asking first when one is under way; false when the player keeps it.
+    // A voyage not recorded (the demo's) is kept nowhere.
+    bool sailOn(int map, bool recorded = true);
     QString voyagesFolder() const;
     // The file of the voyage left under way when the game last closed, if
     // it is there to resume.
@@ -142,6 +152,7 @@ private:
     std::unique_ptr<VoyageWriter> writer_;
     std::unique_ptr<ShowingHands> hands_;
     std::unique_ptr<Playback> playback_;  // while a recorded voyage is watched
+    std::unique_ptr<Captain> captain_;    // while the captain sails the demo
     SoundPlayer *sounds_;
     Board *board_;
     QTimer *gameTimer_, *flushTimer_;
@@ -149,7 +160,7 @@ private:
     QLabel *statusLabel_;
     QAction *newVoyageAction_, *hallAction_, *pauseAction_, *quitAction_, *helpAction_, *aboutAction_, *aboutQtAction_;
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
-    QAction *soundAction_, *resumeAction_, *watchAction_, *fasterAction_, *slowerAction_, *jumpAction_, *leaveAction_;
+    QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *fasterAction_, *slowerAction_, *jumpAction_, *leaveAction_;
     QMenu *replayMenu_;
     int chosenMap_ = 0;  // the chart's map the player sails (a replay or a resume may sail another sea)
     bool launching_ = true;  // the voyage begun at start-up keeps the one to resume

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -45,6 +47,18 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The demo ends at a plain key or a click on the window (the menus and
+    // their shortcuts still work).
+    if (captain_) {
+        const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        const bool click = event->type() == QEvent::MouseButtonPress && widget && widget->window() == this &&
+                           !qobject_cast<const QMenuBar *>(widget);
+        if ((key && isPlainKey(key) && !key->isAutoRepeat()) || click) {
+            QTimer::singleShot(0, this, &MainWindow::endDemo);
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat() && helmKey_ && key->key() == helmKey_)
@@ -55,6 +69,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::holdHelmByKey(Panel *helm, int key)
 {
+    if (!playerHasTheHelm())
+        return;
     helmKey_ = key;
     helm->setHeld(true);
     qApp->installEventFilter(this);

@@ -38,6 +38,8 @@ QAction *makeAction(QObject *parent, const QString &text, const QList<QKeySequen
 void MainWindow::createActions()
 {
     newVoyageAction_ = makeAction(this, "&New Voyage", {QKeySequence(Qt::CTRL | Qt::Key_N)}, "newVoyageAction");
+    chooseSeaAction_ = makeAction(this, "&Choose Sea\u2026", {QKeySequence(Qt::CTRL | Qt::Key_O)}, "chooseSeaAction");
+    demoAction_ = makeAction(this, "&Demo", {}, "demoAction");
     hallAction_ = makeAction(this, "&Hall of Fame", {QKeySequence(Qt::CTRL | Qt::Key_H)}, "hallAction");
     pauseAction_ = makeAction(this, "&Pause", {Qt::Key_P, Qt::Key_Pause, Qt::Key_Escape}, "pauseAction");
     pauseAction_->setCheckable(true);
@@ -58,6 +60,8 @@ void MainWindow::createActions()
 
     QMenu *game = menuBar()->addMenu("&Game");
     game->addAction(newVoyageAction_);
+    game->addAction(chooseSeaAction_);
+    game->addAction(demoAction_);
     game->addSeparator();
     game->addAction(pauseAction_);
     game->addSeparator();
@@ -115,6 +119,8 @@ void MainWindow::connectEvents()
     connect(pauseAction_, &QAction::triggered, this, &MainWindow::togglePause);
     connect(hallAction_, &QAction::triggered, this, &MainWindow::showHallOfFame);
     connect(resumeAction_, &QAction::triggered, this, &MainWindow::resumeVoyage);
+    connect(chooseSeaAction_, &QAction::triggered, this, &MainWindow::chooseSea);
+    connect(demoAction_, &QAction::triggered, this, &MainWindow::startDemo);
     connect(soundAction_, &QAction::triggered, this, &MainWindow::setSoundsOn);
     connect(sounds_, &SoundPlayer::unavailable, this, [this](const QString &why) {
         soundAction_->setEnabled(false);
@@ -146,6 +152,8 @@ void MainWindow::updateActions()
 {
     const bool sea = voyage_->hasSea(), watching = isWatching();
     newVoyageAction_->setEnabled(sea || watching);
+    chooseSeaAction_->setEnabled(voyage_->isChartLoaded() || watching);
+    demoAction_->setEnabled(sea && !isDemo());
     if (watching) {
         pauseAction_->setEnabled(!playback_->isOver());
         pauseAction_->setChecked(playback_->isPaused());
@@ -153,7 +161,7 @@ void MainWindow::updateActions()
         pauseAction_->setEnabled(sea && voyage_->isUnderWay());
         pauseAction_->setChecked(voyage_->isPaused());
     }
-    const bool port = sea && !watching && board_->portPanel()->isEnabled();
+    const bool port = sea && playerHasTheHelm() && board_->portPanel()->isEnabled();
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_})
         action->setEnabled(port);
     resumeAction_->setEnabled(!resumableFile().isEmpty());
@@ -171,6 +179,8 @@ void MainWindow::updateActions()
         status << seaName();
         if (watching)
             status << playback_->statusText();
+        else if (isDemo())
+            status << "Demo";
         else if (const auto best = records_->hall().bestAverage(voyage_->seaKey()))
             status << QString("Best %1").arg(QLocale().toString(*best, 'f', 1));
     }

@@ -149,8 +149,8 @@ TEST(Chart, MapsAreCountedAndNamed)
 {
     Chart chart;
     EXPECT_EQ(chart.mapCount(), 0);
-    chart.load("<S><MAPS><M name='Open water' wether='0'/><!-- a map of its own --><M wether='0'/>"
-               "<M name='\xC3\x85land &amp; more' wether='0'/></MAPS></S>");
+    chart.load("<S><MAPS><M name='Open water' difficulty='3' wether='0'/><!-- a map of its own --><M wether='0'/>"
+               "<M name='\xC3\x85land &amp; more' difficulty='6' wether='0'/></MAPS></S>");
     EXPECT_EQ(chart.mapCount(), 4);
     EXPECT_EQ(chart.mapName(0), "Open water");
     EXPECT_EQ(chart.mapName(1), "");
@@ -158,6 +158,12 @@ TEST(Chart, MapsAreCountedAndNamed)
     EXPECT_EQ(chart.mapName(3), QString::fromUtf8("\xC3\x85land & more"));
     EXPECT_EQ(chart.mapName(4), "");
     EXPECT_EQ(chart.mapName(-1), "");
+    EXPECT_EQ(chart.mapDifficulty(0), 3);
+    EXPECT_EQ(chart.mapDifficulty(1), std::nullopt);
+    EXPECT_EQ(chart.mapDifficulty(3), std::nullopt) << "marks run from one to five";
+    EXPECT_EQ(chart.mapDifficulty(0), 3);
+    EXPECT_EQ(chart.mapDifficulty(1), std::nullopt);
+    EXPECT_EQ(chart.mapDifficulty(3), std::nullopt) << "marks run from one to five";
 }
 
 TEST(Chart, IntegerValuesAllowLeadingBlanksAndASignAndNothingElse)

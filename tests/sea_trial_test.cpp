@@ -28,6 +28,7 @@ Chart shippedChart()
 // noise. A sea that fails here is a fault of the sea.
 TEST(SeaTrial, EveryShippedSeaIsProvedAndTheyRiseInDifficulty)
 {
+    Chart marked = shippedChart();
     SeaTrial trial(shippedChart());
     ASSERT_GE(trial.mapCount(), 12);
     EXPECT_EQ(trial.mapName(0), "Home waters");
@@ -40,6 +41,9 @@ TEST(SeaTrial, EveryShippedSeaIsProvedAndTheyRiseInDifficulty)
         EXPECT_GE(f.winShare(), kProvedShare) << "map " << m << " " << qPrintable(name) << ": won " << f.wins << "/20";
         EXPECT_GE(difficulty, before - kDifficultyNoise)
             << "map " << m << " " << qPrintable(name) << " is easier than the map before it";
+        EXPECT_EQ(marked.mapDifficulty(m), difficultyMarks(difficulty))
+            << "map " << m << " " << qPrintable(name) << " carries another difficulty than its proof's "
+            << difficulty;
         before = difficulty;
     }
 }

@@ -1,0 +1,14 @@
+#include "charts/sea_thumbnail.h"
+
+#include "charts/level.h"
+#include "display/surface.h"
+#include "sea/frame.h"
+
+QImage seaThumbnail(Chart &chart, int map, std::shared_ptr<const ImageList> pictures, QSize size)
+{
+    World world(std::move(pictures));
+    buildSea(chart, world, map, kThumbnailSeed);
+    Surface back(kSeaSize.width(), kSeaSize.height());
+    renderFrame(world.engine, back);
+    return back.image().scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}

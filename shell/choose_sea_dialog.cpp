@@ -1,0 +1,67 @@
+#include "shell/choose_sea_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QLocale>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMostMarks = 5;
+
+}  // namespace
+
+ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current, QWidget *parent)
+    : QDialog(parent), list_(new QListWidget)
+{
+    setWindowTitle(tr("Choose Sea"));
+    list_->setObjectName("seaList");
+    list_->setViewMode(QListView::IconMode);
+    list_->setMovement(QListView::Static);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setWrapping(true);
+    list_->setWordWrap(true);
+    list_->setSpacing(6);
+    list_->setIconSize(QSize(160, 122));
+    list_->setGridSize(QSize(184, 200));
+    const QLocale locale;
+    for (const SeaChoice &sea : seas) {
+        QStringList lines{sea.name};
+        lines << (sea.marks ? marksText(*sea.marks) : QString());
+        if (sea.best)
+            lines << tr("Won \u2713  best %1").arg(locale.toString(*sea.best, 'f', 1));
+        auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(sea.picture)), lines.join('\n'), list_);
+        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        if (sea.marks)
+            item->setToolTip(tr("Difficulty %1 of %2").arg(*sea.marks).arg(kMostMarks));
+        if (!sea.error.isEmpty()) {
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            item->setToolTip(sea.error);
+        }
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    QPushButton *sail = buttons->addButton(tr("&Sail"), QDialogButtonBox::AcceptRole);
+    sail->setObjectName("sailButton");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    resize(4 * 184 + 40, 2 * 200 + 70);
+    if (current >= 0 && current < list_->count())
+        list_->setCurrentRow(current);
+    list_->setFocus();
+}
+
+int ChooseSeaDialog::chosenMap() const
+{
+    return list_->currentRow();
+}
+
+QString ChooseSeaDialog::marksText(int marks)
+{
+    return QString(marks, QChar(0x25CF)) + QString(kMostMarks - marks, QChar(0x25CB));
+}

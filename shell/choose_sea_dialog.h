@@ -1,0 +1,31 @@
+#pragma once
+// Game > Choose Sea: the seas of the chart, each with its picture, name,
+// difficulty marks and the player's best on it (a mark for a sea already
+// won). Arrows move, Return sails the sea chosen, Escape keeps the voyage.
+#include <QDialog>
+#include <QImage>
+#include <optional>
+#include <vector>
+
+class QListWidget;
+
+struct SeaChoice {
+    QString name;
+    QImage picture;
+    std::optional<int> marks;        // one to five, when the chart says
+    std::optional<double> best;      // the best average of a win on it
+    QString error;                   // why it cannot be sailed, if it cannot
+};
+
+class ChooseSeaDialog : public QDialog {
+    Q_OBJECT
+public:
+    ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current, QWidget *parent = nullptr);
+    int chosenMap() const;
+
+    // "●●○○○", the marks of a difficulty.
+    static QString marksText(int marks);
+
+private:
+    QListWidget *list_;
+};

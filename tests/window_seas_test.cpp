@@ -1,0 +1,119 @@
+// The seas in the window: Choose Sea lists the chart's seas with their
+// pictures, marks and bests and sails the one chosen; the captain's demo
+// sails in the window, shown on the controls, counted nowhere, and any key
+// returns to a voyage of the player's.
+#include "shell/choose_sea_dialog.h"
+#include "shell/main_window.h"
+#include "shell/speed_lever.h"
+#include "storage/record_store.h"
+#include "storage/voyage_writer.h"
+#include "window_kit.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the chooser from inside its loop: records what it shows, then
+// keys its way to a sea (or Escape).
+struct ChooserAnswer {
+    explicit ChooserAnswer(std::vector<Qt::Key> toPress) : keys(std::move(toPress)) {}
+    std::vector<Qt::Key> keys;
+    int shown = 0, current = -1;
+    QString firstText;
+    bool pictures = false;
+    void arm(QWidget &w)
+    {
+        QTimer::singleShot(0, &w, [this] {
+            auto *dialog = qobject_cast<ChooseSeaDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto *list = part<QListWidget>(*dialog, "seaList");
+            shown = list->count();
+            current = list->currentRow();
+            firstText = list->item(0)->text();
+            pictures = !list->item(11)->icon().isNull();
+            for (Qt::Key key : keys)
+                QTest::keyClick(list, key);
+        });
+    }
+};
+
+TEST(WindowSeas, ChooseSeaListsEverySeaAndSailsTheChosenOneAfterAsking)
+{
+    QTemporaryDir data;
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    ChooserAnswer answer({Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+    answer.arm(w);
+    DialogAnswerer question;
+    question.answers = {QMessageBox::Yes};
+    QTest::keyClick(w.focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(answer.shown, 12);
+    EXPECT_EQ(answer.current, 0);
+    EXPECT_TRUE(answer.pictures);
+    EXPECT_EQ(answer.firstText, QString::fromUtf8("Home waters\n\u25cf\u25cb\u25cb\u25cb\u25cb"));
+    EXPECT_EQ(question.seen, QStringList{"Abandon this voyage and start a new one?"});
+    EXPECT_EQ(w.voyage().sea().name, "Coral Ring");
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Coral Ring");
+    EXPECT_FALSE(w.voyage().isPaused());
+    // A new game sails the same sea.
+    w.voyage().world().ship->fuel = 0;
+    w.setSail();
+    question.answers = {QMessageBox::Ok, QMessageBox::Yes};
+    w.onGameTick();
+    EXPECT_EQ(w.voyage().sea().name, "Coral Ring");
+}
+
+TEST(WindowSeas, EscapeKeepsTheVoyageAndTheMapAskedForIsPreselected)
+{
+    QTemporaryDir data;
+    WindowOptions options = testWindow(data);
+    options.map = 3;
+    MainWindow w(options);
+    showAndWait(w);
+    EXPECT_EQ(w.voyage().sea().name, "Long Passage");
+    const std::uint64_t before = stateHash(w.voyage().world());
+    ChooserAnswer answer({Qt::Key_Escape});
+    answer.arm(w);
+    QTest::keyClick(w.focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(answer.current, 3);
+    EXPECT_EQ(stateHash(w.voyage().world()), before);
+    EXPECT_FALSE(w.voyage().isPaused());
+}
+
+TEST(WindowSeas, TheDemoSailsShownOnTheControlsCountedNowhereAndAKeyEndsIt)
+{
+    QTemporaryDir data;
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    part<QTimer>(w, "gameTimer")->stop();  // the test's own ticks
+    DialogAnswerer question;
+    question.answers = {QMessageBox::Yes};
+    part<QAction>(w, "demoAction")->trigger();
+    ASSERT_TRUE(w.isDemo());
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), QString::fromUtf8("Home waters  \u00b7  Demo"));
+    // The captain sails until a game of its ends, and on into the next.
+    int endedAt = -1;
+    for (int t = 0; t < 8000 && endedAt < 0; ++t) {
+        const int sailed = w.voyage().world().ship->ticksSailed;
+        w.onGameTick();
+        if (w.voyage().world().ship->ticksSailed < sailed)
+            endedAt = t;
+    }
+    ASSERT_GE(endedAt, 0) << "the captain's game ended";
+    EXPECT_EQ(part<SpeedLever>(w, "speedLever")->value(), int(w.voyage().world().ship->speed));
+    EXPECT_TRUE(w.isDemo());
+    RecordStore records(data.path());
+    records.load();
+    EXPECT_TRUE(records.hall().isEmpty()) << "the demo's games are not the player's";
+    EXPECT_TRUE(VoyageWriter::list(QDir(data.path()).filePath("voyages")).empty());
+    // A key: the player's own new voyage.
+    QTest::keyClick(w.focusWidget(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.isDemo());
+    EXPECT_TRUE(w.voyage().isUnderWay());
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Home waters");
+}
+
+}  // namespace
