@@ -25,7 +25,7 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     list_->setWordWrap(true);
     list_->setSpacing(6);
     list_->setIconSize(QSize(160, 122));
-    list_->setGridSize(QSize(184, 200));
+    list_->setGridSize(QSize(184, 176));
     const QLocale locale;
     for (const SeaChoice &sea : seas) {
         QStringList lines{sea.name};
@@ -50,7 +50,7 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(buttons);
-    resize(4 * 184 + 40, 2 * 200 + 70);
+    resize(4 * 184 + 44, 3 * 176 + 64);  // the shipped twelve at a glance
     if (current >= 0 && current < list_->count())
         list_->setCurrentRow(current);
     list_->setFocus();

@@ -36,6 +36,8 @@ MainWindow::MainWindow(WindowOptions options)
         options_.chart = chartFileName();
     if (options_.dataFolder.isEmpty())
         options_.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    settings_ = options_.settings.isEmpty() ? std::make_unique<QSettings>()
+                                            : std::make_unique<QSettings>(options_.settings, QSettings::IniFormat);
     records_ = std::make_unique<RecordStore>(options_.dataFolder);
     writer_ = std::make_unique<VoyageWriter>(voyagesFolder());
     // Old voyages go, never those the hall of fame points to.
@@ -44,7 +46,7 @@ MainWindow::MainWindow(WindowOptions options)
     // one begun at start-up, before the player could choose to resume.
     writer_->onBegan = [this] {
         if (!launching_)
-            QSettings().remove("voyage/resumable");
+            settings_->remove("voyage/resumable");
     };
     voyage_->setRecorder(writer_.get());
     chosenMap_ = options_.map;
@@ -295,9 +297,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // A game of the player's under way is kept to resume at the next start.
     if (playerHasTheHelm() && voyage_->isUnderWay() && !writer_->currentFile().isEmpty()) {
         voyage_->recordStop();
-        QSettings().setValue("voyage/resumable", writer_->currentFile());
+        settings_->setValue("voyage/resumable", writer_->currentFile());
     } else if (playerHasTheHelm()) {
-        QSettings().remove("voyage/resumable");
+        settings_->remove("voyage/resumable");
     }
     writer_->flush();
     QMainWindow::closeEvent(event);

@@ -20,6 +20,7 @@ class VoyageWriter;
 class Panel;
 class QAction;
 class QMenu;
+class QSettings;
 class QLabel;
 class QTimer;
 class RecordStore;
@@ -32,6 +33,7 @@ struct WindowOptions {
     std::optional<std::uint32_t> seed;  // the generator's seed; by default the clock
     QString dataFolder;  // what is kept between runs; by default the user's data folder
     QString replay;      // a voyage file to watch at start instead of sailing
+    QString settings;    // a settings file of its own; by default the user's settings
 };
 
 class MainWindow : public QMainWindow, public GameView {
@@ -148,6 +150,7 @@ private:
 
     WindowOptions options_;
     std::unique_ptr<Voyage> voyage_;
+    std::unique_ptr<QSettings> settings_;
     std::unique_ptr<RecordStore> records_;
     std::unique_ptr<VoyageWriter> writer_;
     std::unique_ptr<ShowingHands> hands_;

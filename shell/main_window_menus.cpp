@@ -95,6 +95,7 @@ void MainWindow::createActions()
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName("statusLabel");
+    statusLabel_->setContentsMargins(0, 0, 6, 0);
     statusBar()->addPermanentWidget(statusLabel_);
     statusBar()->setSizeGripEnabled(false);
 }
@@ -126,7 +127,7 @@ void MainWindow::connectEvents()
         soundAction_->setEnabled(false);
         soundAction_->setToolTip(why);
     });
-    soundAction_->setChecked(QSettings().value("sound/on", true).toBool());
+    soundAction_->setChecked(settings_->value("sound/on", true).toBool());
     sounds_->setMuted(!soundAction_->isChecked());
     connect(watchAction_, &QAction::triggered, this, &MainWindow::chooseVoyageToWatch);
     connect(fasterAction_, &QAction::triggered, this, [this] {
@@ -199,7 +200,7 @@ QString MainWindow::seaName()
 
 void MainWindow::setSoundsOn(bool on)
 {
-    QSettings().setValue("sound/on", on);
+    settings_->setValue("sound/on", on);
     sounds_->setMuted(!on);
     soundAction_->setChecked(on);
     statusBar()->showMessage(on ? "Sound on" : "Sound off", 2000);
@@ -225,7 +226,7 @@ void MainWindow::openHallOfFame(const QString &newEntryId)
     });
     hall.exec();
     if (!newEntryId.isEmpty() && !hall.editedName().isEmpty() && hall.editedName() != playerName()) {
-        QSettings().setValue("player/name", hall.editedName());  // the next entries take it too
+        settings_->setValue("player/name", hall.editedName());  // the next entries take it too
         records_->rename(newEntryId, hall.editedName());
         showRecordNotices();
     }
@@ -247,7 +248,7 @@ void MainWindow::showRecordNotices()
 
 QString MainWindow::playerName() const
 {
-    return QSettings().value("player/name", defaultPlayerName()).toString();
+    return settings_->value("player/name", defaultPlayerName()).toString();
 }
 
 void MainWindow::togglePause()

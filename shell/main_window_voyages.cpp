@@ -34,7 +34,7 @@ QString MainWindow::voyagesFolder() const
 
 QString MainWindow::resumableFile() const
 {
-    const QString name = QSettings().value(kResumableKey).toString();
+    const QString name = settings_->value(kResumableKey).toString();
     if (name.isEmpty() || !isPlainFileName(name) || !QFileInfo(QDir(voyagesFolder()).filePath(name)).isFile())
         return {};
     return name;
@@ -61,7 +61,7 @@ void MainWindow::resumeVoyage()
         Resail resail(*voyage_, log, *voyage_);
         resail.begin();
         if (resail.sailTo(log.lastTick()) == Resail::Status::Desync) {
-            QSettings().remove(kResumableKey);
+            settings_->remove(kResumableKey);
             onPlaybackDesynced(resail.desyncTick());
             voyage_->loadChart(options_.chart);
             voyage_->startOn(chosenMap_);
@@ -69,7 +69,7 @@ void MainWindow::resumeVoyage()
         }
         writer_->discardIfIdle();
         writer_->resume(name, log);
-        QSettings().remove(kResumableKey);  // it is under way again
+        settings_->remove(kResumableKey);  // it is under way again
         voyage_->setPaused(true);  // the player takes the helm when ready
         const QSignalBlocker quiet(board_->speedLever());
         board_->speedLever()->setValue(int(voyage_->world().ship->speed));

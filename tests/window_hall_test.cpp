@@ -31,7 +31,6 @@ void winAtTheSecondPort(MainWindow &w)
 TEST(WindowHall, AWinThatEntersTheTableOpensTheHallBeforeTheQuestionAndKeepsTheName)
 {
     QTemporaryDir data;
-    QSettings().remove("player/name");
     {
         MainWindow w(testWindow(data));
         showAndWait(w);
@@ -69,7 +68,8 @@ TEST(WindowHall, AWinThatEntersTheTableOpensTheHallBeforeTheQuestionAndKeepsTheN
         winAtTheSecondPort(w);
         poll.stop();
         EXPECT_EQ(order, (QStringList{"You are winner!", "Hall of Fame", "Play new game?"}));
-        EXPECT_EQ(QSettings().value("player/name").toString(), "Ann Bonny");
+        EXPECT_EQ(QSettings(data.filePath("settings.ini"), QSettings::IniFormat).value("player/name").toString(),
+                  "Ann Bonny");
         EXPECT_TRUE(part<QLabel>(w, "statusLabel")->text().startsWith("Home waters  \u00b7  Best ")) << "after the win";
     }
     // Quit and start again: the entry is there.
@@ -87,7 +87,6 @@ TEST(WindowHall, AWinThatEntersTheTableOpensTheHallBeforeTheQuestionAndKeepsTheN
         << sea->best[0].replay.toStdString();
     EXPECT_EQ(sea->counts.sailed, 1);
     EXPECT_TRUE(part<QLabel>(again, "statusLabel")->text().contains("Best "));
-    QSettings().remove("player/name");
 }
 
 TEST(WindowHall, ALossIsCountedAndOpensNoHall)

@@ -36,12 +36,14 @@ inline void showAndWait(MainWindow &w)
 }
 
 // A window of the tests: the shipped chart, a fixed seed, and a data folder
-// of its own, so no test reads or writes the player's records.
+// and settings of its own, so no test reads or writes the player's records
+// or another test's.
 inline WindowOptions testWindow(const QTemporaryDir &data, std::uint32_t seed = 4242)
 {
     WindowOptions options;
     options.seed = seed;
     options.dataFolder = data.path();
+    options.settings = data.filePath("settings.ini");
     return options;
 }
 

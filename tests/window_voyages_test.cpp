@@ -40,7 +40,6 @@ QString keepVoyage(const QTemporaryDir &data, const VoyageLog &log, const QStrin
 TEST(WindowVoyages, AGameLeftUnderWayResumesExactlyAndPaused)
 {
     QTemporaryDir data;
-    QSettings().remove("voyage/resumable");
     std::uint64_t left = 0;
     {
         MainWindow w(testWindow(data));
