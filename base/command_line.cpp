@@ -1,5 +1,6 @@
 #include "base/command_line.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
 
@@ -14,8 +15,9 @@ QStringList programArguments(int argc, char **argv)
 int parseCommandLine(QCommandLineParser &parser, const QStringList &arguments, const char *program,
                      const char *versionLine, int errorCode)
 {
-    const QCommandLineOption help({"h", "help"}, "Print these options and exit.");
-    const QCommandLineOption version({"v", "version"}, "Print the version and exit.");
+    const QCommandLineOption help({"h", "help"}, QCoreApplication::translate("CommandLine", "Print these options and exit."));
+    const QCommandLineOption version({"v", "version"},
+                                     QCoreApplication::translate("CommandLine", "Print the version and exit."));
     parser.addOptions({help, version});
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s: %s\n", program, qPrintable(parser.errorText()));
@@ -40,8 +42,9 @@ bool wholeNumberOption(const QCommandLineParser &parser, const QCommandLineOptio
     bool ok = false;
     const long long v = parser.value(option).toLongLong(&ok);
     if (!ok) {
-        std::fprintf(stderr, "%s: --%s needs a whole number, not '%s'\n", program,
-                     qPrintable(option.names().constLast()), qPrintable(parser.value(option)));
+        std::fprintf(stderr, "%s: %s\n", program,
+                     qPrintable(QCoreApplication::translate("CommandLine", "--%1 needs a whole number, not '%2'")
+                                    .arg(option.names().constLast(), parser.value(option))));
         return false;
     }
     value = v;

@@ -1,6 +1,8 @@
 // The player's commands: the helm, the speed lever and the port panel.
 #include "rules/voyage.h"
 
+#include <QCoreApplication>
+
 void Voyage::turnHelm(int turnStep)
 {
     Ship *ship = world_.ship;
@@ -59,7 +61,7 @@ void Voyage::buyFuel()
         return;
     record(VoyageEvent::Kind::BuyFuel);
     if (ship->money <= kFuelPrice) {
-        view_.showMessage("You not enought money to buy fuel");
+        view_.showMessage(QCoreApplication::translate("Voyage", "You not enought money to buy fuel"));
     } else if (ship->fuel < ship->fuelCapacity) {
         ship->fuel += kFuelPortion;
         ship->money = addSaturated(ship->money, -kFuelPrice);
@@ -67,7 +69,7 @@ void Voyage::buyFuel()
         view_.play(Sound::BuyFuel, ship->x);
         cues_.refuelled();
     } else {
-        view_.showMessage("You not buy more fuel");
+        view_.showMessage(QCoreApplication::translate("Voyage", "You not buy more fuel"));
     }
 }
 
@@ -79,7 +81,7 @@ void Voyage::repairShip()
     record(VoyageEvent::Kind::Repair);
     const int price = repairPrice(ship->hull);
     if (price > ship->money) {
-        view_.showMessage("Not eought money to repair ship");
+        view_.showMessage(QCoreApplication::translate("Voyage", "Not eought money to repair ship"));
         return;
     }
     ship->money = addSaturated(ship->money, -(long long)price);

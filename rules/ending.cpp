@@ -1,7 +1,9 @@
 // The end of a game and the new game.
 #include "rules/voyage.h"
 
-void Voyage::endGame(Outcome outcome, const char *sentence)
+#include <QCoreApplication>
+
+void Voyage::endGame(Outcome outcome, const QString &sentence)
 {
     view_.runGameTimer(false);
     underWay_ = false;
@@ -12,23 +14,23 @@ void Voyage::endGame(Outcome outcome, const char *sentence)
     static constexpr Sound kSounds[] = {Sound::Won, Sound::LostReputation, Sound::Wreck, Sound::EmptyTank};
     view_.play(kSounds[int(outcome)], ship.x);
     view_.showOutcome(VoyageEnd{outcome, ship.reputation / ship.ticks, ship.reputation, ship.ticksSailed, ship.money,
-                                ship.portsDocked, ship.hull, ship.fuel, QString::fromUtf8(sentence)});
+                                ship.portsDocked, ship.hull, ship.fuel, sentence});
     askNewGame();
 }
 
 void Voyage::loseGame(Outcome why)
 {
-    endGame(why, "You lost this game!");
+    endGame(why, QCoreApplication::translate("Voyage", "You lost this game!"));
 }
 
 void Voyage::winGame()
 {
-    endGame(Outcome::Won, "You are winner!");
+    endGame(Outcome::Won, QCoreApplication::translate("Voyage", "You are winner!"));
 }
 
 void Voyage::askNewGame()
 {
-    const bool again = view_.askYesNo("Play new game?");
+    const bool again = view_.askYesNo(QCoreApplication::translate("Voyage", "Play new game?"));
     record(VoyageEvent::Kind::Answer, again);
     if (again)
         newGame();

@@ -74,25 +74,25 @@ Board::Board(QWidget *parent) : QWidget(parent)
     reputationGauge_->setGeometry(80, 304, 81, 57);
     hullGauge_ = named(new Gauge(statusPanel_, Gauge::VerticalBar, 0, 100, true), "hullGauge");
     hullGauge_->setGeometry(24, 264, 25, 100);
-    makeLabel(statusPanel_, "Hull", QRect(24, 248, 25, 13), true);
-    makeLabel(statusPanel_, "Reputation", QRect(80, 288, 81, 13), true);
-    makeLabel(statusPanel_, "Money", QRect(16, 8, 32, 13));
+    makeLabel(statusPanel_, tr("Hull"), QRect(24, 248, 25, 13), true);
+    makeLabel(statusPanel_, tr("Reputation"), QRect(80, 288, 81, 13), true);
+    makeLabel(statusPanel_, tr("Money"), QRect(16, 8, 32, 13));
     portPanel_ = named(new Panel(statusPanel_), "portPanel");
     portPanel_->setGeometry(40, 40, 113, 185);
-    buyFuelButton_ = named(makePortButton(portPanel_, "Buy fuel", QRect(24, 16, 65, 22)), "buyFuelButton");
-    repairButton_ = named(makePortButton(portPanel_, "Repair ship", QRect(24, 72, 65, 22)), "repairButton");
-    goButton_ = named(makePortButton(portPanel_, "GO", QRect(16, 152, 81, 22)), "goButton");
-    buyFuelButton_->setToolTip(QString("Buy %1 fuel for %2 money (F)").arg(kFuelPortion).arg(kFuelPrice));
-    repairButton_->setToolTip(QString("Repair the hull for %1 money a point (R)").arg(kRepairRate));
-    goButton_->setToolTip("Set sail (G)");
+    buyFuelButton_ = named(makePortButton(portPanel_, tr("Buy fuel"), QRect(24, 16, 65, 22)), "buyFuelButton");
+    repairButton_ = named(makePortButton(portPanel_, tr("Repair ship"), QRect(24, 72, 65, 22)), "repairButton");
+    goButton_ = named(makePortButton(portPanel_, tr("GO"), QRect(16, 152, 81, 22)), "goButton");
+    buyFuelButton_->setToolTip(tr("Buy %1 fuel for %2 money (F)").arg(kFuelPortion).arg(kFuelPrice));
+    repairButton_->setToolTip(tr("Repair the hull for %1 money a point (R)").arg(kRepairRate));
+    goButton_->setToolTip(tr("Set sail (G)"));
     repairPriceLabel_ = named(makeLabel(portPanel_, "0", QRect(24, 96, 65, 13), true), "repairPriceLabel");
     makeLabel(portPanel_, QString::number(kFuelPrice), QRect(48, 40, 12, 13));
 
     helmPanel_ = named(new Panel(this), "helmPanel");
     helmPanel_->setGeometry(0, kSeaSize.height(), kSize.width(), kSize.height() - kSeaSize.height());
-    makeHelmLabel(helmPanel_, "Reverse", QRect(176, 6, 48, 13), QColor(0, 128, 0));
-    makeHelmLabel(helmPanel_, "Stop", QRect(176, 21, 27, 13), QColor(255, 0, 0));
-    makeHelmLabel(helmPanel_, "Full speed", QRect(176, 104, 59, 13), palette().color(QPalette::WindowText));
+    makeHelmLabel(helmPanel_, tr("Reverse"), QRect(176, 6, 48, 13), QColor(0, 128, 0));
+    makeHelmLabel(helmPanel_, tr("Stop"), QRect(176, 21, 27, 13), QColor(255, 0, 0));
+    makeHelmLabel(helmPanel_, tr("Full speed"), QRect(176, 104, 59, 13), palette().color(QPalette::WindowText));
     // Hidden: they follow the mouse over the sea and nobody reads them.
     mouseXLabel_ = named(makeLabel(helmPanel_, QString(), QRect(512, 8, 15, 13)), "mouseXLabel");
     mouseYLabel_ = named(makeLabel(helmPanel_, QString(), QRect(512, 24, 15, 13)), "mouseYLabel");
@@ -106,8 +106,8 @@ Board::Board(QWidget *parent) : QWidget(parent)
     helmLeft_ = named(new Panel(helmPanel_, "<-"), "helmLeft");
     helmLeft_->setGeometry(32, 8, 17, 105);
     helmLeft_->turnStep = kHelmStep;  // counter-clockwise
-    helmLeft_->setToolTip("Hold to turn to port (A or ,)");
-    helmRight_->setToolTip("Hold to turn to starboard (D or .)");
+    helmLeft_->setToolTip(tr("Hold to turn to port (A or ,)"));
+    helmRight_->setToolTip(tr("Hold to turn to starboard (D or .)"));
 
     seaView_ = named(new SeaView(this), "seaView");
     seaView_->setGeometry(QRect(QPoint(0, 0), kSeaSize));

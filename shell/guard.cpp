@@ -2,15 +2,30 @@
 
 #include "base/errors.h"
 #include "base/game_name.h"
+#include "charts/chart_error.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
 
-void reportError(QWidget *parent, const QString &message)
+namespace {
+
+void showError(QWidget *parent, const QString &text)
 {
-    const QString text = QString::fromStdString(errorBoxText(message.toStdString()));
     QMessageBox box(QMessageBox::Critical, kGameName, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+QString boxText(const char *message)
+{
+    return QString::fromStdString(errorBoxText(message));
+}
+
+}  // namespace
+
+void reportError(QWidget *parent, const QString &message)
+{
+    showError(parent, QString::fromStdString(errorBoxText(message.toStdString())));
 }
 
 bool guarded(QWidget *parent, const std::function<void()> &handler)
@@ -18,10 +33,19 @@ bool guarded(QWidget *parent, const std::function<void()> &handler)
     try {
         handler();
         return true;
+    } catch (const ChartError &e) {
+        // A chart's error keeps its English words, which name the reader's
+        // finding, the line and the line's text (what a chart's author looks
+        // up), inside a sentence of the player's language; in English the
+        // sentence is the error alone.
+        showError(parent, QCoreApplication::translate(
+                              "ErrorBox", "%1",
+                              "The frame around an error in a chart: %1 is its English text, kept as it is")
+                              .arg(boxText(e.what())));
     } catch (const std::exception &e) {
-        reportError(parent, QString::fromUtf8(e.what()));
+        showError(parent, boxText(e.what()));
     } catch (...) {
-        reportError(parent, "Unknown error");
+        reportError(parent, QCoreApplication::translate("ErrorBox", "Unknown error"));
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "shell/hall_of_fame_dialog.h"
 
 #include "rules/voyage.h"
+#include "shell/sea_names.h"
 #include "storage/records_json.h"
 
 #include <QDialogButtonBox>
@@ -61,7 +62,7 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey
 
     std::vector<std::pair<QString, QString>> seas;  // name, key
     for (const auto &[key, sea] : hall_.seas())
-        seas.emplace_back(sea.name, key);
+        seas.emplace_back(seaDisplayName(sea.name, 0), key);
     std::sort(seas.begin(), seas.end(), [](const auto &a, const auto &b) {
         const int byName = QString::localeAwareCompare(a.first, b.first);
         return byName != 0 ? byName < 0 : a.second < b.second;

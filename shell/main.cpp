@@ -4,6 +4,7 @@
 #include "shell/board.h"
 #include "shell/main_window.h"
 #include "shell/sea_view.h"
+#include "shell/translations.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -17,18 +18,26 @@ namespace {
 int readOptions(int argc, char **argv, WindowOptions &options)
 {
     QCoreApplication probe(argc, argv);  // the program's folder, without a display
+    installTranslations(probe);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Sail a sea of islands, rocks and clouds from port to port.");
-    const QCommandLineOption chart("chart", "Sail the chart in FILE (default: " + chartFileName() + ").", "FILE");
-    const QCommandLineOption map("map", "Sail map N of the chart instead of map 0.", "N");
-    const QCommandLineOption replay("replay", "Watch the voyage recorded in FILE.", "FILE");
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Sail a sea of islands, rocks and clouds from port to port."));
+    const QCommandLineOption chart(
+        "chart", QCoreApplication::translate("main", "Sail the chart in FILE (default: %1).").arg(chartFileName()),
+        QCoreApplication::translate("main", "FILE"));
+    const QCommandLineOption map("map", QCoreApplication::translate("main", "Sail map N of the chart instead of map 0."),
+                                 QCoreApplication::translate("main", "N"));
+    const QCommandLineOption replay("replay", QCoreApplication::translate("main", "Watch the voyage recorded in FILE."),
+                                    QCoreApplication::translate("main", "FILE"));
     parser.addOptions({chart, map, replay});
     const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane",
                                       qPrintable(QString("%1 %2").arg(kGameName, SORVANE_VERSION)), 1);
     if (code >= 0)
         return code;
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "sorvane: unexpected argument '%s'\n", qPrintable(parser.positionalArguments()[0]));
+        std::fprintf(stderr, "sorvane: %s\n",
+                     qPrintable(QCoreApplication::translate("main", "unexpected argument '%1'")
+                                    .arg(parser.positionalArguments()[0])));
         return 1;
     }
     long long mapNumber = 0;
@@ -51,6 +60,7 @@ int main(int argc, char **argv)
     if (const int code = readOptions(argc, argv, options); code >= 0)
         return code;
     QApplication app(argc, argv);
+    installTranslations(app);
     QGuiApplication::setApplicationDisplayName(kGameName);
     QGuiApplication::setDesktopFileName(SORVANE_APP_ID);
     MainWindow window(options);

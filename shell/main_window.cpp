@@ -218,7 +218,7 @@ void MainWindow::newVoyage()
         return;
     }
     guard([this] {
-        if (!voyage_->isUnderWay() || askYesNo("Abandon this voyage and start a new one?"))
+        if (!voyage_->isUnderWay() || askYesNo(tr("Abandon this voyage and start a new one?")))
             voyage_->newGame();
     });
 }
@@ -245,7 +245,7 @@ bool MainWindow::askYesNo(const QString &question)
         return false;  // the replay ends with its game
     if (captain_)
         return true;  // the demo sails on
-    QMessageBox box(QMessageBox::Question, "Confirm", question, QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -257,7 +257,8 @@ void MainWindow::showOutcome(const VoyageEnd &end)
         return;
     }
     flushVoyage();  // the replay the hall points to is whole
-    const AddedResult added = records_->add(voyage_->seaKey(), seaName(), end, playerName(),
+    // The sea by its chart name: the hall keeps no translated words.
+    const AddedResult added = records_->add(voyage_->seaKey(), voyage_->sea().name, end, playerName(),
                                             QDateTime::currentDateTimeUtc(), writer_->currentFile());
     showRecordNotices();
     showMessage(end.sentence);

@@ -8,6 +8,7 @@
 #include "shell/sea_view.h"
 #include "shell/hall_of_fame_dialog.h"
 #include "shell/playback.h"
+#include "shell/sea_names.h"
 #include "shell/speed_lever.h"
 #include "sound/sound_player.h"
 #include "storage/player_name.h"
@@ -37,28 +38,28 @@ QAction *makeAction(QObject *parent, const QString &text, const QList<QKeySequen
 
 void MainWindow::createActions()
 {
-    newVoyageAction_ = makeAction(this, "&New Voyage", {QKeySequence(Qt::CTRL | Qt::Key_N)}, "newVoyageAction");
-    chooseSeaAction_ = makeAction(this, "&Choose Sea\u2026", {QKeySequence(Qt::CTRL | Qt::Key_O)}, "chooseSeaAction");
-    demoAction_ = makeAction(this, "&Demo", {}, "demoAction");
-    hallAction_ = makeAction(this, "&Hall of Fame", {QKeySequence(Qt::CTRL | Qt::Key_H)}, "hallAction");
-    pauseAction_ = makeAction(this, "&Pause", {Qt::Key_P, Qt::Key_Pause, Qt::Key_Escape}, "pauseAction");
+    newVoyageAction_ = makeAction(this, tr("&New Voyage"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, "newVoyageAction");
+    chooseSeaAction_ = makeAction(this, tr("&Choose Sea\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, "chooseSeaAction");
+    demoAction_ = makeAction(this, tr("&Demo"), {}, "demoAction");
+    hallAction_ = makeAction(this, tr("&Hall of Fame"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, "hallAction");
+    pauseAction_ = makeAction(this, tr("&Pause"), {Qt::Key_P, Qt::Key_Pause, Qt::Key_Escape}, "pauseAction");
     pauseAction_->setCheckable(true);
-    quitAction_ = makeAction(this, "&Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, "quitAction");
-    resumeAction_ = makeAction(this, "&Resume Voyage", {}, "resumeAction");
-    soundAction_ = makeAction(this, "Play &Sounds", {Qt::Key_M}, "soundAction");
+    quitAction_ = makeAction(this, tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, "quitAction");
+    resumeAction_ = makeAction(this, tr("&Resume Voyage"), {}, "resumeAction");
+    soundAction_ = makeAction(this, tr("Play &Sounds"), {Qt::Key_M}, "soundAction");
     soundAction_->setCheckable(true);
-    watchAction_ = makeAction(this, "&Watch Voyage\u2026", {}, "watchAction");
-    fasterAction_ = makeAction(this, "&Faster", {Qt::Key_Plus, Qt::Key_Equal}, "fasterAction");
-    slowerAction_ = makeAction(this, "&Slower", {Qt::Key_Minus}, "slowerAction");
-    jumpAction_ = makeAction(this, "&Jump to the End", {Qt::Key_End}, "jumpAction");
-    leaveAction_ = makeAction(this, "Stop &Watching", {}, "leaveAction");
-    helpAction_ = makeAction(this, "How to &Play", {Qt::Key_F1}, "helpAction");
-    aboutAction_ = makeAction(this, QString("&About %1").arg(kGameName), {}, "aboutAction");
-    aboutQtAction_ = makeAction(this, "About &Qt", {}, "aboutQtAction");
+    watchAction_ = makeAction(this, tr("&Watch Voyage\u2026"), {}, "watchAction");
+    fasterAction_ = makeAction(this, tr("&Faster"), {Qt::Key_Plus, Qt::Key_Equal}, "fasterAction");
+    slowerAction_ = makeAction(this, tr("&Slower"), {Qt::Key_Minus}, "slowerAction");
+    jumpAction_ = makeAction(this, tr("&Jump to the End"), {Qt::Key_End}, "jumpAction");
+    leaveAction_ = makeAction(this, tr("Stop &Watching"), {}, "leaveAction");
+    helpAction_ = makeAction(this, tr("How to &Play"), {Qt::Key_F1}, "helpAction");
+    aboutAction_ = makeAction(this, tr("&About %1").arg(kGameName), {}, "aboutAction");
+    aboutQtAction_ = makeAction(this, tr("About &Qt"), {}, "aboutQtAction");
     aboutAction_->setMenuRole(QAction::AboutRole);
     aboutQtAction_->setMenuRole(QAction::AboutQtRole);
 
-    QMenu *game = menuBar()->addMenu("&Game");
+    QMenu *game = menuBar()->addMenu(tr("&Game"));
     game->addAction(newVoyageAction_);
     game->addAction(chooseSeaAction_);
     game->addAction(demoAction_);
@@ -70,14 +71,14 @@ void MainWindow::createActions()
     game->addAction(watchAction_);
     game->addSeparator();
     game->addAction(quitAction_);
-    QMenu *settings = menuBar()->addMenu("&Settings");
+    QMenu *settings = menuBar()->addMenu(tr("&Settings"));
     settings->setToolTipsVisible(true);  // why there is no sound, on the switch
     settings->addAction(soundAction_);
-    replayMenu_ = menuBar()->addMenu("&Replay");
+    replayMenu_ = menuBar()->addMenu(tr("&Replay"));
     replayMenu_->addActions({fasterAction_, slowerAction_, jumpAction_});
     replayMenu_->addSeparator();
     replayMenu_->addAction(leaveAction_);
-    QMenu *help = menuBar()->addMenu("&Help");
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(helpAction_);
     help->addSeparator();
     help->addAction(aboutAction_);
@@ -88,9 +89,9 @@ void MainWindow::createActions()
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::letGoOfHelmKey);
 
     // The port panel's keys, as clicks on its buttons: enabled as they are.
-    setSailAction_ = makeAction(this, "Set sail", {Qt::Key_G}, "setSailAction");
-    buyFuelAction_ = makeAction(this, "Buy fuel", {Qt::Key_F}, "buyFuelAction");
-    repairAction_ = makeAction(this, "Repair ship", {Qt::Key_R}, "repairAction");
+    setSailAction_ = makeAction(this, tr("Set sail"), {Qt::Key_G}, "setSailAction");
+    buyFuelAction_ = makeAction(this, tr("Buy fuel"), {Qt::Key_F}, "buyFuelAction");
+    repairAction_ = makeAction(this, tr("Repair ship"), {Qt::Key_R}, "repairAction");
     addActions({setSailAction_, buyFuelAction_, repairAction_});
 
     statusLabel_ = new QLabel(this);
@@ -181,12 +182,12 @@ void MainWindow::updateActions()
         if (watching)
             status << playback_->statusText();
         else if (isDemo())
-            status << "Demo";
+            status << tr("Demo");
         else if (const auto best = records_->hall().bestAverage(voyage_->seaKey()))
-            status << QString("Best %1").arg(QLocale().toString(*best, 'f', 1));
+            status << tr("Best %1").arg(QLocale().toString(*best, 'f', 1));
     }
     if (!watching && voyage_->isPaused())
-        status << "Paused";
+        status << tr("Paused");
     statusLabel_->setText(status.join(QString::fromUtf8("  \u00b7  ")));
 }
 
@@ -194,8 +195,7 @@ QString MainWindow::seaName()
 {
     if (!voyage_->hasSea())
         return {};
-    const QString name = voyage_->sea().name;
-    return name.isEmpty() ? QString("Sea %1").arg(voyage_->map() + 1) : name;
+    return seaDisplayName(voyage_->sea().name, voyage_->map());
 }
 
 void MainWindow::setSoundsOn(bool on)
@@ -203,7 +203,7 @@ void MainWindow::setSoundsOn(bool on)
     settings_->setValue("sound/on", on);
     sounds_->setMuted(!on);
     soundAction_->setChecked(on);
-    statusBar()->showMessage(on ? "Sound on" : "Sound off", 2000);
+    statusBar()->showMessage(on ? tr("Sound on") : tr("Sound off"), 2000);
 }
 
 void MainWindow::showHallOfFame()
@@ -263,27 +263,28 @@ void MainWindow::togglePause()
 
 void MainWindow::showHelp()
 {
-    const QString text =
-        QString("Sail from port to port: every island you reach other than the one you left pays %1.\n\n"
-                "The ship burns fuel while it moves (the dotted circle is how far the tank carries it); "
-                "rocks and clouds cost hull, and an empty tank at sea or a wrecked hull loses the game.\n\n"
-                "In port: Buy fuel (%2 for %3 money), Repair ship (%4 money a hull point), and GO to set sail.\n\n"
-                "Good speed and a sound hull raise your reputation. Dock with an average of %5 or more "
-                "to win; dock with a reputation below %6 and you lose.\n\n"
-                "Keys:\n"
-                "A or ,  hold to turn to port\n"
-                "D or .  hold to turn to starboard\n"
-                "Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever\n"
-                "G  set sail     F  buy fuel     R  repair\n"
-                "P, Pause or Esc  pause and resume\n"
-                "Ctrl+N  new voyage     Ctrl+Q  quit\n"
-                "F1  this help")
+    const QString rules =
+        tr("Sail from port to port: every island you reach other than the one you left pays %1.\n\n"
+           "The ship burns fuel while it moves (the dotted circle is how far the tank carries it); "
+           "rocks and clouds cost hull, and an empty tank at sea or a wrecked hull loses the game.\n\n"
+           "In port: Buy fuel (%2 for %3 money), Repair ship (%4 money a hull point), and GO to set sail.\n\n"
+           "Good speed and a sound hull raise your reputation. Dock with an average of %5 or more "
+           "to win; dock with a reputation below %6 and you lose.")
             .arg(kPortReward)
             .arg(kFuelPortion)
             .arg(kFuelPrice)
             .arg(kRepairRate)
             .arg(kWinningAverage)
             .arg(kLosingReputation);
+    const QString keys = tr("Keys:\n"
+                            "A or ,  hold to turn to port\n"
+                            "D or .  hold to turn to starboard\n"
+                            "Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever\n"
+                            "G  set sail     F  buy fuel     R  repair\n"
+                            "P, Pause or Esc  pause and resume     M  sound on or off\n"
+                            "Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame\n"
+                            "Ctrl+Q  quit     F1  this help");
+    const QString text = rules + "\n\n" + keys;
     const bool wasPaused = voyage_->isPaused();
     guard([this] { voyage_->setPaused(true); });
     drawFrame();
@@ -296,10 +297,10 @@ void MainWindow::showHelp()
 
 void MainWindow::showAbout()
 {
-    QMessageBox::about(this, QString("About %1").arg(kGameName),
-                       QString("<h3>%1 %2</h3>"
-                               "<p>A small sailing game: steer between islands, rocks and drifting clouds, "
-                               "earn your money from port to port and win on your reputation as a captain.</p>"
-                               "<p>Free software under the MIT licence.</p>")
-                           .arg(kGameName, QStringLiteral(SORVANE_VERSION)));
+    QMessageBox::about(this, tr("About %1").arg(kGameName),
+                       QString("<h3>%1 %2</h3><p>%3</p><p>%4</p>")
+                           .arg(kGameName, QStringLiteral(SORVANE_VERSION),
+                                tr("A small sailing game: steer between islands, rocks and drifting clouds, "
+                                   "earn your money from port to port and win on your reputation as a captain."),
+                                tr("Free software under the MIT licence.")));
 }

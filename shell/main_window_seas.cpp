@@ -7,6 +7,7 @@
 #include "shell/board.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/playback.h"
+#include "shell/sea_names.h"
 #include "shell/showing_hands.h"
 #include "storage/record_store.h"
 #include "storage/voyage_writer.h"
@@ -28,7 +29,7 @@ void MainWindow::chooseSea()
         const std::shared_ptr<const ImageList> pictures = ImageList::loadGamePictures();
         for (int map = 0; map < chart.mapCount(); ++map) {
             SeaChoice sea;
-            sea.name = chart.mapName(map).isEmpty() ? QString("Sea %1").arg(map + 1) : chart.mapName(map);
+            sea.name = seaDisplayName(chart.mapName(map), map);
             sea.marks = chart.mapDifficulty(map);
             try {
                 sea.picture = seaThumbnail(chart, map, pictures, QSize(160, 122));
@@ -49,7 +50,7 @@ void MainWindow::chooseSea()
 
 bool MainWindow::sailOn(int map, bool recorded)
 {
-    if (playerHasTheHelm() && voyage_->isUnderWay() && !askYesNo("Abandon this voyage and start a new one?"))
+    if (playerHasTheHelm() && voyage_->isUnderWay() && !askYesNo(tr("Abandon this voyage and start a new one?")))
         return false;
     if (captain_)
         endDemo();

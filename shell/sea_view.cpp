@@ -53,7 +53,7 @@ void SeaView::drawPausedVeil()
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(back_->rect(), Qt::AlignCenter, "Paused");
+    p.drawText(back_->rect(), Qt::AlignCenter, tr("Paused"));
 }
 
 void SeaView::paintEvent(QPaintEvent *event)

@@ -1,6 +1,7 @@
 #include "shell/watch_voyage_dialog.h"
 
 #include "shell/hall_of_fame_dialog.h"
+#include "shell/sea_names.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -34,7 +35,7 @@ WatchVoyageDialog::WatchVoyageDialog(const std::vector<VoyageSummary> &voyages, 
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
             continue;
         }
-        item->setText(0, v.seaName);
+        item->setText(0, seaDisplayName(v.seaName, 0));
         item->setText(1, locale.toString(v.began.toLocalTime(), QLocale::ShortFormat));
         item->setText(2, outcomeText(v.outcome));
         item->setText(3, HallOfFameDialog::timeSailed(v.ticks, locale));

@@ -29,19 +29,20 @@ const Code kCodes[] = {
     {Kind::Stop, "stop"},   {Kind::End, "end"},       {Kind::Answer, "again"},
 };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VoyageFile", text);
-}
+// The sentences a voyage file's reader tells the player.
+struct VoyageFile {
+    Q_DECLARE_TR_FUNCTIONS(VoyageFile)
+};
 
 [[noreturn]] void refuse(const QString &sentence)
 {
     throw VoyageFileError(sentence.toStdString());
 }
 
-[[noreturn]] void refuseLine(int line, const QString &why)
+// A sentence about one line of the file: %1 is the line's number.
+[[noreturn]] void refuseLine(int line, const QString &sentence)
 {
-    refuse(tr("Line %1 of the voyage file %2").arg(line).arg(why));
+    refuse(sentence.arg(line));
 }
 
 QString hex(std::uint64_t hash)
@@ -65,13 +66,13 @@ VoyageStart startFrom(const QJsonObject &o)
     const auto speed = wholeNumber(o["speed"], -1, 5);
     const auto heading = finiteNumber(o["heading"]);
     if (!map || !seed || !headStart || !speed || !heading)
-        refuse(tr("The voyage file does not say how its voyage began."));
+        refuse(VoyageFile::tr("The voyage file does not say how its voyage began."));
     return VoyageStart{int(*map), std::uint32_t(*seed), int(*headStart), double(*speed), *heading};
 }
 
 SeaDescription seaFrom(const QJsonObject &o)
 {
-    const QString broken = tr("The voyage file does not hold a whole sea.");
+    const QString broken = VoyageFile::tr("The voyage file does not hold a whole sea.");
     SeaDescription sea;
     const auto name = text(o["name"], 0, kMaxNameLength);
     const auto clouds = wholeNumber(o["clouds"], INT_MIN, kMaxClouds);
@@ -107,19 +108,19 @@ VoyageLog headerFrom(const QByteArray &line)
 {
     const QJsonObject o = QJsonDocument::fromJson(line).object();
     if (o["sorvane"].toString() != QLatin1String(kMagic))
-        refuse(tr("This is not a voyage file."));
+        refuse(VoyageFile::tr("This is not a voyage file."));
     const auto format = wholeNumber(o["format"], 1, INT_MAX);
     if (!format)
-        refuse(tr("This is not a voyage file."));
+        refuse(VoyageFile::tr("This is not a voyage file."));
     if (*format > kVoyageLogFormat)
-        refuse(tr("This voyage was written by a newer Sorvane (file format %1); this one reads format %2.")
+        refuse(VoyageFile::tr("This voyage was written by a newer Sorvane (file format %1); this one reads format %2.")
                    .arg(*format)
                    .arg(kVoyageLogFormat));
     const auto rules = wholeNumber(o["rules"], 1, INT_MAX);
     if (!rules)
-        refuse(tr("This is not a voyage file."));
+        refuse(VoyageFile::tr("This is not a voyage file."));
     if (*rules != kRulesVersion)
-        refuse(tr("This voyage was recorded with rules %1; this Sorvane plays rules %2.").arg(*rules).arg(kRulesVersion));
+        refuse(VoyageFile::tr("This voyage was recorded with rules %1; this Sorvane plays rules %2.").arg(*rules).arg(kRulesVersion));
     VoyageLog log;
     log.format = int(*format);
     log.rules = int(*rules);
@@ -130,7 +131,7 @@ VoyageLog headerFrom(const QByteArray &line)
     log.sea = seaFrom(sea);
     log.seaKey = seaHash(log.sea);
     if (sea["hash"].toString() != log.seaKey)
-        refuse(tr("The voyage's sea is not the one its hash names."));
+        refuse(VoyageFile::tr("The voyage's sea is not the one its hash names."));
     return log;
 }
 
@@ -144,18 +145,18 @@ VoyageEvent eventFrom(const QByteArray &line, int number)
     const Code *known = std::find_if(std::begin(kCodes), std::end(kCodes),
                                      [&](const Code &c) { return code == QLatin1String(c.name); });
     if (!doc.isArray() || !tick || known == std::end(kCodes))
-        refuseLine(number, tr("is not an event of a voyage."));
+        refuseLine(number, VoyageFile::tr("Line %1 of the voyage file is not an event of a voyage."));
     VoyageEvent e{int(*tick), known->kind, 0, 0};
     auto count = [&](int n) {
         if (a.size() != n)
-            refuseLine(number, tr("is not an event of a voyage."));
+            refuseLine(number, VoyageFile::tr("Line %1 of the voyage file is not an event of a voyage."));
     };
     switch (e.kind) {
     case Kind::Helm: {
         count(3);
         const auto step = wholeNumber(a.at(2), INT_MIN, INT_MAX);
         if (!step || (*step != kHelmStep && *step != -kHelmStep))
-            refuseLine(number, tr("turns the helm by a step it does not make."));
+            refuseLine(number, VoyageFile::tr("Line %1 of the voyage file turns the helm by a step it does not make."));
         e.value = int(*step);
         break;
     }
@@ -163,7 +164,7 @@ VoyageEvent eventFrom(const QByteArray &line, int number)
         count(3);
         const auto position = wholeNumber(a.at(2), -1, 5);
         if (!position)
-            refuseLine(number, tr("sets the lever where it does not go."));
+            refuseLine(number, VoyageFile::tr("Line %1 of the voyage file sets the lever where it does not go."));
         e.value = int(*position);
         break;
     }
@@ -172,7 +173,7 @@ VoyageEvent eventFrom(const QByteArray &line, int number)
         count(3);
         const auto hash = hashFrom(a.at(2));
         if (!hash)
-            refuseLine(number, tr("holds no state hash."));
+            refuseLine(number, VoyageFile::tr("Line %1 of the voyage file holds no state hash."));
         e.hash = *hash;
         break;
     }
@@ -181,7 +182,7 @@ VoyageEvent eventFrom(const QByteArray &line, int number)
         const auto outcome = outcomeNamed(a.at(2).toString());
         const auto hash = hashFrom(a.at(3));
         if (!outcome || !hash)
-            refuseLine(number, tr("does not say how the voyage ended."));
+            refuseLine(number, VoyageFile::tr("Line %1 of the voyage file does not say how the voyage ended."));
         e.value = int(*outcome);
         e.hash = *hash;
         break;
@@ -189,7 +190,7 @@ VoyageEvent eventFrom(const QByteArray &line, int number)
     case Kind::Answer:
         count(3);
         if (!a.at(2).isBool())
-            refuseLine(number, tr("does not answer the question of a new game."));
+            refuseLine(number, VoyageFile::tr("Line %1 of the voyage file does not answer the question of a new game."));
         e.value = a.at(2).toBool();
         break;
     default:
@@ -207,22 +208,23 @@ VoyageLog parseVoyage(const QByteArray &bytes)
     VoyageLog log = headerFrom(lines.first());
     // Every line ends with a line break: a file cut short ends without one.
     if (lines.size() < 2 || !lines.last().isEmpty())
-        refuse(tr("The voyage file ends in the middle of line %1.").arg(lines.size()));
+        refuse(VoyageFile::tr("The voyage file ends in the middle of line %1.").arg(lines.size()));
     lines.removeLast();
     bool ended = false, answered = false;
     for (int i = 1; i < lines.size(); ++i) {
         const int number = i + 1;
         const VoyageEvent e = eventFrom(lines[i], number);
         if (!log.events.empty() && e.tick < log.events.back().tick)
-            refuseLine(number, tr("comes at tick %1, before tick %2 of the line above.")
-                                   .arg(e.tick)
-                                   .arg(log.events.back().tick));
+            refuse(VoyageFile::tr("Line %1 of the voyage file comes at tick %2, before tick %3 of the line above.")
+                       .arg(number)
+                       .arg(e.tick)
+                       .arg(log.events.back().tick));
         if (answered || (ended && e.kind != Kind::Answer))
-            refuseLine(number, tr("comes after the voyage ended."));
+            refuseLine(number, VoyageFile::tr("Line %1 of the voyage file comes after the voyage ended."));
         ended = ended || e.kind == Kind::End;
         answered = answered || e.kind == Kind::Answer;
         if (e.kind == Kind::Answer && !ended)
-            refuseLine(number, tr("answers a question that was not asked."));
+            refuseLine(number, VoyageFile::tr("Line %1 of the voyage file answers a question that was not asked."));
         log.events.push_back(e);
     }
     return log;
@@ -232,17 +234,17 @@ VoyageLog readVoyageFile(const QString &path)
 {
     const RegularFile opened = openRegularFile(QFile::encodeName(path), kMaxVoyageBytes);
     if (opened.refusal == RegularFile::Refusal::TooBig)
-        refuse(tr("The voyage file is larger than the %1 MiB a voyage may be.").arg(kMaxVoyageBytes >> 20));
+        refuse(VoyageFile::tr("The voyage file is larger than the %1 MiB a voyage may be.").arg(kMaxVoyageBytes >> 20));
     if (opened.refusal != RegularFile::Refusal::None)
-        refuse(tr("Cannot read the voyage file %1: %2").arg(path, opened.reason));
+        refuse(VoyageFile::tr("Cannot read the voyage file %1: %2").arg(path, opened.reason));
     QFile file;
     if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(opened.fd);
-        refuse(tr("Cannot read the voyage file %1: %2").arg(path, file.errorString()));
+        refuse(VoyageFile::tr("Cannot read the voyage file %1: %2").arg(path, file.errorString()));
     }
     const QByteArray bytes = file.read(kMaxVoyageBytes + 1);
     if (bytes.size() > kMaxVoyageBytes)
-        refuse(tr("The voyage file is larger than the %1 MiB a voyage may be.").arg(kMaxVoyageBytes >> 20));
+        refuse(VoyageFile::tr("The voyage file is larger than the %1 MiB a voyage may be.").arg(kMaxVoyageBytes >> 20));
     return parseVoyage(bytes);
 }
 

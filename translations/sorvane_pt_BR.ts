@@ -1,0 +1,663 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Hull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reputation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair ship</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy %1 fuel for %2 money (F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair the hull for %1 money a point (R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set sail (G)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold to turn to port (A or ,)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold to turn to starboard (D or .)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChooseSeaDialog</name>
+    <message>
+        <source>Choose Sea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won ✓  best %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficulty %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print these options and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>%1</source>
+        <comment>The frame around an error in a chart: %1 is its English text, kept as it is</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HallOfFameDialog</name>
+    <message>
+        <source>No voyage has been recorded yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hall of Fame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time sailed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Seas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Best wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voyages sailed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost on reputation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrecked:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ran out of fuel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes:seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Abandon this voyage and start a new one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Voyage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Choose Sea…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Demo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hall of Fame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Resume Voyage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play &amp;Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Watch Voyage…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Slower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Jump to the End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop &amp;Watching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set sail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair ship</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sail from port to port: every island you reach other than the one you left pays %1.
+
+The ship burns fuel while it moves (the dotted circle is how far the tank carries it); rocks and clouds cost hull, and an empty tank at sea or a wrecked hull loses the game.
+
+In port: Buy fuel (%2 for %3 money), Repair ship (%4 money a hull point), and GO to set sail.
+
+Good speed and a sound hull raise your reputation. Dock with an average of %5 or more to win; dock with a reputation below %6 and you lose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys:
+A or ,  hold to turn to port
+D or .  hold to turn to starboard
+Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever
+G  set sail     F  buy fuel     R  repair
+P, Pause or Esc  pause and resume     M  sound on or off
+Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
+Ctrl+Q  quit     F1  this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A small sailing game: steer between islands, rocks and drifting clouds, earn your money from port to port and win on your reputation as a captain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The voyage cannot be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This voyage has ended: it can be watched, not resumed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message>
+        <source>Replay %1× · %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordNotice</name>
+    <message>
+        <source>The records could not be read (%1); they were moved aside to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records were written by a newer version of the game; new results are kept only until you quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be read and were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The records could not be saved (%1); they are kept and saved with the next result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records are saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sea</name>
+    <message>
+        <source>Home waters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coral Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Passage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Narrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iron Reef</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shipbreaker Shoals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fog Strait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squall Sea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Far Drift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maelstrom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drifting Isles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeaView</name>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoundPlayer</name>
+    <message>
+        <source>This build of Sorvane plays no sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound device was found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound device could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s sounds could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound device was disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game goes on without sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Voyage</name>
+    <message>
+        <source>You not enought money to buy fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You not buy more fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not eought money to repair ship</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You lost this game!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are winner!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play new game?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoyageFile</name>
+    <message>
+        <source>The voyage file does not say how its voyage began.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The voyage file does not hold a whole sea.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a voyage file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This voyage was written by a newer Sorvane (file format %1); this one reads format %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This voyage was recorded with rules %1; this Sorvane plays rules %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file is not an event of a voyage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm by a step it does not make.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file sets the lever where it does not go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file holds no state hash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file does not say how the voyage ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file does not answer the question of a new game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The voyage file ends in the middle of line %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, before tick %3 of the line above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file comes after the voyage ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file answers a question that was not asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The voyage file is larger than the %1 MiB a voyage may be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the voyage file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WatchVoyageDialog</name>
+    <message>
+        <source>Watch Voyage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot be watched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voyage has been kept yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost on reputation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrecked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ran out of fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Sail a sea of islands, rocks and clouds from port to port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sail the chart in FILE (default: %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sail map N of the chart instead of map 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch the voyage recorded in FILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
