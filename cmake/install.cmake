@@ -7,10 +7,36 @@ set(generated ${PROJECT_BINARY_DIR}/desktop)
 install(TARGETS sorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} BUNDLE DESTINATION .)
 install(FILES sorvane.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/sorvane)
 
-configure_file(${desktop}/io.github.sorvane.Sorvane.desktop.in ${generated}/${SORVANE_APP_ID}.desktop @ONLY)
-configure_file(${desktop}/io.github.sorvane.Sorvane.metainfo.xml.in ${generated}/${SORVANE_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${generated}/${SORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${generated}/${SORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+configure_file(${desktop}/io.github.sorvane.Sorvane.desktop.in ${generated}/english/${SORVANE_APP_ID}.desktop @ONLY)
+configure_file(${desktop}/io.github.sorvane.Sorvane.metainfo.xml.in ${generated}/english/${SORVANE_APP_ID}.metainfo.xml
+               @ONLY)
+# The menu entry and the metainfo in every language of desktop/po, merged by
+# gettext (the metainfo by AppStream's rules for it); without gettext, in
+# English.
+find_program(MSGFMT msgfmt)
+set(its ${CMAKE_INSTALL_FULL_DATADIR}/gettext/its/metainfo.its)
+if(NOT EXISTS ${its})
+  set(its /usr/share/gettext/its/metainfo.its)
+endif()
+if(MSGFMT AND EXISTS ${desktop}/po/LINGUAS AND EXISTS ${its})
+  file(GLOB catalogues ${desktop}/po/*.po)
+  foreach(kind "desktop|--desktop" "metainfo.xml|--xml")
+    string(REPLACE "|" ";" kind ${kind})
+    list(GET kind 0 suffix)
+    list(GET kind 1 mode)
+    add_custom_command(OUTPUT ${generated}/${SORVANE_APP_ID}.${suffix}
+      COMMAND ${MSGFMT} ${mode} --template=${generated}/english/${SORVANE_APP_ID}.${suffix} -d ${desktop}/po
+              -o ${generated}/${SORVANE_APP_ID}.${suffix}
+      DEPENDS ${generated}/english/${SORVANE_APP_ID}.${suffix} ${catalogues} ${desktop}/po/LINGUAS VERBATIM)
+  endforeach()
+  add_custom_target(sorvane_menu_entry ALL DEPENDS ${generated}/${SORVANE_APP_ID}.desktop
+                                                   ${generated}/${SORVANE_APP_ID}.metainfo.xml)
+  set(entry ${generated})
+else()
+  set(entry ${generated}/english)
+endif()
+install(FILES ${entry}/${SORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${entry}/${SORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 foreach(side 32 48 64 128)
   if(side EQUAL 32)
@@ -56,12 +82,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SORVANE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
-# The sound player's libraries, named outright: shlibdeps sees only what the
-# game's binary links, and the linker drops a library that nothing calls.
-if(SORVANE_SOUND)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libopenal1, libsndfile1")
-endif()
+# The sound player's libraries (OpenAL Soft, libsndfile) come through
+# shlibdeps, as the game links them. Recommended: the board's font, a font
+# with Japanese glyphs, and Qt's own catalogues (Yes, No, OK and Cancel in
+# the player's language).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

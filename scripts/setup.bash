@@ -1,6 +1,6 @@
 # Shared by ./play and ./test: installs what is missing and builds.
 # Sourced, not run.
-SORVANE_PACKAGES="g++ make cmake pkg-config qt6-base-dev libopenal-dev libsndfile1-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream locales"
+SORVANE_PACKAGES="g++ make cmake pkg-config qt6-base-dev libopenal-dev libsndfile1-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream locales gettext qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk"
 
 sorvane_install() {
     local missing=()
@@ -18,7 +18,7 @@ sorvane_install() {
 # sorvane_configure DIR [cmake options...]
 sorvane_configure() {
     local dir=$1; shift
-    cmake -S "$SORVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake -S "$SORVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DSORVANE_TRANSLATIONS=ON "$@" >/dev/null
 }
 
 # sorvane_build DIR [cmake options...]: configures and builds everything.

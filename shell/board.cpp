@@ -9,6 +9,7 @@
 #include "shell/speed_lever.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QToolButton>
 
@@ -47,6 +48,26 @@ QToolButton *makePortButton(QWidget *parent, const QString &text, QRect at)
     return button;
 }
 
+// A control widened to what its text needs (a longer translation), about
+// its own centre and within [left, right] of its parent; never narrower than
+// laid out, so the English board stays as it was.
+void widenAroundCentre(QWidget *w, int needed, int left, int right)
+{
+    if (needed <= w->width())
+        return;
+    const int width = std::min(needed, right - left);
+    const int x = std::clamp(w->x() + w->width() / 2 - width / 2, left, right - width);
+    w->setGeometry(x, w->y(), width, w->height());
+}
+
+// A port button's frame and the room on either side of its text.
+constexpr int kButtonMargins = 8;
+
+int textWidth(const QLabel *label)
+{
+    return label->fontMetrics().horizontalAdvance(label->text()) + 2;
+}
+
 // Each control the game reads or writes is named (objectName) after its
 // member, so tests can find it; the fixed captions are locals.
 template <class W> W *named(W *widget, const char *name)
@@ -74,9 +95,15 @@ Board::Board(QWidget *parent) : QWidget(parent)
     reputationGauge_->setGeometry(80, 304, 81, 57);
     hullGauge_ = named(new Gauge(statusPanel_, Gauge::VerticalBar, 0, 100, true), "hullGauge");
     hullGauge_->setGeometry(24, 264, 25, 100);
-    makeLabel(statusPanel_, tr("Hull"), QRect(24, 248, 25, 13), true);
-    makeLabel(statusPanel_, tr("Reputation"), QRect(80, 288, 81, 13), true);
-    makeLabel(statusPanel_, tr("Money"), QRect(16, 8, 32, 13));
+    QLabel *hull = makeLabel(statusPanel_, tr("Hull"), QRect(24, 248, 25, 13), true);
+    QLabel *reputation = makeLabel(statusPanel_, tr("Reputation"), QRect(80, 288, 81, 13), true);
+    QLabel *money = makeLabel(statusPanel_, tr("Money"), QRect(16, 8, 32, 13));
+    // Room for the words of every language, within the panel.
+    const int inset = 2;
+    widenAroundCentre(hull, textWidth(hull), inset, panelWidth - inset);
+    widenAroundCentre(reputation, textWidth(reputation), inset, panelWidth - inset);
+    moneyLabel_->move(std::max(moneyLabel_->x(), money->x() + money->fontMetrics().horizontalAdvance(money->text()) + 4),
+                      moneyLabel_->y());
     portPanel_ = named(new Panel(statusPanel_), "portPanel");
     portPanel_->setGeometry(40, 40, 113, 185);
     buyFuelButton_ = named(makePortButton(portPanel_, tr("Buy fuel"), QRect(24, 16, 65, 22)), "buyFuelButton");
@@ -85,6 +112,9 @@ Board::Board(QWidget *parent) : QWidget(parent)
     buyFuelButton_->setToolTip(tr("Buy %1 fuel for %2 money (F)").arg(kFuelPortion).arg(kFuelPrice));
     repairButton_->setToolTip(tr("Repair the hull for %1 money a point (R)").arg(kRepairRate));
     goButton_->setToolTip(tr("Set sail (G)"));
+    for (QToolButton *button : {buyFuelButton_, repairButton_, goButton_})
+        widenAroundCentre(button, button->fontMetrics().horizontalAdvance(button->text()) + kButtonMargins, inset,
+                          portPanel_->width() - inset);
     repairPriceLabel_ = named(makeLabel(portPanel_, "0", QRect(24, 96, 65, 13), true), "repairPriceLabel");
     makeLabel(portPanel_, QString::number(kFuelPrice), QRect(48, 40, 12, 13));
 

@@ -50,3 +50,16 @@ foreach(validate
     message(FATAL_ERROR "${validate}:\n${out}${err}")
   endif()
 endforeach()
+
+# The menu entry speaks the seven languages of its catalogues.
+file(STRINGS ${root}/${DATADIR}/applications/${APP_ID}.desktop entry)
+foreach(key "Name[de]=Sorvane" "Comment[fr]=" "GenericName[ja]=" "Keywords[ru]=")
+  string(FIND "${entry}" "${key}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the menu entry has no ${key}")
+  endif()
+endforeach()
+file(READ ${root}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<summary xml:lang=\"de\">")
+  message(FATAL_ERROR "the metainfo's summary has no German")
+endif()

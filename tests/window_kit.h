@@ -84,6 +84,7 @@ inline bool waitFor(const std::function<bool()> &condition)
 class DialogAnswerer : public QObject {
 public:
     QStringList seen, captions;
+    QStringList buttons;  // each box's buttons' texts, joined by "|"
     std::deque<QMessageBox::StandardButton> answers;
     std::function<bool()> closeWhen;
 
@@ -104,6 +105,10 @@ private:
             current_ = box;
             seen << box->text();
             captions << box->windowTitle();
+            QStringList texts;
+            for (QAbstractButton *b : box->buttons())
+                texts << b->text();
+            buttons << texts.join('|');
         }
         if (closeWhen && !closeWhen())
             return;

@@ -5,93 +5,93 @@
     <name>Board</name>
     <message>
         <source>Hull</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumpf</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruf</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld</translation>
     </message>
     <message>
         <source>Buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanken</translation>
     </message>
     <message>
         <source>Repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparieren</translation>
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>LOS</translation>
     </message>
     <message>
         <source>Buy %1 fuel for %2 money (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Treibstoff für %2 Geld tanken (F)</translation>
     </message>
     <message>
         <source>Repair the hull for %1 money a point (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Rumpf für %1 Geld je Punkt reparieren (R)</translation>
     </message>
     <message>
         <source>Set sail (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablegen (G)</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Full speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Fahrt</translation>
     </message>
     <message>
         <source>Hold to turn to port (A or ,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten, um nach Backbord zu drehen (A oder ,)</translation>
     </message>
     <message>
         <source>Hold to turn to starboard (D or .)</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten, um nach Steuerbord zu drehen (D oder .)</translation>
     </message>
 </context>
 <context>
     <name>ChooseSeaDialog</name>
     <message>
         <source>Choose Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer wählen</translation>
     </message>
     <message>
         <source>Won ✓  best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen ✓  Bestwert %1</translation>
     </message>
     <message>
         <source>Difficulty %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeit %1 von %2</translation>
     </message>
     <message>
         <source>&amp;Sail</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lossegeln</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Print these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Optionen ausgeben und beenden.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version ausgeben und beenden.</translation>
     </message>
     <message>
         <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 braucht eine ganze Zahl, nicht &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -99,206 +99,206 @@
     <message>
         <source>%1</source>
         <comment>The frame around an error in a chart: %1 is its English text, kept as it is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seekarte lässt sich nicht lesen: %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde noch keine Reise verzeichnet.</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;sehen</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Time sailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisedauer</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>&amp;Seas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meere</translation>
     </message>
     <message>
         <source>&amp;Best wins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beste Siege</translation>
     </message>
     <message>
         <source>Voyages sailed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesegelte Reisen:</translation>
     </message>
     <message>
         <source>Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen:</translation>
     </message>
     <message>
         <source>Lost on reputation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Ruf gescheitert:</translation>
     </message>
     <message>
         <source>Wrecked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiffbruch:</translation>
     </message>
     <message>
         <source>Ran out of fuel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Treibstoff:</translation>
     </message>
     <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Abandon this voyage and start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Reise abbrechen und eine neue beginnen?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>&amp;New Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Reise</translation>
     </message>
     <message>
         <source>&amp;Choose Sea…</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer &amp;wählen…</translation>
     </message>
     <message>
         <source>&amp;Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demo</translation>
     </message>
     <message>
         <source>&amp;Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;stenliste</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Resume Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise &amp;fortsetzen</translation>
     </message>
     <message>
         <source>Play &amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klänge abspielen</translation>
     </message>
     <message>
         <source>&amp;Watch Voyage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise &amp;ansehen…</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schneller</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langsamer</translation>
     </message>
     <message>
         <source>&amp;Jump to the End</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum &amp;Ende springen</translation>
     </message>
     <message>
         <source>Stop &amp;Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe &amp;beenden</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber %1</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Qt</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiedergabe</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Set sail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablegen</translation>
     </message>
     <message>
         <source>Buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanken</translation>
     </message>
     <message>
         <source>Repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparieren</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestwert %1</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton an</translation>
     </message>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton aus</translation>
     </message>
     <message>
         <source>Sail from port to port: every island you reach other than the one you left pays %1.
@@ -308,7 +308,13 @@ The ship burns fuel while it moves (the dotted circle is how far the tank carrie
 In port: Buy fuel (%2 for %3 money), Repair ship (%4 money a hull point), and GO to set sail.
 
 Good speed and a sound hull raise your reputation. Dock with an average of %5 or more to win; dock with a reputation below %6 and you lose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segeln Sie von Hafen zu Hafen: Jede Insel, die Sie erreichen, zahlt %1 – außer der, von der Sie zuletzt abgelegt haben.
+
+Das Schiff verbraucht Treibstoff, solange es fährt (der gepunktete Kreis zeigt, wie weit der Tank noch reicht); Felsen und Wolken kosten Rumpf, und mit leerem Tank auf See oder zerstörtem Rumpf ist das Spiel verloren.
+
+Im Hafen: Tanken (%2 Treibstoff für %3 Geld), Reparieren (%4 Geld je Rumpfpunkt) und LOS zum Ablegen.
+
+Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchschnitt von %5 oder mehr an, gewinnen Sie; legen Sie mit einem Ruf unter %6 an, verlieren Sie.</translation>
     </message>
     <message>
         <source>Keys:
@@ -319,345 +325,352 @@ G  set sail     F  buy fuel     R  repair
 P, Pause or Esc  pause and resume     M  sound on or off
 Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
 Ctrl+Q  quit     F1  this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten:
+A oder ,  halten, um nach Backbord zu drehen
+D oder .  halten, um nach Steuerbord zu drehen
+Hoch, Herunter, Links, Rechts, Bild aufwärts, Bild abwärts, Pos1, Ende  der Fahrhebel
+G  ablegen     F  tanken     R  reparieren
+P, Pause oder Esc  Pause und weiter     M  Ton an oder aus
+Ctrl+N  neue Reise     Ctrl+O  Meer wählen     Ctrl+H  Bestenliste
+Ctrl+Q  beenden     F1  diese Hilfe</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>A small sailing game: steer between islands, rocks and drifting clouds, earn your money from port to port and win on your reputation as a captain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein kleines Segelspiel: Steuern Sie zwischen Inseln, Felsen und treibenden Wolken hindurch, verdienen Sie Ihr Geld von Hafen zu Hafen und gewinnen Sie mit Ihrem Ruf als Kapitän.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>The voyage cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reise kann nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>This voyage has ended: it can be watched, not resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Reise ist beendet: Sie kann angesehen, aber nicht fortgesetzt werden.</translation>
     </message>
     <message>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Reise passt bei %1 (Tick %2) nicht mehr zu diesem Sorvane.</translation>
     </message>
 </context>
 <context>
     <name>Playback</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe %1× · %2 von %3</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
 </context>
 <context>
     <name>RecordNotice</name>
     <message>
         <source>The records could not be read (%1); they were moved aside to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste konnte nicht gelesen werden (%1); sie wurde als %2 beiseitegelegt.</translation>
     </message>
     <message>
         <source>The records were written by a newer version of the game; new results are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste stammt von einer neueren Version des Spiels; neue Ergebnisse bleiben nur bis zum Beenden erhalten.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) could not be read and were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag konnte nicht gelesen werden und wurde ausgelassen.</numerusform>
+            <numerusform>%n Einträge konnten nicht gelesen werden und wurden ausgelassen.</numerusform>
         </translation>
     </message>
     <message>
         <source>The records could not be saved (%1); they are kept and saved with the next result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste konnte nicht gespeichert werden (%1); sie bleibt erhalten und wird mit dem nächsten Ergebnis gespeichert.</translation>
     </message>
     <message>
         <source>The records are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste ist gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Heimatgewässer</translation>
     </message>
     <message>
         <source>Open Reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene See</translation>
     </message>
     <message>
         <source>Coral Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Korallenring</translation>
     </message>
     <message>
         <source>Long Passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Durchfahrt</translation>
     </message>
     <message>
         <source>The Narrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Enge</translation>
     </message>
     <message>
         <source>Iron Reef</source>
-        <translation type="unfinished"></translation>
+        <translation>Eisenriff</translation>
     </message>
     <message>
         <source>Shipbreaker Shoals</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiffsbrecher-Untiefen</translation>
     </message>
     <message>
         <source>Fog Strait</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebelsund</translation>
     </message>
     <message>
         <source>Squall Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Böensee</translation>
     </message>
     <message>
         <source>Far Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferne Drift</translation>
     </message>
     <message>
         <source>Maelstrom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahlstrom</translation>
     </message>
     <message>
         <source>Drifting Isles</source>
-        <translation type="unfinished"></translation>
+        <translation>Treibende Inseln</translation>
     </message>
     <message>
         <source>Sea %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer %1</translation>
     </message>
 </context>
 <context>
     <name>SeaView</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
 </context>
 <context>
     <name>SoundPlayer</name>
     <message>
         <source>This build of Sorvane plays no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ausgabe von Sorvane wurde ohne Ton erstellt.</translation>
     </message>
     <message>
         <source>No sound device was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Audiogerät gefunden.</translation>
     </message>
     <message>
         <source>The sound device could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audiogerät konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The game&apos;s sounds could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klänge des Spiels konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The sound device was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Audiogerät wurde getrennt.</translation>
     </message>
     <message>
         <source>The game goes on without sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel läuft ohne Ton weiter.</translation>
     </message>
 </context>
 <context>
     <name>Voyage</name>
     <message>
         <source>You not enought money to buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben nicht genug Geld, um Treibstoff zu kaufen</translation>
     </message>
     <message>
         <source>You not buy more fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tank ist voll, Sie können keinen Treibstoff mehr kaufen</translation>
     </message>
     <message>
         <source>Not eought money to repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Geld, um das Schiff zu reparieren</translation>
     </message>
     <message>
         <source>You lost this game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben dieses Spiel verloren!</translation>
     </message>
     <message>
         <source>You are winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben gewonnen!</translation>
     </message>
     <message>
         <source>Play new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel starten?</translation>
     </message>
 </context>
 <context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reisedatei gibt nicht an, wie ihre Reise begann.</translation>
     </message>
     <message>
         <source>The voyage file does not hold a whole sea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reisedatei enthält kein vollständiges Meer.</translation>
     </message>
     <message>
         <source>This is not a voyage file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Reisedatei.</translation>
     </message>
     <message>
         <source>This voyage was written by a newer Sorvane (file format %1); this one reads format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Reise wurde von einem neueren Sorvane geschrieben (Dateiformat %1); dieses liest Format %2.</translation>
     </message>
     <message>
         <source>This voyage was recorded with rules %1; this Sorvane plays rules %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Reise wurde mit den Regeln %1 aufgezeichnet; dieses Sorvane spielt nach den Regeln %2.</translation>
     </message>
     <message>
         <source>The voyage&apos;s sea is not the one its hash names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Meer der Reise ist nicht das, das ihr Hash angibt.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file is not an event of a voyage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Reisedatei ist kein Ereignis einer Reise.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file turns the helm by a step it does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Reisedatei dreht das Ruder um einen Schritt, den es nicht machen kann.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file sets the lever where it does not go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Reisedatei stellt den Fahrhebel auf eine Stellung, die er nicht hat.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file holds no state hash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Reisedatei enthält keinen Zustands-Hash.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file does not say how the voyage ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Reisedatei gibt nicht an, wie die Reise endete.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file does not answer the question of a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Reisedatei beantwortet die Frage nach einem neuen Spiel nicht.</translation>
     </message>
     <message>
         <source>The voyage file ends in the middle of line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reisedatei endet mitten in Zeile %1.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file comes at tick %2, before tick %3 of the line above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Reisedatei steht bei Tick %2, vor Tick %3 der Zeile darüber.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file comes after the voyage ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Reisedatei folgt nach dem Ende der Reise.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file answers a question that was not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Reisedatei beantwortet eine Frage, die nicht gestellt wurde.</translation>
     </message>
     <message>
         <source>The voyage file is larger than the %1 MiB a voyage may be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reisedatei ist größer als die %1 MiB, die eine Reise haben darf.</translation>
     </message>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reisedatei %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
     <name>WatchVoyageDialog</name>
     <message>
         <source>Watch Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise ansehen</translation>
     </message>
     <message>
         <source>Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Cannot be watched</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht abspielbar</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;sehen</translation>
     </message>
     <message>
         <source>No voyage has been kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist noch keine Reise gespeichert.</translation>
     </message>
     <message>
         <source>Unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beendet</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen</translation>
     </message>
     <message>
         <source>Lost on reputation</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Ruf gescheitert</translation>
     </message>
     <message>
         <source>Wrecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiffbruch</translation>
     </message>
     <message>
         <source>Ran out of fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Treibstoff</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segeln Sie auf einem Meer voller Inseln, Felsen und Wolken von Hafen zu Hafen.</translation>
     </message>
     <message>
         <source>Sail the chart in FILE (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seekarte in DATEI befahren (Vorgabe: %1).</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI</translation>
     </message>
     <message>
         <source>Sail map N of the chart instead of map 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte N der Seekarte statt Karte 0 befahren.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Watch the voyage recorded in FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in DATEI aufgezeichnete Reise ansehen.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>

@@ -5,93 +5,93 @@
     <name>Board</name>
     <message>
         <source>Hull</source>
-        <translation type="unfinished"></translation>
+        <translation>Coque</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished"></translation>
+        <translation>Réputation</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravitailler</translation>
     </message>
     <message>
         <source>Repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer</translation>
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>PARTIR</translation>
     </message>
     <message>
         <source>Buy %1 fuel for %2 money (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter %1 de carburant pour %2 (F)</translation>
     </message>
     <message>
         <source>Repair the hull for %1 money a point (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer la coque pour %1 le point (R)</translation>
     </message>
     <message>
         <source>Set sail (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareiller (G)</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Full speed</source>
-        <translation type="unfinished"></translation>
+        <translation>En avant toute</translation>
     </message>
     <message>
         <source>Hold to turn to port (A or ,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir pour virer à bâbord (A ou ,)</translation>
     </message>
     <message>
         <source>Hold to turn to starboard (D or .)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir pour virer à tribord (D ou .)</translation>
     </message>
 </context>
 <context>
     <name>ChooseSeaDialog</name>
     <message>
         <source>Choose Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une mer</translation>
     </message>
     <message>
         <source>Won ✓  best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnée ✓  record %1</translation>
     </message>
     <message>
         <source>Difficulty %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté %1 sur %2</translation>
     </message>
     <message>
         <source>&amp;Sail</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Naviguer</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Print these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ces options et quitter.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 attend un nombre entier, pas &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -99,206 +99,206 @@
     <message>
         <source>%1</source>
         <comment>The frame around an error in a chart: %1 is its English text, kept as it is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la carte marine&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun voyage n&apos;a encore été enregistré.</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revoir</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Palmarès</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Time sailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>&amp;Seas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mers</translation>
     </message>
     <message>
         <source>&amp;Best wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleures &amp;victoires</translation>
     </message>
     <message>
         <source>Voyages sailed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyages effectués&#xa0;:</translation>
     </message>
     <message>
         <source>Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnés&#xa0;:</translation>
     </message>
     <message>
         <source>Lost on reputation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdus faute de réputation&#xa0;:</translation>
     </message>
     <message>
         <source>Wrecked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naufrages&#xa0;:</translation>
     </message>
     <message>
         <source>Ran out of fuel:</source>
-        <translation type="unfinished"></translation>
+        <translation>À court de carburant&#xa0;:</translation>
     </message>
     <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Abandon this voyage and start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner ce voyage et en commencer un nouveau&#xa0;?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>&amp;New Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau voyage</translation>
     </message>
     <message>
         <source>&amp;Choose Sea…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir une mer…</translation>
     </message>
     <message>
         <source>&amp;Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démo</translation>
     </message>
     <message>
         <source>&amp;Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Pal&amp;marès</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Resume Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre le voyage</translation>
     </message>
     <message>
         <source>Play &amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les &amp;sons</translation>
     </message>
     <message>
         <source>&amp;Watch Voyage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;voir un voyage…</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus &amp;vite</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus &amp;lent</translation>
     </message>
     <message>
         <source>&amp;Jump to the End</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la &amp;fin</translation>
     </message>
     <message>
         <source>Stop &amp;Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter la rediffusion</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment jouer</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de %1</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de &amp;Qt</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediffusion</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Set sail</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareiller</translation>
     </message>
     <message>
         <source>Buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravitailler</translation>
     </message>
     <message>
         <source>Repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Record %1</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Son activé</translation>
     </message>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Son coupé</translation>
     </message>
     <message>
         <source>Sail from port to port: every island you reach other than the one you left pays %1.
@@ -308,7 +308,13 @@ The ship burns fuel while it moves (the dotted circle is how far the tank carrie
 In port: Buy fuel (%2 for %3 money), Repair ship (%4 money a hull point), and GO to set sail.
 
 Good speed and a sound hull raise your reputation. Dock with an average of %5 or more to win; dock with a reputation below %6 and you lose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naviguez de port en port&#xa0;: chaque île atteinte rapporte %1, sauf celle que vous venez de quitter.
+
+Le navire consomme du carburant tant qu&apos;il avance (le cercle pointillé montre jusqu&apos;où le réservoir peut le mener)&#xa0;; les rochers et les nuages abîment la coque, et un réservoir vide en mer ou une coque détruite fait perdre la partie.
+
+Au port&#xa0;: Ravitailler (%2 de carburant pour %3), Réparer (%4 par point de coque) et PARTIR pour appareiller.
+
+Une bonne vitesse et une coque en bon état font monter votre réputation. Accostez avec une moyenne de %5 ou plus pour gagner&#xa0;; si vous accostez avec une réputation inférieure à %6, vous perdez.</translation>
     </message>
     <message>
         <source>Keys:
@@ -319,345 +325,352 @@ G  set sail     F  buy fuel     R  repair
 P, Pause or Esc  pause and resume     M  sound on or off
 Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
 Ctrl+Q  quit     F1  this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches&#xa0;:
+A ou ,  maintenir pour virer à bâbord
+D ou .  maintenir pour virer à tribord
+Haut, Bas, Gauche, Droite, Page préc., Page suiv., Début, Fin  le levier de vitesse
+G  appareiller     F  ravitailler     R  réparer
+P, Pause ou Esc  pause et reprise     M  son activé ou coupé
+Ctrl+N  nouveau voyage     Ctrl+O  choisir une mer     Ctrl+H  palmarès
+Ctrl+Q  quitter     F1  cette aide</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>A small sailing game: steer between islands, rocks and drifting clouds, earn your money from port to port and win on your reputation as a captain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un petit jeu de navigation&#xa0;: pilotez entre les îles, les rochers et les nuages à la dérive, gagnez votre argent de port en port et remportez la victoire grâce à votre réputation de capitaine.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel libre sous licence MIT.</translation>
     </message>
     <message>
         <source>The voyage cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le voyage ne peut pas être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>This voyage has ended: it can be watched, not resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce voyage est terminé&#xa0;: il peut être revu, mais pas repris.</translation>
     </message>
     <message>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce voyage ne correspond plus à cette version de Sorvane à %1 (tick %2).</translation>
     </message>
 </context>
 <context>
     <name>Playback</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediffusion %1× · %2 sur %3</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>
     <name>RecordNotice</name>
     <message>
         <source>The records could not be read (%1); they were moved aside to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le palmarès n&apos;a pas pu être lu (%1)&#xa0;; il a été mis de côté sous %2.</translation>
     </message>
     <message>
         <source>The records were written by a newer version of the game; new results are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le palmarès a été écrit par une version plus récente du jeu&#xa0;; les nouveaux résultats ne sont conservés que jusqu&apos;à ce que vous quittiez.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) could not be read and were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée n&apos;a pas pu être lue et a été ignorée.</numerusform>
+            <numerusform>%n entrées n&apos;ont pas pu être lues et ont été ignorées.</numerusform>
         </translation>
     </message>
     <message>
         <source>The records could not be saved (%1); they are kept and saved with the next result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le palmarès n&apos;a pas pu être enregistré (%1)&#xa0;; il est conservé et sera enregistré avec le prochain résultat.</translation>
     </message>
     <message>
         <source>The records are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le palmarès est enregistré.</translation>
     </message>
 </context>
 <context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Eaux d&apos;attache</translation>
     </message>
     <message>
         <source>Open Reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand Large</translation>
     </message>
     <message>
         <source>Coral Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau de Corail</translation>
     </message>
     <message>
         <source>Long Passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Long Passage</translation>
     </message>
     <message>
         <source>The Narrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Goulet</translation>
     </message>
     <message>
         <source>Iron Reef</source>
-        <translation type="unfinished"></translation>
+        <translation>Récif de Fer</translation>
     </message>
     <message>
         <source>Shipbreaker Shoals</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauts-fonds des Naufrages</translation>
     </message>
     <message>
         <source>Fog Strait</source>
-        <translation type="unfinished"></translation>
+        <translation>Détroit des Brumes</translation>
     </message>
     <message>
         <source>Squall Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer des Grains</translation>
     </message>
     <message>
         <source>Far Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérive Lointaine</translation>
     </message>
     <message>
         <source>Maelstrom</source>
-        <translation type="unfinished"></translation>
+        <translation>Maelström</translation>
     </message>
     <message>
         <source>Drifting Isles</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Dérivantes</translation>
     </message>
     <message>
         <source>Sea %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer %1</translation>
     </message>
 </context>
 <context>
     <name>SeaView</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>
     <name>SoundPlayer</name>
     <message>
         <source>This build of Sorvane plays no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de Sorvane a été compilée sans son.</translation>
     </message>
     <message>
         <source>No sound device was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique audio n&apos;a été trouvé.</translation>
     </message>
     <message>
         <source>The sound device could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique audio n&apos;a pas pu être démarré.</translation>
     </message>
     <message>
         <source>The game&apos;s sounds could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sons du jeu n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <source>The sound device was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique audio a été déconnecté.</translation>
     </message>
     <message>
         <source>The game goes on without sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu continue sans son.</translation>
     </message>
 </context>
 <context>
     <name>Voyage</name>
     <message>
         <source>You not enought money to buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas assez d&apos;argent pour acheter du carburant</translation>
     </message>
     <message>
         <source>You not buy more fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réservoir est plein, vous ne pouvez plus acheter de carburant</translation>
     </message>
     <message>
         <source>Not eought money to repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez d&apos;argent pour réparer le navire</translation>
     </message>
     <message>
         <source>You lost this game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez perdu la partie&#xa0;!</translation>
     </message>
     <message>
         <source>You are winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Play new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer une nouvelle partie&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de voyage n&apos;indique pas comment son voyage a commencé.</translation>
     </message>
     <message>
         <source>The voyage file does not hold a whole sea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de voyage ne contient pas une mer entière.</translation>
     </message>
     <message>
         <source>This is not a voyage file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier de voyage.</translation>
     </message>
     <message>
         <source>This voyage was written by a newer Sorvane (file format %1); this one reads format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce voyage a été écrit par une version plus récente de Sorvane (format de fichier %1)&#xa0;; celle-ci lit le format %2.</translation>
     </message>
     <message>
         <source>This voyage was recorded with rules %1; this Sorvane plays rules %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce voyage a été enregistré avec les règles %1&#xa0;; cette version de Sorvane joue avec les règles %2.</translation>
     </message>
     <message>
         <source>The voyage&apos;s sea is not the one its hash names.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mer du voyage n&apos;est pas celle que désigne son empreinte.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file is not an event of a voyage.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de voyage n&apos;est pas un événement de voyage.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file turns the helm by a step it does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de voyage tourne la barre d&apos;un cran qu&apos;elle ne peut pas faire.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file sets the lever where it does not go.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de voyage met le levier sur une position qu&apos;il n&apos;a pas.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file holds no state hash.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de voyage ne contient pas d&apos;empreinte d&apos;état.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file does not say how the voyage ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de voyage n&apos;indique pas comment le voyage s&apos;est terminé.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file does not answer the question of a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de voyage ne répond pas à la question d&apos;une nouvelle partie.</translation>
     </message>
     <message>
         <source>The voyage file ends in the middle of line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de voyage s&apos;arrête au milieu de la ligne %1.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file comes at tick %2, before tick %3 of the line above.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de voyage arrive au tick %2, avant le tick %3 de la ligne précédente.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file comes after the voyage ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de voyage arrive après la fin du voyage.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file answers a question that was not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du fichier de voyage répond à une question qui n&apos;a pas été posée.</translation>
     </message>
     <message>
         <source>The voyage file is larger than the %1 MiB a voyage may be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de voyage dépasse les %1 Mio permis pour un voyage.</translation>
     </message>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de voyage %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>WatchVoyageDialog</name>
     <message>
         <source>Watch Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir un voyage</translation>
     </message>
     <message>
         <source>Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Cannot be watched</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible à revoir</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revoir</translation>
     </message>
     <message>
         <source>No voyage has been kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun voyage n&apos;a encore été conservé.</translation>
     </message>
     <message>
         <source>Unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Inachevé</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagné</translation>
     </message>
     <message>
         <source>Lost on reputation</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdu faute de réputation</translation>
     </message>
     <message>
         <source>Wrecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Naufrage</translation>
     </message>
     <message>
         <source>Ran out of fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>À court de carburant</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naviguez de port en port sur une mer d&apos;îles, de rochers et de nuages.</translation>
     </message>
     <message>
         <source>Sail the chart in FILE (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Naviguer sur la carte marine du fichier FICHIER (par défaut&#xa0;: %1).</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
     <message>
         <source>Sail map N of the chart instead of map 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naviguer sur la carte N de la carte marine au lieu de la carte 0.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Watch the voyage recorded in FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir le voyage enregistré dans FICHIER.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>

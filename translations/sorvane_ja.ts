@@ -5,93 +5,93 @@
     <name>Board</name>
     <message>
         <source>Hull</source>
-        <translation type="unfinished"></translation>
+        <translation>船体</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished"></translation>
+        <translation>評判</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>所持金</translation>
     </message>
     <message>
         <source>Buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>燃料を買う</translation>
     </message>
     <message>
         <source>Repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>船を修理</translation>
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>出航</translation>
     </message>
     <message>
         <source>Buy %1 fuel for %2 money (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>燃料 %1 を %2 で買う (F)</translation>
     </message>
     <message>
         <source>Repair the hull for %1 money a point (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>船体を修理する: 1 ポイントにつき %1 (R)</translation>
     </message>
     <message>
         <source>Set sail (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>出航する (G)</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>後進</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Full speed</source>
-        <translation type="unfinished"></translation>
+        <translation>全速前進</translation>
     </message>
     <message>
         <source>Hold to turn to port (A or ,)</source>
-        <translation type="unfinished"></translation>
+        <translation>押し続けると左に旋回 (A または ,)</translation>
     </message>
     <message>
         <source>Hold to turn to starboard (D or .)</source>
-        <translation type="unfinished"></translation>
+        <translation>押し続けると右に旋回 (D または .)</translation>
     </message>
 </context>
 <context>
     <name>ChooseSeaDialog</name>
     <message>
         <source>Choose Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>海域を選択</translation>
     </message>
     <message>
         <source>Won ✓  best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア ✓  最高 %1</translation>
     </message>
     <message>
         <source>Difficulty %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>難易度 %1 / %2</translation>
     </message>
     <message>
         <source>&amp;Sail</source>
-        <translation type="unfinished"></translation>
+        <translation>出航(&amp;S)</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Print these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>このオプション一覧を表示して終了します。</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
         <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 には「%2」ではなく整数を指定してください</translation>
     </message>
 </context>
 <context>
@@ -99,206 +99,206 @@
     <message>
         <source>%1</source>
         <comment>The frame around an error in a chart: %1 is its English text, kept as it is</comment>
-        <translation type="unfinished"></translation>
+        <translation>海図を読み込めません: %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ航海の記録がありません。</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>再生(&amp;W)</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>殿堂</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>順位</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Time sailed</source>
-        <translation type="unfinished"></translation>
+        <translation>航海時間</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>所持金</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>&amp;Seas</source>
-        <translation type="unfinished"></translation>
+        <translation>海域(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Best wins</source>
-        <translation type="unfinished"></translation>
+        <translation>最高記録(&amp;B)</translation>
     </message>
     <message>
         <source>Voyages sailed:</source>
-        <translation type="unfinished"></translation>
+        <translation>航海数:</translation>
     </message>
     <message>
         <source>Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>勝利:</translation>
     </message>
     <message>
         <source>Lost on reputation:</source>
-        <translation type="unfinished"></translation>
+        <translation>評判で敗北:</translation>
     </message>
     <message>
         <source>Wrecked:</source>
-        <translation type="unfinished"></translation>
+        <translation>難破:</translation>
     </message>
     <message>
         <source>Ran out of fuel:</source>
-        <translation type="unfinished"></translation>
+        <translation>燃料切れ:</translation>
     </message>
     <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Abandon this voyage and start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>この航海をやめて、新しい航海を始めますか？</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>&amp;New Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい航海(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Choose Sea…</source>
-        <translation type="unfinished"></translation>
+        <translation>海域を選択(&amp;C)…</translation>
     </message>
     <message>
         <source>&amp;Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>デモ(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>殿堂(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Resume Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>航海を再開(&amp;R)</translation>
     </message>
     <message>
         <source>Play &amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドを再生(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Watch Voyage…</source>
-        <translation type="unfinished"></translation>
+        <translation>航海を再生(&amp;W)…</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>速く(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>遅く(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Jump to the End</source>
-        <translation type="unfinished"></translation>
+        <translation>最後へ移動(&amp;J)</translation>
     </message>
     <message>
         <source>Stop &amp;Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>再生を終了(&amp;W)</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>遊び方(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 について(&amp;A)</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt について(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>リプレイ(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Set sail</source>
-        <translation type="unfinished"></translation>
+        <translation>出航</translation>
     </message>
     <message>
         <source>Buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>燃料を買う</translation>
     </message>
     <message>
         <source>Repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>船を修理</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>デモ</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最高 %1</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド オン</translation>
     </message>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド オフ</translation>
     </message>
     <message>
         <source>Sail from port to port: every island you reach other than the one you left pays %1.
@@ -308,7 +308,13 @@ The ship burns fuel while it moves (the dotted circle is how far the tank carrie
 In port: Buy fuel (%2 for %3 money), Repair ship (%4 money a hull point), and GO to set sail.
 
 Good speed and a sound hull raise your reputation. Dock with an average of %5 or more to win; dock with a reputation below %6 and you lose.</source>
-        <translation type="unfinished"></translation>
+        <translation>港から港へ航海しましょう。最後に出港した島以外の島にたどり着くたびに、%1 の収入があります。
+
+船は動いている間、燃料を消費します (点線の円は、残りの燃料で進める距離です)。岩や雲は船体を傷つけます。海上で燃料が尽きるか、船体が壊れるとゲームオーバーです。
+
+港では「燃料を買う」(%3 で燃料 %2)、「船を修理」(船体 1 ポイントにつき %4)、「出航」で港を出ます。
+
+速いスピードと傷の少ない船体で評判が上がります。評判の平均が %5 以上で入港すれば勝利、評判が %6 未満で入港すると敗北です。</translation>
     </message>
     <message>
         <source>Keys:
@@ -319,344 +325,351 @@ G  set sail     F  buy fuel     R  repair
 P, Pause or Esc  pause and resume     M  sound on or off
 Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
 Ctrl+Q  quit     F1  this help</source>
-        <translation type="unfinished"></translation>
+        <translation>キー操作:
+A または ,  押し続けて左に旋回
+D または .  押し続けて右に旋回
+↑, ↓, ←, →, Page Up, Page Down, Home, End  速度レバー
+G  出航     F  燃料を買う     R  修理
+P, Pause または Esc  一時停止/再開     M  サウンドのオン/オフ
+Ctrl+N  新しい航海     Ctrl+O  海域を選択     Ctrl+H  殿堂
+Ctrl+Q  終了     F1  このヘルプ</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 について</translation>
     </message>
     <message>
         <source>A small sailing game: steer between islands, rocks and drifting clouds, earn your money from port to port and win on your reputation as a captain.</source>
-        <translation type="unfinished"></translation>
+        <translation>小さな航海ゲームです。島や岩、流れる雲の間をぬって舵を取り、港から港へと渡ってお金を稼ぎ、船長としての評判で勝利を目指しましょう。</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>MIT ライセンスのフリーソフトウェアです。</translation>
     </message>
     <message>
         <source>The voyage cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>航海を書き込めません: %1</translation>
     </message>
     <message>
         <source>This voyage has ended: it can be watched, not resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>この航海は終了しています。再生はできますが、再開はできません。</translation>
     </message>
     <message>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>この航海は %1 (ティック %2) の時点で、この Sorvane と一致しなくなりました。</translation>
     </message>
 </context>
 <context>
     <name>Playback</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>リプレイ %1× · %2 / %3</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
 </context>
 <context>
     <name>RecordNotice</name>
     <message>
         <source>The records could not be read (%1); they were moved aside to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>記録を読み込めませんでした (%1)。記録ファイルは %2 に移動しました。</translation>
     </message>
     <message>
         <source>The records were written by a newer version of the game; new results are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>記録は新しいバージョンのゲームで書き込まれています。新しい結果はゲームを終了するまでしか保持されません。</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) could not be read and were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件の記録を読み込めなかったため、除外しました。</numerusform>
         </translation>
     </message>
     <message>
         <source>The records could not be saved (%1); they are kept and saved with the next result.</source>
-        <translation type="unfinished"></translation>
+        <translation>記録を保存できませんでした (%1)。記録は保持され、次の結果と一緒に保存されます。</translation>
     </message>
     <message>
         <source>The records are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>記録を保存しました。</translation>
     </message>
 </context>
 <context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
-        <translation type="unfinished"></translation>
+        <translation>故郷の海</translation>
     </message>
     <message>
         <source>Open Reach</source>
-        <translation type="unfinished"></translation>
+        <translation>大海原</translation>
     </message>
     <message>
         <source>Coral Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>珊瑚環礁</translation>
     </message>
     <message>
         <source>Long Passage</source>
-        <translation type="unfinished"></translation>
+        <translation>長水道</translation>
     </message>
     <message>
         <source>The Narrows</source>
-        <translation type="unfinished"></translation>
+        <translation>狭水道</translation>
     </message>
     <message>
         <source>Iron Reef</source>
-        <translation type="unfinished"></translation>
+        <translation>鉄の岩礁</translation>
     </message>
     <message>
         <source>Shipbreaker Shoals</source>
-        <translation type="unfinished"></translation>
+        <translation>船喰いの浅瀬</translation>
     </message>
     <message>
         <source>Fog Strait</source>
-        <translation type="unfinished"></translation>
+        <translation>霧の海峡</translation>
     </message>
     <message>
         <source>Squall Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>突風の海</translation>
     </message>
     <message>
         <source>Far Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>遥かなる漂流海</translation>
     </message>
     <message>
         <source>Maelstrom</source>
-        <translation type="unfinished"></translation>
+        <translation>大渦</translation>
     </message>
     <message>
         <source>Drifting Isles</source>
-        <translation type="unfinished"></translation>
+        <translation>漂流諸島</translation>
     </message>
     <message>
         <source>Sea %1</source>
-        <translation type="unfinished"></translation>
+        <translation>海域 %1</translation>
     </message>
 </context>
 <context>
     <name>SeaView</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
 </context>
 <context>
     <name>SoundPlayer</name>
     <message>
         <source>This build of Sorvane plays no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドの Sorvane はサウンドを再生しません。</translation>
     </message>
     <message>
         <source>No sound device was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドデバイスが見つかりませんでした。</translation>
     </message>
     <message>
         <source>The sound device could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドデバイスを開始できませんでした。</translation>
     </message>
     <message>
         <source>The game&apos;s sounds could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのサウンドを読み込めませんでした。</translation>
     </message>
     <message>
         <source>The sound device was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドデバイスが切断されました。</translation>
     </message>
     <message>
         <source>The game goes on without sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドなしでゲームを続けます。</translation>
     </message>
 </context>
 <context>
     <name>Voyage</name>
     <message>
         <source>You not enought money to buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>燃料を買うお金が足りません</translation>
     </message>
     <message>
         <source>You not buy more fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>タンクは満タンです。これ以上燃料を買えません</translation>
     </message>
     <message>
         <source>Not eought money to repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>船を修理するお金が足りません</translation>
     </message>
     <message>
         <source>You lost this game!</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの負けです!</translation>
     </message>
     <message>
         <source>You are winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの勝ちです!</translation>
     </message>
     <message>
         <source>Play new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいゲームを始めますか？</translation>
     </message>
 </context>
 <context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルに、航海がどう始まったかが書かれていません。</translation>
     </message>
     <message>
         <source>The voyage file does not hold a whole sea.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルに海域全体が含まれていません。</translation>
     </message>
     <message>
         <source>This is not a voyage file.</source>
-        <translation type="unfinished"></translation>
+        <translation>これは航海ファイルではありません。</translation>
     </message>
     <message>
         <source>This voyage was written by a newer Sorvane (file format %1); this one reads format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>この航海は新しい Sorvane で書き込まれています (ファイル形式 %1)。この Sorvane が読めるのは形式 %2 です。</translation>
     </message>
     <message>
         <source>This voyage was recorded with rules %1; this Sorvane plays rules %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>この航海はルール %1 で記録されています。この Sorvane のルールは %2 です。</translation>
     </message>
     <message>
         <source>The voyage&apos;s sea is not the one its hash names.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海の海域が、そのハッシュが示す海域と一致しません。</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file is not an event of a voyage.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルの %1 行目は航海のイベントではありません。</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file turns the helm by a step it does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルの %1 行目は、ありえない角度で舵を切っています。</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file sets the lever where it does not go.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルの %1 行目は、レバーをありえない位置に動かしています。</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file holds no state hash.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルの %1 行目に状態ハッシュがありません。</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file does not say how the voyage ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルの %1 行目に、航海がどう終わったかが書かれていません。</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file does not answer the question of a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルの %1 行目が、新しいゲームの問いに答えていません。</translation>
     </message>
     <message>
         <source>The voyage file ends in the middle of line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルが %1 行目の途中で終わっています。</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file comes at tick %2, before tick %3 of the line above.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルの %1 行目はティック %2 で、前の行のティック %3 より前です。</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file comes after the voyage ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルの %1 行目は、航海が終わった後にあります。</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file answers a question that was not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルの %1 行目は、されていない問いに答えています。</translation>
     </message>
     <message>
         <source>The voyage file is larger than the %1 MiB a voyage may be.</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイルが、航海の上限である %1 MiB を超えています。</translation>
     </message>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>航海ファイル %1 を読み込めません: %2</translation>
     </message>
 </context>
 <context>
     <name>WatchVoyageDialog</name>
     <message>
         <source>Watch Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>航海を再生</translation>
     </message>
     <message>
         <source>Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>海域</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ</translation>
     </message>
     <message>
         <source>Cannot be watched</source>
-        <translation type="unfinished"></translation>
+        <translation>再生できません</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>再生(&amp;W)</translation>
     </message>
     <message>
         <source>No voyage has been kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存された航海はまだありません。</translation>
     </message>
     <message>
         <source>Unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>未完了</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>勝利</translation>
     </message>
     <message>
         <source>Lost on reputation</source>
-        <translation type="unfinished"></translation>
+        <translation>評判で敗北</translation>
     </message>
     <message>
         <source>Wrecked</source>
-        <translation type="unfinished"></translation>
+        <translation>難破</translation>
     </message>
     <message>
         <source>Ran out of fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>燃料切れ</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
-        <translation type="unfinished"></translation>
+        <translation>島と岩と雲の海を、港から港へと航海します。</translation>
     </message>
     <message>
         <source>Sail the chart in FILE (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE の海図で航海します (既定: %1)。</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Sail map N of the chart instead of map 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>海域 0 ではなく、海図の海域 N で航海します。</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Watch the voyage recorded in FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE に記録された航海を再生します。</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数「%1」</translation>
     </message>
 </context>
 </TS>

@@ -5,93 +5,93 @@
     <name>Board</name>
     <message>
         <source>Hull</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadłub</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished"></translation>
+        <translation>Reputacja</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieniądze</translation>
     </message>
     <message>
         <source>Buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kup paliwo</translation>
     </message>
     <message>
         <source>Repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw statek</translation>
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>WYPŁYŃ</translation>
     </message>
     <message>
         <source>Buy %1 fuel for %2 money (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kup %1 paliwa za %2 (F)</translation>
     </message>
     <message>
         <source>Repair the hull for %1 money a point (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw kadłub po %1 za punkt (R)</translation>
     </message>
     <message>
         <source>Set sail (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypłyń (G)</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Full speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cała naprzód</translation>
     </message>
     <message>
         <source>Hold to turn to port (A or ,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj, aby skręcić na lewą burtę (A lub ,)</translation>
     </message>
     <message>
         <source>Hold to turn to starboard (D or .)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj, aby skręcić na prawą burtę (D lub .)</translation>
     </message>
 </context>
 <context>
     <name>ChooseSeaDialog</name>
     <message>
         <source>Choose Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz morze</translation>
     </message>
     <message>
         <source>Won ✓  best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukończone ✓  rekord %1</translation>
     </message>
     <message>
         <source>Difficulty %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trudność %1 z %2</translation>
     </message>
     <message>
         <source>&amp;Sail</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wypłyń</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Print these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla te opcje i kończy działanie.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla wersję i kończy działanie.</translation>
     </message>
     <message>
         <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 wymaga liczby całkowitej, a nie &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -99,206 +99,206 @@
     <message>
         <source>%1</source>
         <comment>The frame around an error in a chart: %1 is its English text, kept as it is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać mapy morskiej: %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
 </context>
 <context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano jeszcze żadnego rejsu.</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obejrzyj</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Galeria sław</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Time sailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas rejsu</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieniądze</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>&amp;Seas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Morza</translation>
     </message>
     <message>
         <source>&amp;Best wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze &amp;zwycięstwa</translation>
     </message>
     <message>
         <source>Voyages sailed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbyte rejsy:</translation>
     </message>
     <message>
         <source>Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane:</translation>
     </message>
     <message>
         <source>Lost on reputation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegrane z powodu reputacji:</translation>
     </message>
     <message>
         <source>Wrecked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbite statki:</translation>
     </message>
     <message>
         <source>Ran out of fuel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak paliwa:</translation>
     </message>
     <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Abandon this voyage and start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Porzucić ten rejs i rozpocząć nowy?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź</translation>
     </message>
     <message>
         <source>&amp;New Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy rejs</translation>
     </message>
     <message>
         <source>&amp;Choose Sea…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz &amp;morze…</translation>
     </message>
     <message>
         <source>&amp;Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demonstracja</translation>
     </message>
     <message>
         <source>&amp;Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Galeria sław</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wstrzymaj</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>&amp;Resume Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;znów rejs</translation>
     </message>
     <message>
         <source>Play &amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj &amp;dźwięki</translation>
     </message>
     <message>
         <source>&amp;Watch Voyage…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obejrzyj rejs…</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szybciej</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wolniej</translation>
     </message>
     <message>
         <source>&amp;Jump to the End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przejdź do końca</translation>
     </message>
     <message>
         <source>Stop &amp;Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ &amp;oglądanie</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jak grać</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie %1</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>O &amp;Qt</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gra</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Powtórka</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Set sail</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypłyń</translation>
     </message>
     <message>
         <source>Buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kup paliwo</translation>
     </message>
     <message>
         <source>Repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw statek</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstracja</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord %1</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk włączony</translation>
     </message>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk wyłączony</translation>
     </message>
     <message>
         <source>Sail from port to port: every island you reach other than the one you left pays %1.
@@ -308,7 +308,13 @@ The ship burns fuel while it moves (the dotted circle is how far the tank carrie
 In port: Buy fuel (%2 for %3 money), Repair ship (%4 money a hull point), and GO to set sail.
 
 Good speed and a sound hull raise your reputation. Dock with an average of %5 or more to win; dock with a reputation below %6 and you lose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pływaj od portu do portu: każda wyspa, do której dopłyniesz, inna niż ta ostatnio opuszczona, płaci %1.
+
+Statek zużywa paliwo, gdy płynie (kropkowany okrąg pokazuje, jak daleko starczy paliwa w zbiorniku); skały i chmury uszkadzają kadłub, a pusty zbiornik na morzu lub rozbity kadłub oznacza przegraną.
+
+W porcie: Kup paliwo (%2 paliwa za %3), Napraw statek (%4 za punkt kadłuba) i WYPŁYŃ, aby wyruszyć w rejs.
+
+Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu ze średnią co najmniej %5, aby wygrać; jeśli zawiniesz z reputacją poniżej %6, przegrywasz.</translation>
     </message>
     <message>
         <source>Keys:
@@ -319,346 +325,353 @@ G  set sail     F  buy fuel     R  repair
 P, Pause or Esc  pause and resume     M  sound on or off
 Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
 Ctrl+Q  quit     F1  this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze:
+A lub ,  przytrzymaj, aby skręcić na lewą burtę
+D lub .  przytrzymaj, aby skręcić na prawą burtę
+Góra, Dół, Lewo, Prawo, Page Up, Page Down, Home, End  dźwignia prędkości
+G  wypłyń     F  kup paliwo     R  napraw
+P, Pause lub Esc  wstrzymaj i wznów     M  włącz lub wyłącz dźwięk
+Ctrl+N  nowy rejs     Ctrl+O  wybierz morze     Ctrl+H  galeria sław
+Ctrl+Q  zakończ     F1  ta pomoc</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
     <message>
         <source>A small sailing game: steer between islands, rocks and drifting clouds, earn your money from port to port and win on your reputation as a captain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mała gra żeglarska: steruj między wyspami, skałami i dryfującymi chmurami, zarabiaj od portu do portu i wygraj dzięki reputacji kapitana.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne oprogramowanie na licencji MIT.</translation>
     </message>
     <message>
         <source>The voyage cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać rejsu: %1</translation>
     </message>
     <message>
         <source>This voyage has ended: it can be watched, not resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten rejs się zakończył: można go obejrzeć, ale nie wznowić.</translation>
     </message>
     <message>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten rejs nie zgadza się już z tą wersją Sorvane w chwili %1 (takt %2).</translation>
     </message>
 </context>
 <context>
     <name>Playback</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórka %1× · %2 z %3</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
 </context>
 <context>
     <name>RecordNotice</name>
     <message>
         <source>The records could not be read (%1); they were moved aside to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać rekordów (%1); przeniesiono je do %2.</translation>
     </message>
     <message>
         <source>The records were written by a newer version of the game; new results are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy zapisała nowsza wersja gry; nowe wyniki będą przechowywane tylko do zamknięcia gry.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) could not be read and were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n rekord, którego nie udało się odczytać.</numerusform>
+            <numerusform>Pominięto %n rekordy, których nie udało się odczytać.</numerusform>
+            <numerusform>Pominięto %n rekordów, których nie udało się odczytać.</numerusform>
         </translation>
     </message>
     <message>
         <source>The records could not be saved (%1); they are kept and saved with the next result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać rekordów (%1); zostały zachowane i zostaną zapisane z następnym wynikiem.</translation>
     </message>
     <message>
         <source>The records are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy zostały zapisane.</translation>
     </message>
 </context>
 <context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wody Ojczyste</translation>
     </message>
     <message>
         <source>Open Reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarty Akwen</translation>
     </message>
     <message>
         <source>Coral Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Koralowy Pierścień</translation>
     </message>
     <message>
         <source>Long Passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Długa Przeprawa</translation>
     </message>
     <message>
         <source>The Narrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesmyk</translation>
     </message>
     <message>
         <source>Iron Reef</source>
-        <translation type="unfinished"></translation>
+        <translation>Żelazna Rafa</translation>
     </message>
     <message>
         <source>Shipbreaker Shoals</source>
-        <translation type="unfinished"></translation>
+        <translation>Mielizny Rozbitków</translation>
     </message>
     <message>
         <source>Fog Strait</source>
-        <translation type="unfinished"></translation>
+        <translation>Cieśnina Mgieł</translation>
     </message>
     <message>
         <source>Squall Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Morze Szkwałów</translation>
     </message>
     <message>
         <source>Far Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Daleki Dryf</translation>
     </message>
     <message>
         <source>Maelstrom</source>
-        <translation type="unfinished"></translation>
+        <translation>Malstrom</translation>
     </message>
     <message>
         <source>Drifting Isles</source>
-        <translation type="unfinished"></translation>
+        <translation>Dryfujące Wyspy</translation>
     </message>
     <message>
         <source>Sea %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Morze %1</translation>
     </message>
 </context>
 <context>
     <name>SeaView</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
 </context>
 <context>
     <name>SoundPlayer</name>
     <message>
         <source>This build of Sorvane plays no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta kompilacja Sorvane nie odtwarza dźwięku.</translation>
     </message>
     <message>
         <source>No sound device was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono urządzenia dźwiękowego.</translation>
     </message>
     <message>
         <source>The sound device could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić urządzenia dźwiękowego.</translation>
     </message>
     <message>
         <source>The game&apos;s sounds could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać dźwięków gry.</translation>
     </message>
     <message>
         <source>The sound device was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie dźwiękowe zostało odłączone.</translation>
     </message>
     <message>
         <source>The game goes on without sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra toczy się dalej bez dźwięku.</translation>
     </message>
 </context>
 <context>
     <name>Voyage</name>
     <message>
         <source>You not enought money to buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz za mało pieniędzy, by kupić paliwo</translation>
     </message>
     <message>
         <source>You not buy more fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie możesz kupić więcej paliwa</translation>
     </message>
     <message>
         <source>Not eought money to repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pieniędzy na naprawę statku</translation>
     </message>
     <message>
         <source>You lost this game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegrywasz tę grę!</translation>
     </message>
     <message>
         <source>You are winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywasz!</translation>
     </message>
     <message>
         <source>Play new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocząć nową grę?</translation>
     </message>
 </context>
 <context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik rejsu nie podaje, jak rejs się zaczął.</translation>
     </message>
     <message>
         <source>The voyage file does not hold a whole sea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik rejsu nie zawiera całego morza.</translation>
     </message>
     <message>
         <source>This is not a voyage file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik rejsu.</translation>
     </message>
     <message>
         <source>This voyage was written by a newer Sorvane (file format %1); this one reads format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten rejs zapisała nowsza wersja Sorvane (format pliku %1); ta wersja czyta format %2.</translation>
     </message>
     <message>
         <source>This voyage was recorded with rules %1; this Sorvane plays rules %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten rejs nagrano według zasad %1; ta wersja Sorvane gra według zasad %2.</translation>
     </message>
     <message>
         <source>The voyage&apos;s sea is not the one its hash names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morze tego rejsu nie jest tym, które wskazuje jego skrót.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file is not an event of a voyage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 pliku rejsu nie jest zdarzeniem rejsu.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file turns the helm by a step it does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 pliku rejsu obraca ster o niemożliwy krok.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file sets the lever where it does not go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 pliku rejsu ustawia dźwignię w położeniu, którego ona nie ma.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file holds no state hash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 pliku rejsu nie zawiera skrótu stanu.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file does not say how the voyage ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 pliku rejsu nie podaje, jak zakończył się rejs.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file does not answer the question of a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 pliku rejsu nie odpowiada na pytanie o nową grę.</translation>
     </message>
     <message>
         <source>The voyage file ends in the middle of line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik rejsu kończy się w połowie wiersza %1.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file comes at tick %2, before tick %3 of the line above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 pliku rejsu przypada na takt %2, przed taktem %3 z wiersza powyżej.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file comes after the voyage ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 pliku rejsu pojawia się po zakończeniu rejsu.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file answers a question that was not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 pliku rejsu odpowiada na pytanie, którego nie zadano.</translation>
     </message>
     <message>
         <source>The voyage file is larger than the %1 MiB a voyage may be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik rejsu przekracza dozwolony rozmiar rejsu (%1 MiB).</translation>
     </message>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku rejsu %1: %2</translation>
     </message>
 </context>
 <context>
     <name>WatchVoyageDialog</name>
     <message>
         <source>Watch Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>Obejrzyj rejs</translation>
     </message>
     <message>
         <source>Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Morze</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Cannot be watched</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można obejrzeć</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obejrzyj</translation>
     </message>
     <message>
         <source>No voyage has been kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zachowano jeszcze żadnego rejsu.</translation>
     </message>
     <message>
         <source>Unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedokończony</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrana</translation>
     </message>
     <message>
         <source>Lost on reputation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przegrana z powodu reputacji</translation>
     </message>
     <message>
         <source>Wrecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbity statek</translation>
     </message>
     <message>
         <source>Ran out of fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak paliwa</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyń od portu do portu po morzu pełnym wysp, skał i chmur.</translation>
     </message>
     <message>
         <source>Sail the chart in FILE (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Płynie według mapy morskiej z pliku PLIK (domyślnie: %1).</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIK</translation>
     </message>
     <message>
         <source>Sail map N of the chart instead of map 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Płynie po mapie N zamiast po mapie 0.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Watch the voyage recorded in FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarza rejs nagrany w pliku PLIK.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>

@@ -5,93 +5,93 @@
     <name>Board</name>
     <message>
         <source>Hull</source>
-        <translation type="unfinished"></translation>
+        <translation>Корпус</translation>
     </message>
     <message>
         <source>Reputation</source>
-        <translation type="unfinished"></translation>
+        <translation>Репутация</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Деньги</translation>
     </message>
     <message>
         <source>Buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Купить топливо</translation>
     </message>
     <message>
         <source>Repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Ремонт</translation>
     </message>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>В путь</translation>
     </message>
     <message>
         <source>Buy %1 fuel for %2 money (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Купить %1 ед. топлива за %2 монет (F)</translation>
     </message>
     <message>
         <source>Repair the hull for %1 money a point (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ремонт корпуса: %1 монет за единицу (R)</translation>
     </message>
     <message>
         <source>Set sail (G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отплыть (G)</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Full speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный ход</translation>
     </message>
     <message>
         <source>Hold to turn to port (A or ,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте, чтобы повернуть влево (A или ,)</translation>
     </message>
     <message>
         <source>Hold to turn to starboard (D or .)</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте, чтобы повернуть вправо (D или .)</translation>
     </message>
 </context>
 <context>
     <name>ChooseSeaDialog</name>
     <message>
         <source>Choose Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор моря</translation>
     </message>
     <message>
         <source>Won ✓  best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа ✓  рекорд %1</translation>
     </message>
     <message>
         <source>Difficulty %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сложность %1 из %2</translation>
     </message>
     <message>
         <source>&amp;Sail</source>
-        <translation type="unfinished"></translation>
+        <translation>В &amp;путь</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Print these options and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать эти параметры и выйти.</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать версию и выйти.</translation>
     </message>
     <message>
         <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>для --%1 нужно целое число, а не «%2»</translation>
     </message>
 </context>
 <context>
@@ -99,206 +99,206 @@
     <message>
         <source>%1</source>
         <comment>The frame around an error in a chart: %1 is its English text, kept as it is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать морскую карту: %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
 </context>
 <context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока не записано ни одного плавания.</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Смотреть</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Зал славы</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>Time sailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Время в пути</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Деньги</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>&amp;Seas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Моря</translation>
     </message>
     <message>
         <source>&amp;Best wins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Лучшие победы</translation>
     </message>
     <message>
         <source>Voyages sailed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Плаваний:</translation>
     </message>
     <message>
         <source>Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Побед:</translation>
     </message>
     <message>
         <source>Lost on reputation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрышей по репутации:</translation>
     </message>
     <message>
         <source>Wrecked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кораблекрушений:</translation>
     </message>
     <message>
         <source>Ran out of fuel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Без топлива:</translation>
     </message>
     <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Abandon this voyage and start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать это плавание и начать новое?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
     <message>
         <source>&amp;New Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новое плавание</translation>
     </message>
     <message>
         <source>&amp;Choose Sea…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выбрать море…</translation>
     </message>
     <message>
         <source>&amp;Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Демонстрация</translation>
     </message>
     <message>
         <source>&amp;Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зал славы</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пауза</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы&amp;ход</translation>
     </message>
     <message>
         <source>&amp;Resume Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;родолжить плавание</translation>
     </message>
     <message>
         <source>Play &amp;Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводить &amp;звуки</translation>
     </message>
     <message>
         <source>&amp;Watch Voyage…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Смотреть плавание…</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Быстрее</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Медленнее</translation>
     </message>
     <message>
         <source>&amp;Jump to the End</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти в &amp;конец</translation>
     </message>
     <message>
         <source>Stop &amp;Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закончить просмотр</translation>
     </message>
     <message>
         <source>How to &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Как &amp;играть</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе %1</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>О &amp;Qt</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Игра</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повтор</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Set sail</source>
-        <translation type="unfinished"></translation>
+        <translation>Отплыть</translation>
     </message>
     <message>
         <source>Buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Купить топливо</translation>
     </message>
     <message>
         <source>Repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Ремонт</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Демонстрация</translation>
     </message>
     <message>
         <source>Best %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорд %1</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук включён</translation>
     </message>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук выключен</translation>
     </message>
     <message>
         <source>Sail from port to port: every island you reach other than the one you left pays %1.
@@ -308,7 +308,13 @@ The ship burns fuel while it moves (the dotted circle is how far the tank carrie
 In port: Buy fuel (%2 for %3 money), Repair ship (%4 money a hull point), and GO to set sail.
 
 Good speed and a sound hull raise your reputation. Dock with an average of %5 or more to win; dock with a reputation below %6 and you lose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Плывите от порта к порту: каждый остров, до которого вы дойдёте, кроме того, откуда вы отплыли, приносит %1 монет.
+
+Корабль расходует топливо, пока движется (пунктирный круг показывает, докуда хватит бака); скалы и облака повреждают корпус, а пустой бак в море или разбитый корпус означают проигрыш.
+
+В порту: «Купить топливо» (%2 ед. за %3 монет), «Ремонт» (%4 монет за единицу корпуса) и «В путь», чтобы отплыть.
+
+Хорошая скорость и целый корпус повышают репутацию. Войдите в порт со средней репутацией %5 или выше — и вы победили; войдёте в порт с репутацией ниже %6 — проиграли.</translation>
     </message>
     <message>
         <source>Keys:
@@ -319,346 +325,353 @@ G  set sail     F  buy fuel     R  repair
 P, Pause or Esc  pause and resume     M  sound on or off
 Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
 Ctrl+Q  quit     F1  this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши:
+A или ,  удерживать — поворот влево
+D или .  удерживать — поворот вправо
+Вверх, Вниз, Влево, Вправо, Page Up, Page Down, Home, End  рычаг скорости
+G  отплыть     F  купить топливо     R  ремонт
+P, Pause или Esc  пауза и продолжение     M  звук вкл./выкл.
+Ctrl+N  новое плавание     Ctrl+O  выбрать море     Ctrl+H  зал славы
+Ctrl+Q  выход     F1  эта справка</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе %1</translation>
     </message>
     <message>
         <source>A small sailing game: steer between islands, rocks and drifting clouds, earn your money from port to port and win on your reputation as a captain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Небольшая игра о мореплавании: ведите корабль между островами, скалами и плывущими облаками, зарабатывайте деньги от порта к порту и побеждайте благодаря своей репутации капитана.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободная программа под лицензией MIT.</translation>
     </message>
     <message>
         <source>The voyage cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать плавание: %1</translation>
     </message>
     <message>
         <source>This voyage has ended: it can be watched, not resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это плавание окончено: его можно посмотреть, но не продолжить.</translation>
     </message>
     <message>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>На отметке %1 (такт %2) это плавание расходится с этой версией Sorvane.</translation>
     </message>
 </context>
 <context>
     <name>Playback</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор %1× · %2 из %3</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
 </context>
 <context>
     <name>RecordNotice</name>
     <message>
         <source>The records could not be read (%1); they were moved aside to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать рекорды (%1); файл перемещён в %2.</translation>
     </message>
     <message>
         <source>The records were written by a newer version of the game; new results are kept only until you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды записаны более новой версией игры; новые результаты хранятся только до выхода из игры.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) could not be read and were left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n запись не удалось прочитать, она пропущена.</numerusform>
+            <numerusform>%n записи не удалось прочитать, они пропущены.</numerusform>
+            <numerusform>%n записей не удалось прочитать, они пропущены.</numerusform>
         </translation>
     </message>
     <message>
         <source>The records could not be saved (%1); they are kept and saved with the next result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить рекорды (%1); они не потеряны и будут сохранены вместе со следующим результатом.</translation>
     </message>
     <message>
         <source>The records are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды сохранены.</translation>
     </message>
 </context>
 <context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
-        <translation type="unfinished"></translation>
+        <translation>Родные воды</translation>
     </message>
     <message>
         <source>Open Reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытый плёс</translation>
     </message>
     <message>
         <source>Coral Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Коралловое кольцо</translation>
     </message>
     <message>
         <source>Long Passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Долгий проход</translation>
     </message>
     <message>
         <source>The Narrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Узкости</translation>
     </message>
     <message>
         <source>Iron Reef</source>
-        <translation type="unfinished"></translation>
+        <translation>Железный риф</translation>
     </message>
     <message>
         <source>Shipbreaker Shoals</source>
-        <translation type="unfinished"></translation>
+        <translation>Мели кораблекрушений</translation>
     </message>
     <message>
         <source>Fog Strait</source>
-        <translation type="unfinished"></translation>
+        <translation>Туманный пролив</translation>
     </message>
     <message>
         <source>Squall Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Море шквалов</translation>
     </message>
     <message>
         <source>Far Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Дальний дрейф</translation>
     </message>
     <message>
         <source>Maelstrom</source>
-        <translation type="unfinished"></translation>
+        <translation>Мальстрём</translation>
     </message>
     <message>
         <source>Drifting Isles</source>
-        <translation type="unfinished"></translation>
+        <translation>Блуждающие острова</translation>
     </message>
     <message>
         <source>Sea %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Море %1</translation>
     </message>
 </context>
 <context>
     <name>SeaView</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
 </context>
 <context>
     <name>SoundPlayer</name>
     <message>
         <source>This build of Sorvane plays no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта сборка Sorvane не воспроизводит звук.</translation>
     </message>
     <message>
         <source>No sound device was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковое устройство не найдено.</translation>
     </message>
     <message>
         <source>The sound device could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить звуковое устройство.</translation>
     </message>
     <message>
         <source>The game&apos;s sounds could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать звуки игры.</translation>
     </message>
     <message>
         <source>The sound device was disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковое устройство отключено.</translation>
     </message>
     <message>
         <source>The game goes on without sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра продолжится без звука.</translation>
     </message>
 </context>
 <context>
     <name>Voyage</name>
     <message>
         <source>You not enought money to buy fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно денег, чтобы купить топливо</translation>
     </message>
     <message>
         <source>You not buy more fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Бак полон: больше топлива не купить</translation>
     </message>
     <message>
         <source>Not eought money to repair ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно денег на ремонт корабля</translation>
     </message>
     <message>
         <source>You lost this game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы проиграли!</translation>
     </message>
     <message>
         <source>You are winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы победили!</translation>
     </message>
     <message>
         <source>Play new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграть ещё раз?</translation>
     </message>
 </context>
 <context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле плавания не указано, как началось плавание.</translation>
     </message>
     <message>
         <source>The voyage file does not hold a whole sea.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле плавания море записано не полностью.</translation>
     </message>
     <message>
         <source>This is not a voyage file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл плавания.</translation>
     </message>
     <message>
         <source>This voyage was written by a newer Sorvane (file format %1); this one reads format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это плавание записано более новой версией Sorvane (формат файла %1); эта версия читает формат %2.</translation>
     </message>
     <message>
         <source>This voyage was recorded with rules %1; this Sorvane plays rules %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это плавание записано по правилам %1; эта версия Sorvane играет по правилам %2.</translation>
     </message>
     <message>
         <source>The voyage&apos;s sea is not the one its hash names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Море в файле плавания не совпадает со своим хешем.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file is not an event of a voyage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 файла плавания не является событием плавания.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file turns the helm by a step it does not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 файла плавания поворачивает руль на недопустимый шаг.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file sets the lever where it does not go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 файла плавания ставит рычаг в недопустимое положение.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file holds no state hash.</source>
-        <translation type="unfinished"></translation>
+        <translation>В строке %1 файла плавания нет хеша состояния.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file does not say how the voyage ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>В строке %1 файла плавания не указано, чем закончилось плавание.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file does not answer the question of a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 файла плавания не отвечает на вопрос о новой игре.</translation>
     </message>
     <message>
         <source>The voyage file ends in the middle of line %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл плавания обрывается посреди строки %1.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file comes at tick %2, before tick %3 of the line above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 файла плавания относится к такту %2, раньше такта %3 предыдущей строки.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file comes after the voyage ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 файла плавания идёт после окончания плавания.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file answers a question that was not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 файла плавания отвечает на вопрос, который не задавался.</translation>
     </message>
     <message>
         <source>The voyage file is larger than the %1 MiB a voyage may be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл плавания больше допустимых %1 МиБ.</translation>
     </message>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл плавания %1: %2</translation>
     </message>
 </context>
 <context>
     <name>WatchVoyageDialog</name>
     <message>
         <source>Watch Voyage</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр плавания</translation>
     </message>
     <message>
         <source>Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Море</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Итог</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Cannot be watched</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно для просмотра</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Смотреть</translation>
     </message>
     <message>
         <source>No voyage has been kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённых плаваний пока нет.</translation>
     </message>
     <message>
         <source>Unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Не окончено</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Победа</translation>
     </message>
     <message>
         <source>Lost on reputation</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрыш по репутации</translation>
     </message>
     <message>
         <source>Wrecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Кораблекрушение</translation>
     </message>
     <message>
         <source>Ran out of fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Кончилось топливо</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавайте от порта к порту по морю островов, скал и облаков.</translation>
     </message>
     <message>
         <source>Sail the chart in FILE (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Плыть по карте из ФАЙЛА (по умолчанию: %1).</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ФАЙЛ</translation>
     </message>
     <message>
         <source>Sail map N of the chart instead of map 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Плыть по морю N карты вместо моря 0.</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Watch the voyage recorded in FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смотреть плавание, записанное в ФАЙЛЕ.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>лишний аргумент «%1»</translation>
     </message>
 </context>
 </TS>

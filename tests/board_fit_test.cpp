@@ -1,0 +1,64 @@
+// The board keeps its size in every language: each caption of its labels
+// and buttons fits its control, and each control its panel, in every
+// shipped catalogue and in a made-up one 40 % longer than English.
+#include "shell/board.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QToolButton>
+#include <QTranslator>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every text 40 % longer than its English, in letters of middling width.
+class LongerTranslator : public QTranslator {
+public:
+    QString translate(const char *, const char *source, const char * = nullptr, int = -1) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        return text + QString(int(std::ceil(text.size() * 0.4)), QChar('e'));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void expectEveryCaptionFits(const Board &board, const std::string &language)
+{
+    for (const QLabel *label : board.findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || !label->isVisibleTo(&board))
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(needed, label->width()) << language << ": \"" << label->text().toStdString() << "\"";
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
+            << language << ": \"" << label->text().toStdString() << "\" leaves its panel";
+    }
+    for (const QToolButton *button : board.findChildren<QToolButton *>()) {
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 6;  // its frame
+        EXPECT_LE(needed, button->width()) << language << ": \"" << button->text().toStdString() << "\"";
+        EXPECT_TRUE(button->parentWidget()->rect().contains(button->geometry()))
+            << language << ": \"" << button->text().toStdString() << "\" leaves its panel";
+    }
+}
+
+TEST(BoardFit, EveryCaptionFitsInEveryLanguage)
+{
+    const char *languages[] = {"de", "fr", "es", "pt_BR", "ru", "pl", "ja"};
+    for (const char *language : languages) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QString(":/i18n/sorvane_%1.qm").arg(language))) << language;
+        QCoreApplication::installTranslator(&catalogue);
+        Board board(nullptr);
+        EXPECT_NE(board.findChild<QToolButton *>("goButton")->text(), "GO") << language << " speaks English";
+        expectEveryCaptionFits(board, language);
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+    LongerTranslator longer;
+    QCoreApplication::installTranslator(&longer);
+    Board board(nullptr);
+    expectEveryCaptionFits(board, "40 % longer");
+    QCoreApplication::removeTranslator(&longer);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Every shipped catalogue, message by message: complete, with the source's
+// place markers, accelerators, ending punctuation, blanks and line breaks,
+// and no accelerator letter twice in one menu.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Message {
+    QString context, source;
+    QStringList translations;  // one, or one per plural form
+    bool unfinished = false;
+};
+
+std::vector<Message> readCatalogue(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<Message> messages;
+    QString context, text;
+    bool inTranslation = false, plural = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            text.clear();
+            if (xml.name() == u"message") {
+                messages.push_back({context, {}, {}, false});
+            } else if (xml.name() == u"translation") {
+                messages.back().unfinished = xml.attributes().value("type") == u"unfinished";
+                inTranslation = true;
+                plural = false;
+            } else if (xml.name() == u"numerusform") {
+                plural = true;
+            }
+        } else if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isEndElement()) {
+            if (xml.name() == u"name")
+                context = text;
+            else if (xml.name() == u"source")
+                messages.back().source = text;
+            else if (xml.name() == u"numerusform" && !text.isEmpty())
+                messages.back().translations << text;
+            else if (xml.name() == u"translation") {
+                // A plural message's forms are in; a plain one's text is the translation.
+                if (!plural && !text.isEmpty())
+                    messages.back().translations << text;
+                inTranslation = false;
+            }
+            text.clear();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    EXPECT_FALSE(inTranslation);
+    return messages;
+}
+
+QStringList markers(const QString &text)
+{
+    static const QRegularExpression marker(R"(%(\d|n))");
+    QStringList found;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// The accelerator letter of a text ("&Game" gives G, "ゲーム(&G)" gives G), or none.
+QChar accelerator(const QString &text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toUpper();
+    }
+    return {};
+}
+
+int accelerators(const QString &text)
+{
+    return text.count('&') - 2 * text.count("&&");
+}
+
+// The sentence's end, as a class: a full stop, a question, ... (the
+// Japanese forms are the same ends).
+QString ending(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    const QChar last = t.back();
+    if (last == '.' || last == QChar(0x3002))
+        return ".";
+    if (last == '?' || last == QChar(0xFF1F))
+        return "?";
+    if (last == '!' || last == QChar(0xFF01))
+        return "!";
+    if (last == ':' || last == QChar(0xFF1A))
+        return ":";
+    if (last == QChar(0x2026))
+        return "...";
+    return "other";
+}
+
+// The entries of each menu, by their source texts.
+const QStringList kMenus[] = {
+    {"&Game", "&Settings", "&Replay", "&Help"},
+    {"&New Voyage", "&Choose Sea\u2026", "&Demo", "&Pause", "&Resume Voyage", "&Hall of Fame", "&Watch Voyage\u2026",
+     "&Quit"},
+    {"&Faster", "&Slower", "&Jump to the End", "Stop &Watching"},
+    {"How to &Play", "&About %1", "About &Qt"},
+};
+
+QDir catalogues()
+{
+    return QDir(QStringLiteral(SORVANE_SOURCE_DIR "/translations"));
+}
+
+TEST(Catalogues, EachLanguageTranslatesEveryMessageAndKeepsItsForm)
+{
+    const QStringList files = catalogues().entryList({"sorvane_*.ts"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 8) << "seven languages and English";
+    for (const QString &file : files) {
+        if (file == "sorvane_en.ts")
+            continue;  // English is the source language: its catalogue stays empty
+        SCOPED_TRACE(file.toStdString());
+        const std::vector<Message> messages = readCatalogue(catalogues().filePath(file));
+        ASSERT_GT(messages.size(), 100u);
+        std::map<QString, QString> byMenuSource;  // source -> translation, for the menus
+        for (const Message &m : messages) {
+            const std::string what = (m.context + ": " + m.source).toStdString();
+            ASSERT_FALSE(m.unfinished) << what;
+            ASSERT_FALSE(m.translations.isEmpty()) << what;
+            for (const QString &t : m.translations) {
+                EXPECT_EQ(markers(t), markers(m.source)) << what << " -> " << t.toStdString();
+                EXPECT_EQ(accelerators(t), accelerators(m.source)) << what << " -> " << t.toStdString();
+                EXPECT_EQ(ending(t), ending(m.source)) << what << " -> " << t.toStdString();
+                EXPECT_EQ(t.count('\n'), m.source.count('\n')) << what << " -> " << t.toStdString();
+                EXPECT_EQ(t.size() - QString(t).remove(QRegularExpression("\\s+$")).size(),
+                          m.source.size() - QString(m.source).remove(QRegularExpression("\\s+$")).size())
+                    << "trailing blanks: " << what;
+                EXPECT_EQ(t.size() - QString(t).remove(QRegularExpression("^\\s+")).size(),
+                          m.source.size() - QString(m.source).remove(QRegularExpression("^\\s+")).size())
+                    << "leading blanks: " << what;
+            }
+            if (m.context == "MainWindow")
+                byMenuSource[m.source] = m.translations.front();
+        }
+        for (const QStringList &menu : kMenus) {
+            QSet<QChar> letters;
+            for (const QString &entry : menu) {
+                ASSERT_TRUE(byMenuSource.count(entry)) << entry.toStdString();
+                const QChar letter = accelerator(byMenuSource[entry]);
+                EXPECT_FALSE(letter.isNull()) << entry.toStdString();
+                EXPECT_FALSE(letters.contains(letter))
+                    << "two entries of one menu on " << QString(letter).toStdString() << ": " << entry.toStdString();
+                letters.insert(letter);
+            }
+        }
+    }
+}
+
+}  // namespace

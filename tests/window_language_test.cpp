@@ -1,0 +1,58 @@
+// The window in the desktop's language: its buttons, its menus, a message
+// of the rules, and Qt's own Yes and No to "Play new game?", in German and
+// in Japanese.
+#include "shell/main_window.h"
+#include "shell/translations.h"
+#include "window_kit.h"
+
+#include <QMenuBar>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The catalogues of one language, installed for as long as it lives.
+struct Speaking {
+    explicit Speaking(const char *language) { chosen = installTranslations(*qApp, QLocale(language)); }
+    ~Speaking()
+    {
+        for (QTranslator *t : qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+    QString chosen;
+};
+
+TEST(WindowLanguage, TheWindowSpeaksTheDesktopsLanguage)
+{
+    const struct { const char *language; QString yes, no; } cases[] = {
+        {"de", "&Ja", "&Nein"},
+        {"ja", QString::fromUtf8("\u306f\u3044(&Y)"), QString::fromUtf8("\u3044\u3044\u3048(&N)")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        Speaking speaking(c.language);
+        ASSERT_EQ(speaking.chosen, c.language);
+        QTemporaryDir data;
+        MainWindow w(testWindow(data));
+        showAndWait(w);
+        const QString go = QCoreApplication::translate("Board", "GO");
+        EXPECT_NE(go, "GO");
+        EXPECT_EQ(part<QToolButton>(w, "goButton")->text(), go);
+        EXPECT_NE(w.menuBar()->actions().first()->text(), "&Game");
+        EXPECT_EQ(w.menuBar()->actions().first()->text(), QCoreApplication::translate("MainWindow", "&Game"));
+        DialogAnswerer answerer;  // OK to the refusal and the outcome, then No
+        w.buyFuel();              // no money yet
+        w.voyage().world().ship->fuel = 0;
+        w.setSail();
+        w.onGameTick();
+        ASSERT_EQ(answerer.seen.size(), 3);
+        EXPECT_EQ(answerer.seen[0], QCoreApplication::translate("Voyage", "You not enought money to buy fuel"));
+        EXPECT_NE(answerer.seen[0], "You not enought money to buy fuel");
+        EXPECT_EQ(answerer.seen[2], QCoreApplication::translate("Voyage", "Play new game?"));
+        EXPECT_EQ(answerer.buttons[2], c.yes + "|" + c.no);
+    }
+}
+
+}  // namespace
