@@ -15,3 +15,13 @@ run("--help" 0 "--chart <FILE>.*--map <N>.*--replay <FILE>" out)
 run("-h" 0 "--version" out)
 run("--bogus" 1 "^sorvane: Unknown option 'bogus'.\n$" err)
 run("--map;north" 1 "--map needs a whole number" err)
+
+# In the desktop's language, when the game has its catalogue (built with
+# SORVANE_TRANSLATIONS): LANGUAGE=fr gives the French help.
+if(TRANSLATIONS)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY LANGUAGE=fr ${GAME} --help
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out TIMEOUT 20)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "Naviguez de port en port" OR NOT out MATCHES "Options :")
+    message(FATAL_ERROR "LANGUAGE=fr sorvane --help:\n${out}")
+  endif()
+endif()
