@@ -33,6 +33,12 @@ void FrameTimer::request()
     schedule();
 }
 
+void FrameTimer::cancel()
+{
+    pending_ = false;
+    timer_.stop();
+}
+
 void FrameTimer::schedule()
 {
     if (!enabled_ || !pending_ || QGuiApplication::applicationState() != Qt::ApplicationActive) {

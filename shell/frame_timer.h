@@ -13,6 +13,8 @@ public:
     void setEnabled(bool on);
     // A frame is wanted: fires once, at the next refresh.
     void request();
+    // The frame asked for was drawn some other way: no firing for it.
+    void cancel();
 
 signals:
     void fired();

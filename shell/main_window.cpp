@@ -45,11 +45,14 @@ MainWindow::MainWindow(WindowOptions options)
     // A new voyage drops the one left under way last time, unless it is the
     // one begun at start-up, before the player could choose to resume.
     writer_->onBegan = [this] {
-        if (!launching_)
-            settings_->remove("voyage/resumable");
+        if (launching_)
+            return;
+        settings_->remove("voyage/resumable");
+        resumable_ = false;
     };
     voyage_->setRecorder(writer_.get());
     chosenMap_ = options_.map;
+    resumable_ = !resumableFile().isEmpty();
     setWindowTitle(kGameName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -127,6 +130,7 @@ void MainWindow::onFrameDue()
     if (!sceneChanged_)
         return;
     sceneChanged_ = false;
+    frameTimer_->cancel();  // drawn now: no wake-up for it later
     drawFrame();
 }
 
@@ -177,6 +181,9 @@ void MainWindow::onGameTick()
             captain_->act();  // the demo: the captain's commands before each tick
         voyage_->tick();
     });
+    // The tick's frame at once, in the same wake-up: sailing costs one
+    // wake-up a tick, not two.
+    onFrameDue();
 }
 
 // The player's hands: inert while somebody else has the helm.

@@ -167,6 +167,7 @@ private:
     QMenu *replayMenu_;
     int chosenMap_ = 0;  // the chart's map the player sails (a replay or a resume may sail another sea)
     bool launching_ = true;  // the voyage begun at start-up keeps the one to resume
+    bool resumable_ = false;  // resumableFile() is there, as last looked
     bool sceneChanged_ = false;
     bool shown_ = false, seaReady_ = false, closing_ = false;
     int helmKey_ = 0;  // the key that holds the helm, if one does

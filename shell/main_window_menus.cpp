@@ -166,7 +166,7 @@ void MainWindow::updateActions()
     const bool port = sea && playerHasTheHelm() && board_->portPanel()->isEnabled();
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_})
         action->setEnabled(port);
-    resumeAction_->setEnabled(!resumableFile().isEmpty());
+    resumeAction_->setEnabled(resumable_);
     replayMenu_->menuAction()->setVisible(watching);  // a menu of its own while a replay is watched
     for (QAction *action : {fasterAction_, slowerAction_, jumpAction_, leaveAction_})
         action->setEnabled(watching);

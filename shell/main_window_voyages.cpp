@@ -62,6 +62,7 @@ void MainWindow::resumeVoyage()
         resail.begin();
         if (resail.sailTo(log.lastTick()) == Resail::Status::Desync) {
             settings_->remove(kResumableKey);
+            resumable_ = false;
             onPlaybackDesynced(resail.desyncTick());
             voyage_->loadChart(options_.chart);
             voyage_->startOn(chosenMap_);
@@ -70,6 +71,7 @@ void MainWindow::resumeVoyage()
         writer_->discardIfIdle();
         writer_->resume(name, log);
         settings_->remove(kResumableKey);  // it is under way again
+        resumable_ = false;
         voyage_->setPaused(true);  // the player takes the helm when ready
         const QSignalBlocker quiet(board_->speedLever());
         board_->speedLever()->setValue(int(voyage_->world().ship->speed));
