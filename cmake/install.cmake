@@ -82,10 +82,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SORVANE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The sound player's libraries (OpenAL Soft, libsndfile) come through
-# shlibdeps, as the game links them. Recommended: the board's font, a font
-# with Japanese glyphs, and Qt's own catalogues (Yes, No, OK and Cancel in
-# the player's language).
+# The sound player's libraries (OpenAL Soft, libsndfile), named outright:
+# the game loads them when the sound device opens, so shlibdeps cannot see
+# them. Recommended: the board's font, a font with Japanese glyphs, and Qt's
+# own catalogues (Yes, No, OK and Cancel in the player's language).
+if(SORVANE_SOUND)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libopenal1, libsndfile1")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

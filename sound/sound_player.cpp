@@ -1,6 +1,8 @@
 // The sound player on OpenAL Soft: one buffer per sound, decoded by
 // libsndfile from the compiled-in WAV files, and a few voices (sources) so
-// that sounds overlap. The device opens on a thread of its own; the owner's
+// that sounds overlap. The device opens on a thread of its own, and the two
+// libraries (with the dozen they bring: codecs, ALSA) are loaded there too,
+// so none of it is on the way to the window's first frame; the owner's
 // thread learns the outcome through its event loop.
 #include "sound/sound_player.h"
 
@@ -18,9 +20,54 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <mutex>
 #include <vector>
 
 namespace {
+
+// The functions the player calls, found in the libraries when the device
+// opens.
+#define SORVANE_OPENAL_FUNCTIONS(X)                                                                            \
+    X(alcOpenDevice) X(alcCreateContext) X(alcMakeContextCurrent) X(alcIsExtensionPresent) X(alcGetIntegerv)   \
+    X(alcDestroyContext) X(alcCloseDevice) X(alDistanceModel) X(alGetError) X(alGenBuffers) X(alGenSources)     \
+    X(alDeleteSources) X(alDeleteBuffers) X(alBufferData) X(alSourcei) X(alSource3f) X(alSourcePlay)            \
+    X(alSourceStop) X(alSourceStopv) X(alGetSourcei)
+#define SORVANE_SNDFILE_FUNCTIONS(X) X(sf_open_virtual) X(sf_readf_short) X(sf_close)
+
+struct SoundLibraries {
+#define SORVANE_DECLARE(name) decltype(&::name) name = nullptr;
+    SORVANE_OPENAL_FUNCTIONS(SORVANE_DECLARE)
+    SORVANE_SNDFILE_FUNCTIONS(SORVANE_DECLARE)
+#undef SORVANE_DECLARE
+    void *openal = nullptr;
+
+    // Loads both libraries and finds every function; false when one is missing.
+    bool load()
+    {
+        openal = dlopen(SORVANE_OPENAL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        void *sndfile = dlopen(SORVANE_SNDFILE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!openal || !sndfile)
+            return false;
+        bool found = true;
+#define SORVANE_FIND(library, name)                                                                            \
+    name = reinterpret_cast<decltype(name)>(dlsym(library, #name));                                              \
+    found = found && name;
+#define SORVANE_FIND_OPENAL(name) SORVANE_FIND(openal, name)
+#define SORVANE_FIND_SNDFILE(name) SORVANE_FIND(sndfile, name)
+        SORVANE_OPENAL_FUNCTIONS(SORVANE_FIND_OPENAL)
+        SORVANE_SNDFILE_FUNCTIONS(SORVANE_FIND_SNDFILE)
+#undef SORVANE_FIND_SNDFILE
+#undef SORVANE_FIND_OPENAL
+#undef SORVANE_FIND
+        return found;
+    }
+};
+
+// Loaded once, by the first opening thread; the owner's thread uses it only
+// after that thread is done.
+SoundLibraries lib;
+std::once_flag libLoading;
+bool libLoaded = false;
 
 // Voices: as many sounds as can overlap; the oldest gives way to a new one.
 constexpr int kVoiceCount = 8;
@@ -67,97 +114,118 @@ bool loadSound(const char *name, ALuint buffer)
     Memory memory{file.readAll()};
     SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
     SF_INFO info{};
-    SNDFILE *sound = sf_open_virtual(&io, SFM_READ, &info, &memory);
+    SNDFILE *sound = lib.sf_open_virtual(&io, SFM_READ, &info, &memory);
     if (!sound)
         return false;
     std::vector<short> samples(info.channels == 1 ? static_cast<size_t>(info.frames) : 0);
     const bool read = !samples.empty()
-                      && sf_readf_short(sound, samples.data(), info.frames) == info.frames;
-    sf_close(sound);
+                      && lib.sf_readf_short(sound, samples.data(), info.frames) == info.frames;
+    lib.sf_close(sound);
     if (!read)
         return false;
-    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(short)),
+    lib.alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(short)),
                  info.samplerate);
-    return alGetError() == AL_NO_ERROR;
+    return lib.alGetError() == AL_NO_ERROR;
 }
 
 // ALSA, which OpenAL Soft may try, prints several lines of its own when
 // there is no sound card; the player's one line says it all.
 void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
 
-void quietSoundLibraries()
+// Before the libraries load: OpenAL Soft's own diagnostics off, unless
+// someone asked for them.
+bool quietOpenAl()
 {
     if (qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
-        return;  // someone asked for OpenAL Soft's diagnostics: leave them all on
+        return false;
     qputenv("ALSOFT_LOGLEVEL", "0");
+    return true;
+}
+
+// After: ALSA's, found only when OpenAL Soft brought ALSA along.
+void quietAlsa()
+{
     using Handler = void (*)(const char *, int, const char *, int, const char *, ...);
     using SetHandler = int (*)(Handler);
-    // Found only when ALSA is loaded with OpenAL Soft; nothing to quiet otherwise.
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+    void *alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!alsa)
+        return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
         set(ignoreAlsaError);
+    dlclose(alsa);
 }
 
 }  // namespace
 
 class SoundPlayer::Device {
 public:
-    enum class Failure { None, NoDevice, NoContext, NoSounds };
+    enum class Failure { None, NoLibraries, NoDevice, NoContext, NoSounds };
 
     ~Device()
     {
         if (context_) {
-            alDeleteSources(kVoiceCount, voices_.data());
-            alDeleteBuffers(kSoundCount, buffers_.data());
-            alcMakeContextCurrent(nullptr);
-            alcDestroyContext(context_);
+            lib.alDeleteSources(kVoiceCount, voices_.data());
+            lib.alDeleteBuffers(kSoundCount, buffers_.data());
+            lib.alcMakeContextCurrent(nullptr);
+            lib.alcDestroyContext(context_);
         }
         if (device_)
-            alcCloseDevice(device_);
+            lib.alcCloseDevice(device_);
     }
 
-    // The default device, a context, every sound and the voices.
-    void open() { failure_ = tryOpen(); }
+    // The libraries, the default device, a context, every sound and the voices.
+    void open(bool quiet)
+    {
+        std::call_once(libLoading, [] { libLoaded = lib.load(); });
+        if (!libLoaded) {
+            failure_ = Failure::NoLibraries;
+            return;
+        }
+        if (quiet)
+            quietAlsa();
+        failure_ = tryOpen();
+    }
     Failure failure() const { return failure_; }
 
     bool connected() const
     {
         ALCint connected = ALC_TRUE;
         if (canTellConnected_)
-            alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+            lib.alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
         return connected == ALC_TRUE;
     }
 
     void play(Sound sound, float pan)
     {
         const ALuint voice = freeVoice();
-        alSourceStop(voice);  // a voice taken from an older sound
-        alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffers_[static_cast<int>(sound)]));
+        lib.alSourceStop(voice);  // a voice taken from an older sound
+        lib.alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffers_[static_cast<int>(sound)]));
         // On a circle in front of the listener, left at -x.
         const float angle = kEdgeAngle * (std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f));
-        alSource3f(voice, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
-        alSourcePlay(voice);
+        lib.alSource3f(voice, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
+        lib.alSourcePlay(voice);
     }
 
-    void stopAll() { alSourceStopv(kVoiceCount, voices_.data()); }
+    void stopAll() { lib.alSourceStopv(kVoiceCount, voices_.data()); }
 
 private:
     Failure tryOpen()
     {
-        device_ = alcOpenDevice(nullptr);
+        device_ = lib.alcOpenDevice(nullptr);
         if (!device_)
             return Failure::NoDevice;
-        context_ = alcCreateContext(device_, nullptr);
-        if (!context_ || !alcMakeContextCurrent(context_))
+        context_ = lib.alcCreateContext(device_, nullptr);
+        if (!context_ || !lib.alcMakeContextCurrent(context_))
             return Failure::NoContext;
-        canTellConnected_ = alcIsExtensionPresent(device_, "ALC_EXT_disconnect");
-        alDistanceModel(AL_NONE);  // a sound's place on the sea is its direction alone
-        alGetError();
-        alGenBuffers(kSoundCount, buffers_.data());
-        alGenSources(kVoiceCount, voices_.data());
-        if (alGetError() != AL_NO_ERROR)
+        canTellConnected_ = lib.alcIsExtensionPresent(device_, "ALC_EXT_disconnect");
+        lib.alDistanceModel(AL_NONE);  // a sound's place on the sea is its direction alone
+        lib.alGetError();
+        lib.alGenBuffers(kSoundCount, buffers_.data());
+        lib.alGenSources(kVoiceCount, voices_.data());
+        if (lib.alGetError() != AL_NO_ERROR)
             return Failure::NoContext;
         for (ALuint voice : voices_)
-            alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
+            lib.alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
         for (int i = 0; i < kSoundCount; ++i)
             if (!loadSound(kSoundFiles[i], buffers_[i]))
                 return Failure::NoSounds;
@@ -171,7 +239,7 @@ private:
         for (int i = 0; i < kVoiceCount; ++i) {
             const int candidate = (nextVoice_ + i) % kVoiceCount;
             ALint state = AL_STOPPED;
-            alGetSourcei(voices_[candidate], AL_SOURCE_STATE, &state);
+            lib.alGetSourcei(voices_[candidate], AL_SOURCE_STATE, &state);
             if (state != AL_PLAYING) {
                 nextVoice_ = (candidate + 1) % kVoiceCount;
                 return voices_[candidate];
@@ -204,10 +272,10 @@ void SoundPlayer::start()
     if (state_ != State::Idle)
         return;
     state_ = State::Opening;
-    quietSoundLibraries();
+    const bool quiet = quietOpenAl();
     device_ = std::make_unique<Device>();
-    opener_ = std::thread([this] {
-        device_->open();
+    opener_ = std::thread([this, quiet] {
+        device_->open(quiet);
         QMetaObject::invokeMethod(this, &SoundPlayer::finishOpening, Qt::QueuedConnection);
     });
 }
@@ -216,6 +284,7 @@ void SoundPlayer::finishOpening()
 {
     opener_.join();  // its last act was to ask for this
     switch (device_->failure()) {
+    case Device::Failure::NoLibraries: return becomeUnavailable(tr("The sound libraries could not be loaded."));
     case Device::Failure::NoDevice: return becomeUnavailable(tr("No sound device was found."));
     case Device::Failure::NoContext: return becomeUnavailable(tr("The sound device could not be started."));
     case Device::Failure::NoSounds: return becomeUnavailable(tr("The game's sounds could not be read."));

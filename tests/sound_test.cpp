@@ -144,6 +144,7 @@ struct NoSound {
     const char *config;  // DIR stands for the test's folder
     const char *mode;
     const char *reason;  // empty: the device is there
+    const char *program = SOUND_SESSION;
 };
 
 void PrintTo(const NoSound &row, std::ostream *out) { *out << row.name; }
@@ -154,7 +155,7 @@ TEST_P(NoSoundDevice, LeavesASilentGameOneLineOnStderrAndOneReason)
 {
     const NoSound &c = GetParam();
     QTemporaryDir dir;
-    const Session s = runSession(dir, {c.mode}, QString(c.config).replace("DIR", dir.path()));
+    const Session s = runSession(dir, {c.mode}, QString(c.config).replace("DIR", dir.path()), c.program);
     ASSERT_EQ(s.exitCode, 0) << s.errors.join('\n').toStdString();
     if (QString(c.reason).isEmpty()) {
         EXPECT_EQ(s.out, QStringList{"ready"});
@@ -177,6 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Opens, then fails at its first write: a device unplugged in play.
         NoSound{"DeviceThatFailsInUse", "drivers = wave\n[wave]\nfile = /dev/full\n", "lose",
                 "The sound device was disconnected."},
+        // The libraries are loaded when the device opens: a machine without
+        // them has a silent game too.
+        NoSound{"NoOpenAlLibrary", "drivers = null\n", "lose", "The sound libraries could not be loaded.",
+                SOUND_SESSION_WITHOUT_LIBRARIES},
         // OpenAL Soft's null output is a device that plays to nowhere.
         NoSound{"NullDriverIsADevice", "drivers = null\n", "keep", ""}),
     [](const ::testing::TestParamInfo<NoSound> &row) { return std::string(row.param.name); });

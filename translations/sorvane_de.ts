@@ -484,6 +484,10 @@ Ctrl+Q  beenden     F1  diese Hilfe</translation>
         <source>The game goes on without sound.</source>
         <translation>Das Spiel läuft ohne Ton weiter.</translation>
     </message>
+    <message>
+        <source>The sound libraries could not be loaded.</source>
+        <translation>Die Klangbibliotheken konnten nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>Voyage</name>

@@ -471,6 +471,10 @@ Ctrl+Q  quit     F1  this help</source>
         <source>The game goes on without sound.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The sound libraries could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Voyage</name>

@@ -484,6 +484,10 @@ Ctrl+Q  salir     F1  esta ayuda</translation>
         <source>The game goes on without sound.</source>
         <translation>El juego continúa sin sonido.</translation>
     </message>
+    <message>
+        <source>The sound libraries could not be loaded.</source>
+        <translation>No se pudieron cargar las bibliotecas de sonido.</translation>
+    </message>
 </context>
 <context>
     <name>Voyage</name>

@@ -484,6 +484,10 @@ Ctrl+Q  quitter     F1  cette aide</translation>
         <source>The game goes on without sound.</source>
         <translation>Le jeu continue sans son.</translation>
     </message>
+    <message>
+        <source>The sound libraries could not be loaded.</source>
+        <translation>Les bibliothèques audio n&apos;ont pas pu être chargées.</translation>
+    </message>
 </context>
 <context>
     <name>Voyage</name>

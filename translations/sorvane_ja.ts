@@ -483,6 +483,10 @@ Ctrl+Q  終了     F1  このヘルプ</translation>
         <source>The game goes on without sound.</source>
         <translation>サウンドなしでゲームを続けます。</translation>
     </message>
+    <message>
+        <source>The sound libraries could not be loaded.</source>
+        <translation>サウンドライブラリを読み込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Voyage</name>

@@ -485,6 +485,10 @@ Ctrl+Q  zakończ     F1  ta pomoc</translation>
         <source>The game goes on without sound.</source>
         <translation>Gra toczy się dalej bez dźwięku.</translation>
     </message>
+    <message>
+        <source>The sound libraries could not be loaded.</source>
+        <translation>Nie udało się wczytać bibliotek dźwięku.</translation>
+    </message>
 </context>
 <context>
     <name>Voyage</name>

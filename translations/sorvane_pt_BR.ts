@@ -484,6 +484,10 @@ Ctrl+Q  sair     F1  esta ajuda</translation>
         <source>The game goes on without sound.</source>
         <translation>O jogo continua sem som.</translation>
     </message>
+    <message>
+        <source>The sound libraries could not be loaded.</source>
+        <translation>Não foi possível carregar as bibliotecas de som.</translation>
+    </message>
 </context>
 <context>
     <name>Voyage</name>

@@ -485,6 +485,10 @@ Ctrl+Q  выход     F1  эта справка</translation>
         <source>The game goes on without sound.</source>
         <translation>Игра продолжится без звука.</translation>
     </message>
+    <message>
+        <source>The sound libraries could not be loaded.</source>
+        <translation>Не удалось загрузить звуковые библиотеки.</translation>
+    </message>
 </context>
 <context>
     <name>Voyage</name>
