@@ -1,13 +1,16 @@
 // Frames as the game draws them (the still sea once, then only what
 // changed, and only that presented), against the floor F: one fill plus one
 // copy of a 482 x 368 32-bit frame. The counter "xF" is a frame's CPU time over F's CPU time,
-// both measured over the same number of iterations in the same run.
+// both measured in the same run (F over as many iterations, up to a few
+// thousand: enough for a steady figure, and a frame that draws nothing runs
+// millions).
 #include "display/surface.h"
 #include "sea/frame.h"
 #include "sea/frame_renderer.h"
 #include "sea_of.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <functional>
@@ -42,17 +45,21 @@ double cpuNow()
     return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
 }
 
-// The CPU time of n floors: fill and present.
+// The CPU time of n floors (fill and present), timed over at most
+// kFloorSamples of them.
+constexpr benchmark::IterationCount kFloorSamples = 4000;
+
 double floorNs(benchmark::IterationCount n)
 {
     Surface back(482, 368);
+    const benchmark::IterationCount samples = std::min(n, kFloorSamples);
     const double t0 = cpuNow();
-    for (benchmark::IterationCount i = 0; i < n; ++i) {
+    for (benchmark::IterationCount i = 0; i < samples; ++i) {
         back.fill(kSeaColour);
         present(back);
         benchmark::ClobberMemory();
     }
-    return cpuNow() - t0;
+    return (cpuNow() - t0) * double(n) / double(samples);
 }
 
 // Times frames that each follow a change: change() runs before every frame

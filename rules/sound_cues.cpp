@@ -34,13 +34,17 @@ void SoundCues::checkFuel(const World &world)
     const Ship &ship = *world.ship;
     if (ship.inPort || fuelLowTold_)
         return;
+    // Squared distances: this runs every tick at sea, over every object.
     double nearest = INFINITY;
     for (std::size_t i = 0; i < world.objects.size(); ++i) {
         const SeaObject &o = *world.objects[i];
-        if (o.kind == SeaObject::Kind::Island && int(i) != ship.lastPort)
-            nearest = std::min(nearest, std::hypot(o.x - ship.x, o.y - ship.y));
+        if (o.kind == SeaObject::Kind::Island && int(i) != ship.lastPort) {
+            const double dx = o.x - ship.x, dy = o.y - ship.y;
+            nearest = std::min(nearest, dx * dx + dy * dy);
+        }
     }
-    if (std::isfinite(nearest) && ship.fuel * kPixelsPerFuel < nearest) {
+    const double reach = ship.fuel * kPixelsPerFuel;
+    if (std::isfinite(nearest) && (reach < 0 || reach * reach < nearest)) {
         fuelLowTold_ = true;
         view_.play(Sound::FuelLow, ship.x);
     }

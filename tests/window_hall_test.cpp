@@ -95,8 +95,7 @@ TEST(WindowHall, ALossIsCountedAndOpensNoHall)
     MainWindow w(testWindow(data));
     showAndWait(w);
     DialogAnswerer answerer;  // OK, then No: the window closes
-    w.voyage().world().ship->fuel = 0;
-    w.setSail();
+    setSailDry(w);
     w.onGameTick();
     EXPECT_EQ(answerer.seen, (QStringList{"You lost this game!", "Play new game?"}));
     RecordStore records(data.path());

@@ -301,8 +301,7 @@ TEST(KeyTable, PauseIsOnlyForAVoyageUnderWayAndThePortKeysFollowThePanel)
             pauseDuringTheQuestion = part<QAction>(w, "pauseAction")->isEnabled();
         return true;
     };
-    w.voyage().world().ship->fuel = 0;
-    w.setSail();
+    setSailDry(w);
     w.onGameTick();  // dry at sea: lost
     EXPECT_FALSE(pauseDuringTheQuestion) << "no voyage under way while the game is over";
     EXPECT_TRUE(part<QAction>(w, "pauseAction")->isEnabled());

@@ -68,6 +68,13 @@ inline void activate(QWidget &w)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
+// Sets sail with an empty tank: the next tick loses the voyage.
+inline void setSailDry(MainWindow &w)
+{
+    w.voyage().world().ship->fuel = 0;
+    w.setSail();
+}
+
 // Serves events until the condition holds (or a generous limit passes).
 inline bool waitFor(const std::function<bool()> &condition)
 {

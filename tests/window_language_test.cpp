@@ -44,8 +44,7 @@ TEST(WindowLanguage, TheWindowSpeaksTheDesktopsLanguage)
         EXPECT_EQ(w.menuBar()->actions().first()->text(), QCoreApplication::translate("MainWindow", "&Game"));
         DialogAnswerer answerer;  // OK to the refusal and the outcome, then No
         w.buyFuel();              // no money yet
-        w.voyage().world().ship->fuel = 0;
-        w.setSail();
+        setSailDry(w);
         w.onGameTick();
         ASSERT_EQ(answerer.seen.size(), 3);
         EXPECT_EQ(answerer.seen[0], QCoreApplication::translate("Voyage", "You not enought money to buy fuel"));

@@ -58,8 +58,7 @@ TEST(WindowSeas, ChooseSeaListsEverySeaAndSailsTheChosenOneAfterAsking)
     EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Coral Ring");
     EXPECT_FALSE(w.voyage().isPaused());
     // A new game sails the same sea.
-    w.voyage().world().ship->fuel = 0;
-    w.setSail();
+    setSailDry(w);
     question.answers = {QMessageBox::Ok, QMessageBox::Yes};
     w.onGameTick();
     EXPECT_EQ(w.voyage().sea().name, "Coral Ring");

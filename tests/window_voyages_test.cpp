@@ -81,8 +81,7 @@ TEST(WindowVoyages, AGameThatEndedIsNotResumable)
         MainWindow w(testWindow(data));
         showAndWait(w);
         DialogAnswerer answerer;  // OK, then No: the window closes
-        w.voyage().world().ship->fuel = 0;
-        w.setSail();
+        setSailDry(w);
         w.onGameTick();
         EXPECT_FALSE(w.isVisible());
     }

@@ -3,6 +3,7 @@
 // player's commands and a frame after each, so that every value of the
 // chart flows into the rules and the drawing.
 #include "base/errors.h"
+#include "fuzz_application.h"
 #include "charts/level.h"
 #include "display/surface.h"
 #include "rules/silent_view.h"
@@ -10,7 +11,6 @@
 #include "sea/frame.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <cstdint>
 #include <memory>
 
@@ -31,12 +31,7 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    static int argc = 1;
-    static char name[] = "chart_fuzz";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    g_pictures = ImageList::loadGamePictures();
+    g_pictures = startFuzzApplication("chart_fuzz");
     return 0;
 }
 

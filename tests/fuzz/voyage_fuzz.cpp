@@ -2,12 +2,12 @@
 // voyage, sails it again without a window, as watching or resuming it
 // would: every value of a file flows into the sea, the rules and the checks.
 #include "base/errors.h"
+#include "fuzz_application.h"
 #include "rules/resail.h"
 #include "rules/silent_view.h"
 #include "storage/voyage_file.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -21,12 +21,7 @@ constexpr int kMostTicks = 2000;  // a long voyage's first minutes: enough to re
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    static int argc = 1;
-    static char name[] = "voyage_fuzz";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    g_pictures = ImageList::loadGamePictures();
+    g_pictures = startFuzzApplication("voyage_fuzz");
     return 0;
 }
 
