@@ -36,8 +36,12 @@ MainWindow::MainWindow(WindowOptions options)
         options_.chart = chartFileName();
     if (options_.dataFolder.isEmpty())
         options_.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    settings_ = options_.settings.isEmpty() ? std::make_unique<QSettings>()
-                                            : std::make_unique<QSettings>(options_.settings, QSettings::IniFormat);
+    // The desktop's own place: ~/.config/sorvane/sorvane.conf (the game
+    // names no organisation, which QSettings would otherwise make up).
+    const QString name = QCoreApplication::applicationName();
+    settings_ = options_.settings.isEmpty()
+                    ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, name, name)
+                    : std::make_unique<QSettings>(options_.settings, QSettings::IniFormat);
     records_ = std::make_unique<RecordStore>(options_.dataFolder);
     writer_ = std::make_unique<VoyageWriter>(voyagesFolder());
     // Old voyages go, never those the hall of fame points to.
