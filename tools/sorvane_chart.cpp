@@ -20,6 +20,7 @@
 #include "storage/voyage_check.h"
 #include "tools/chart_report.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <chrono>
@@ -67,6 +68,7 @@ bool proveMaps(Chart &&chart, int first, int last, int seeds)
 
 int main(int argc, char **argv)
 {
+    QCoreApplication app(argc, argv);  // the program's name in the help; needs no display
     QCommandLineParser parser;
     parser.setApplicationDescription("Checks a Sorvane chart as the game reads it.");
     const QCommandLineOption map("map", "Check map N instead of map 0 (with --prove: only map N).", "N");
