@@ -10,7 +10,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const auto pictures = ImageList::loadGamePictures();
+    const std::shared_ptr<const ImageList> pictures = ImageList::loadGamePictures();
     int failed = 0;
     for (int i = 1; i < argc; ++i) {
         const VoyageCheck check = checkVoyageFile(QString::fromLocal8Bit(argv[i]), pictures);
