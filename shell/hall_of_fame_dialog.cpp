@@ -80,8 +80,9 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey
     table_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
     table_->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move in it
     table_->setItemDelegateForColumn(NameColumn, new NameDelegate(table_));
+    // The figures take the room they need and the name the rest, so nothing scrolls sideways.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(DateColumn, QHeaderView::ResizeToContents);
 
     auto *seasLabel = new QLabel(tr("&Seas"));
     seasLabel->setBuddy(seaList_);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -209,6 +210,21 @@ TEST(HallOfFameDialog, OpensWithTheNewEntrysNameReadyToEditAndReturnsIt)
         dialog.exec();
         EXPECT_TRUE(answered);
         EXPECT_EQ(dialog.editedName(), edit.expected);
+    }
+}
+
+TEST(HallOfFameDialog, ShowsEveryColumnWholeWithRoomForTheNames)
+{
+    HallOfFameDialog dialog(sampleHall(), "bay");
+    showActive(dialog);
+    auto *table = part<QTableWidget>(dialog, "table");
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    const int nameWidth = table->columnWidth(HallOfFameDialog::NameColumn);
+    EXPECT_GE(nameWidth, table->fontMetrics().horizontalAdvance(QString(16, QChar('M'))));
+    for (int column = 0; column < table->columnCount(); ++column) {
+        SCOPED_TRACE(column);
+        for (int row = 0; row < table->rowCount(); ++row)
+            EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(table->item(row, column)->text()));
     }
 }
 
