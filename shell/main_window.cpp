@@ -85,7 +85,6 @@ MainWindow::MainWindow(WindowOptions options)
     guard([this] { voyage_->loadChart(options_.chart); });
     records_->load();
     updateActions();
-    QTimer::singleShot(0, this, [this] { showRecordNotices(); });
 }
 
 MainWindow::~MainWindow()
@@ -161,6 +160,8 @@ void MainWindow::setUpSea()
         watchVoyage(options_.replay);
     // The sound device opens on a thread of its own, after the first frame.
     sounds_->start();
+    // What the records' reading found is told over the first sea.
+    QTimer::singleShot(0, this, [this] { showRecordNotices(); });
 }
 
 void MainWindow::startVoyage()
@@ -271,8 +272,8 @@ void MainWindow::showOutcome(const VoyageEnd &end)
     // The sea by its chart name: the hall keeps no translated words.
     const AddedResult added = records_->add(voyage_->seaKey(), voyage_->sea().name, end, playerName(),
                                             QDateTime::currentDateTimeUtc(), writer_->currentFile());
-    showRecordNotices();
     showMessage(end.sentence);
+    showRecordNotices();
     if (end.outcome == Outcome::Won && added.rank > 0)
         openHallOfFame(added.entryId);
 }
@@ -314,6 +315,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         settings_->remove("voyage/resumable");
     }
     writer_->flush();
+    if (!records_->allSaved())
+        records_->load();  // a last try for results a failed write kept: room may have come back
     QMainWindow::closeEvent(event);
 }
 

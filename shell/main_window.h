@@ -131,6 +131,7 @@ private:
     // edit (after a win that entered its table); its notices in the status bar.
     void openHallOfFame(const QString &newEntryId);
     void showRecordNotices();
+    void whileTheSeaWaits(const std::function<void()> &show);
     QString playerName() const;
     // The player's own commands reach the voyage only while nobody else has
     // the helm (a recorded voyage being watched).

@@ -241,9 +241,23 @@ void MainWindow::openHallOfFame(const QString &newEntryId)
 
 void MainWindow::showRecordNotices()
 {
-    for (const RecordNotice &notice : records_->takeNotices())
-        statusBar()->showMessage(notice.text(), 10000);
+    QStringList told;
+    for (const RecordNotice &notice : records_->takeNotices()) {
+        if (notice.kind == RecordNotice::Kind::SavedAgain)
+            statusBar()->showMessage(notice.text(), 10000);
+        else
+            told << notice.text();
+    }
     updateActions();
+    if (told.isEmpty())
+        return;
+    // These name a cause and a file, far longer than the status bar shows, and
+    // concern the player's records: a box, read with the sea waiting.
+    whileTheSeaWaits([&] {
+        QMessageBox box(QMessageBox::Warning, kGameName, told.join("\n\n"), QMessageBox::Ok, this);
+        box.setObjectName("recordsBox");
+        box.exec();
+    });
 }
 
 QString MainWindow::playerName() const
@@ -285,11 +299,18 @@ void MainWindow::showHelp()
                             "Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame\n"
                             "Ctrl+Q  quit     F1  this help");
     const QString text = rules + "\n\n" + keys;
+    whileTheSeaWaits([&] {
+        QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
+        box.exec();
+    });
+}
+
+void MainWindow::whileTheSeaWaits(const std::function<void()> &show)
+{
     const bool wasPaused = voyage_->isPaused();
     guard([this] { voyage_->setPaused(true); });
     drawFrame();
-    QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
-    box.exec();
+    show();
     if (!wasPaused)
         guard([this] { voyage_->setPaused(false); });
     drawFrame();

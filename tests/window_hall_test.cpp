@@ -106,6 +106,66 @@ TEST(WindowHall, ALossIsCountedAndOpensNoHall)
     EXPECT_TRUE(sea->best.empty());
 }
 
+TEST(WindowHall, UnreadableRecordsAreMovedAsideAndToldOnceWhileTheSeaWaits)
+{
+    QTemporaryDir data;
+    QFile broken(data.filePath("records.json"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"format\": \"sorvane-records\", \"seas\": [");
+    broken.close();
+    DialogAnswerer answerer;
+    bool seaWaited = false;
+    {
+        MainWindow w(testWindow(data));
+        answerer.closeWhen = [&] {
+            seaWaited = w.voyage().isPaused();
+            return true;
+        };
+        showAndWait(w);
+        ASSERT_EQ(answerer.seen.size(), 1);
+        EXPECT_TRUE(answerer.seen[0].contains("moved aside to " + data.filePath("records.json.broken-")))
+            << answerer.seen[0].toStdString();
+        EXPECT_TRUE(seaWaited);
+        EXPECT_FALSE(w.voyage().isPaused());
+        EXPECT_EQ(QDir(data.path()).entryList({"records.json.broken-*"}).size(), 1);
+        answerer.closeWhen = nullptr;
+    }
+    MainWindow again(testWindow(data));
+    showAndWait(again);
+    EXPECT_EQ(answerer.seen.size(), 1) << "told once";
+}
+
+TEST(WindowHall, AResultThatCouldNotBeSavedIsToldAndSavedAtClosingOnceItCan)
+{
+    QTemporaryDir data;
+    QFile blocker(data.filePath("blocker"));  // a file where the data folder's parent should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    WindowOptions options = testWindow(data);
+    options.dataFolder = data.filePath("blocker/sorvane");
+    DialogAnswerer answerer;
+    answerer.answers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Yes};
+    QString seaKey;
+    {
+        MainWindow w(options);
+        showAndWait(w);
+        seaKey = w.voyage().seaKey();
+        setSailDry(w);
+        w.onGameTick();
+        ASSERT_EQ(answerer.seen.size(), 3);
+        EXPECT_EQ(answerer.seen[0], "You lost this game!");
+        EXPECT_TRUE(answerer.seen[1].startsWith("The records could not be saved")) << answerer.seen[1].toStdString();
+        EXPECT_EQ(answerer.seen[2], "Play new game?");
+        ASSERT_TRUE(blocker.remove());
+        w.close();
+    }
+    RecordStore records(options.dataFolder);
+    records.load();
+    const SeaRecords *sea = records.hall().sea(seaKey);
+    ASSERT_NE(sea, nullptr);
+    EXPECT_EQ(sea->counts.of(Outcome::LostFuel), 1);
+}
+
 TEST(WindowHall, CtrlHOpensTheHallOnTheSeaSailedAndTheSeaWaitsMeanwhile)
 {
     QTemporaryDir data;

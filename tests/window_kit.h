@@ -33,6 +33,7 @@ inline void showAndWait(MainWindow &w)
     t.start();
     while (!w.isSeaReady() && t.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();  // and what the set-up left for right after it
 }
 
 // A window of the tests: the shipped chart, a fixed seed, and a data folder
