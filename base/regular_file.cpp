@@ -1,5 +1,7 @@
 #include "base/regular_file.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -70,4 +72,23 @@ RegularFile openRegularFile(const QByteArray &nativePath, qint64 maxBytes)
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return {fd, RegularFile::Refusal::None, {}};
+}
+
+RegularFileBytes readRegularFile(const QByteArray &nativePath, qint64 maxBytes)
+{
+    const RegularFile opened = openRegularFile(nativePath, maxBytes);
+    if (opened.refusal != RegularFile::Refusal::None)
+        return {{}, opened.refusal, opened.reason};
+    QFile file;
+    if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.fd);
+        return {{}, RegularFile::Refusal::Failed, file.errorString()};
+    }
+    // One byte past the limit tells a file that grew since it was opened.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {{}, RegularFile::Refusal::Failed, file.errorString()};
+    if (bytes.size() > maxBytes)
+        return {{}, RegularFile::Refusal::TooBig, {}};
+    return {std::move(bytes), RegularFile::Refusal::None, {}};
 }

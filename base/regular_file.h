@@ -24,3 +24,12 @@ struct RegularFile {
 // The file of that name as the system spells it, opened when it is a regular
 // file of at most maxBytes.
 RegularFile openRegularFile(const QByteArray &nativePath, qint64 maxBytes);
+
+// The whole of such a file; refusal None when bytes holds it. A file that
+// grew past maxBytes since it was opened is TooBig; a failed read is Failed.
+struct RegularFileBytes {
+    QByteArray bytes;
+    RegularFile::Refusal refusal = RegularFile::Refusal::None;
+    QString reason;
+};
+RegularFileBytes readRegularFile(const QByteArray &nativePath, qint64 maxBytes);

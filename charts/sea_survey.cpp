@@ -5,11 +5,6 @@
 
 namespace {
 
-bool liesInSea(const SeaObject &o)
-{
-    return 0 <= o.x && o.x <= kSeaSize.width() && 0 <= o.y && o.y <= kSeaSize.height();
-}
-
 // How far a point lies from an object's square: the ship docks as soon as
 // its centre is inside.
 double distanceToSquare(double px, double py, const SeaObject &o)
@@ -78,7 +73,7 @@ SeaSurvey surveySea(const World &world)
         if (o.kind == SeaObject::Kind::Island)
             ++survey.islands;
         const bool ground = o.kind == SeaObject::Kind::Island || o.kind == SeaObject::Kind::Rock;
-        if (!ground || !liesInSea(o))
+        if (!ground || !o.liesInSea())
             continue;
         (o.kind == SeaObject::Kind::Island ? ports : rocks).push_back(int(i));
     }
@@ -136,7 +131,7 @@ SeaSurvey surveySea(const World &world)
 
     for (std::size_t i = 0; i < world.objects.size(); ++i) {
         const SeaObject &o = *world.objects[i];
-        if ((o.kind == SeaObject::Kind::Island || o.kind == SeaObject::Kind::Rock) && !liesInSea(o))
+        if ((o.kind == SeaObject::Kind::Island || o.kind == SeaObject::Kind::Rock) && !o.liesInSea())
             notes.add({SurveyNote::Kind::Outside, int(i), -1, o.x, o.y});
     }
     return survey;

@@ -9,8 +9,7 @@
 
 // The longest hop of the ship at full speed: its first from the start, on
 // the start fuel and without money to buy more, and any other on a full
-// tank. A unit of fuel carries the ship half a pixel.
-constexpr double kFuelPerPixel = kSpeedPerPixel / kSpeedPerFuel;
+// tank.
 constexpr double kFirstHop = kStartFuel / kFuelPerPixel;  // 150 px
 constexpr double kFullHop = kFuelCapacity / kFuelPerPixel;  // 250 px
 // Beyond this many islands in the sea the reach of each is not surveyed

@@ -1,5 +1,7 @@
 #include "rules/captain.h"
 
+#include "rules/course_tuning.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,28 +20,15 @@ constexpr int kLongestStay = 50;
 // When every course out of port would lose the game, the ship stays longer.
 constexpr int kLongestWait = 120;
 
-bool sameStart(const VoyageStart &a, const VoyageStart &b)
-{
-    return a.map == b.map && a.seed == b.seed && a.headStart == b.headStart && a.speed == b.speed &&
-           a.heading == b.heading;
-}
-
 }  // namespace
 
-Captain::Captain(const Voyage &voyage, PlayerCommands &hands) : Captain(voyage, hands, nullptr)
-{
-}
-
-Captain::Captain(const Voyage &voyage, PlayerCommands &hands, std::shared_ptr<const SeaRoutes> routes)
-    : voyage_(voyage), hands_(hands), routes_(std::move(routes))
-{
-}
+Captain::Captain(const Voyage &voyage, PlayerCommands &hands) : voyage_(voyage), hands_(hands) {}
 
 void Captain::followSea()
 {
     // A new game (a fresh ship has sailed no tick yet) may be on a new sea.
     const Ship &ship = *voyage_.world().ship;
-    if (start_ && sameStart(*start_, voyage_.lastStart()) && ship.ticksSailed > 0 && planner_)
+    if (start_ && *start_ == voyage_.lastStart() && ship.ticksSailed > 0 && planner_)
         return;
     start_ = voyage_.lastStart();
     if (!routes_ || !routes_->sameSea(voyage_.world())) {
@@ -113,9 +102,7 @@ bool Captain::somethingWillBeRerolled() const
     // Before the first tick an island or rock may lie outside the sea; the
     // tick re-rolls it to anywhere, the ship's place too.
     const World &world = voyage_.world();
-    return std::any_of(world.objects.begin(), world.objects.end(), [](const auto &o) {
-        return !(0 <= o->x && o->x <= kSeaSize.width() && 0 <= o->y && o->y <= kSeaSize.height());
-    });
+    return std::any_of(world.objects.begin(), world.objects.end(), [](const auto &o) { return !o->liesInSea(); });
 }
 
 double Captain::fuelForNextLeg(const Ship &ship) const
@@ -123,8 +110,7 @@ double Captain::fuelForNextLeg(const Ship &ship) const
     const SeaRoutes::Route route = routes_->routeFrom(ship.x, ship.y, ship.lastPort);
     if (route.port < 0)
         return ship.fuelCapacity;  // only drifting islands: a full tank
-    const double burn = kFullSpeed / kSpeedPerFuel;
-    return route.length * burn * (1 + kDetourShare) + kFuelReserve;
+    return route.length * course::kBurn * (1 + kDetourShare) + kFuelReserve;
 }
 
 bool Captain::repairPays(const Ship &ship, double fuelNeeded) const
@@ -144,6 +130,6 @@ bool Captain::repairPays(const Ship &ship, double fuelNeeded) const
     const double shortfall = std::max(0.0, kWinningAverage * ship.ticks - ship.reputation);
     const double ticksLeft = shortfall / kCleanTickSurplus;
     const double gained = (kSoundHull - ship.hull) / 2 * ticksLeft / kCleanTickSurplus;
-    const double spent = price * double(kFuelPortion) / kFuelPrice / (kFullSpeed / kSpeedPerFuel);
+    const double spent = price * double(kFuelPortion) / kFuelPrice / course::kBurn;
     return gained > spent;
 }

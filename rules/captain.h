@@ -17,9 +17,6 @@ public:
     // The captain reads `voyage` and commands through `hands` (the voyage
     // itself, or a window's controls that forward to it); neither is owned.
     Captain(const Voyage &voyage, PlayerCommands &hands);
-    // The same with the routes of the sea built before (a trial shares them
-    // among its voyages); a different sea builds its own.
-    Captain(const Voyage &voyage, PlayerCommands &hands, std::shared_ptr<const SeaRoutes> routes);
 
     // This tick's commands, given at once: call it once before each tick.
     // At most kHelmStepsPerTick helm steps and one port command a tick; a
@@ -28,8 +25,6 @@ public:
 
     // The port it makes for (an index in the sea's objects), or -1.
     int target() const { return target_; }
-    // The routes it sails by, once it has seen a sea.
-    std::shared_ptr<const SeaRoutes> routes() const { return routes_; }
 
 private:
     void followSea();

@@ -4,6 +4,7 @@
 #include "rules/course.h"
 
 #include "rules/course_tuning.h"
+#include "rules/voyage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ void CoursePlanner::gatherMovers(const World &world, int lastPort, double x, dou
             ports_.push_back(&p);
     for (std::size_t i = 0; i < world.objects.size(); ++i) {
         const SeaObject &o = *world.objects[i];
-        const bool inSea = 0 <= o.x && o.x <= w && 0 <= o.y && o.y <= h;
+        const bool inSea = o.liesInSea();
         const bool island = o.kind == SeaObject::Kind::Island, rock = o.kind == SeaObject::Kind::Rock;
         // Still ground is the routes'; what lies outside the sea is re-rolled
         // by the next tick, to where nobody can tell.
@@ -47,7 +48,7 @@ void CoursePlanner::gatherMovers(const World &world, int lastPort, double x, dou
         const double tx = dx > 0 ? (w - o.x) / dx : dx < 0 ? o.x / -dx : 1e9;
         const double ty = dy > 0 ? (h - o.y) / dy : dy < 0 ? o.y / -dy : 1e9;
         const int goneAt = int(std::min({tx, ty, 1e6})) + 1;
-        const bool hazard = rock || o.kind == SeaObject::Kind::Cloud || int(o.kind) == 3;
+        const bool hazard = isHazard(o.kind);
         const double cost = island && losing ? kLoss : port ? 0 : contactCost(o.damage, o.penalty, hazard);
         // The first tick at which the ship, one pixel a tick from here,
         // could touch it: before that no course needs to look at it.

@@ -13,15 +13,10 @@ namespace {
 // the ship's centre must stay out of the square.
 constexpr double kRockMargin = 3;
 
-bool liesInSea(const SeaObject &o)
-{
-    return 0 <= o.x && o.x <= kSeaSize.width() && 0 <= o.y && o.y <= kSeaSize.height();
-}
-
 // An island or rock that never moves: still, and in the sea, so never re-rolled.
 bool isStillGround(const SeaObject &o)
 {
-    return o.speed == 0 && liesInSea(o) && (o.kind == SeaObject::Kind::Island || o.kind == SeaObject::Kind::Rock);
+    return o.speed == 0 && o.liesInSea() && (o.kind == SeaObject::Kind::Island || o.kind == SeaObject::Kind::Rock);
 }
 
 }  // namespace
@@ -65,11 +60,6 @@ std::vector<double> SeaRoutes::signatureOf(const World &world)
 bool SeaRoutes::sameSea(const World &world) const
 {
     return signatureOf(world) == signature_;
-}
-
-bool SeaRoutes::isStillPort(int object) const
-{
-    return std::any_of(ports_.begin(), ports_.end(), [&](const Port &p) { return p.object == object; });
 }
 
 void SeaRoutes::buildField()

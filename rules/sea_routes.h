@@ -48,7 +48,6 @@ public:
 
     const std::vector<Rock> &rocks() const { return rocks_; }
     const std::vector<Port> &ports() const { return ports_; }
-    bool isStillPort(int object) const;
 
     // Interpolated cost of the best route from (x, y) to a still port other
     // than `except`; outside the sea the way back in is added.

@@ -70,10 +70,8 @@ TrialVoyage SeaTrial::sail(int map, std::uint32_t seed)
         const int port = ship.lastPort;
         const double fuel = ship.fuel;
         voyage_->tick();
-        if (atSea && ship.inPort && ship.lastPort != port) {
-            ++v.dockings;
+        if (atSea && ship.inPort && ship.lastPort != port)
             v.leastFuel = std::min(v.leastFuel, fuel);
-        }
         v.leastHull = std::min(v.leastHull, ship.hull);
     }
     v.ticks = ship.ticksSailed;

@@ -21,7 +21,6 @@ struct TrialVoyage {
     int ticks = 0;          // ticks sailed to the end
     double leastFuel = 0;   // the least fuel at sea, on the last tick before a docking
     double leastHull = 0;   // the least hull over the voyage
-    int dockings = 0;
 };
 
 struct SeaFigures {

@@ -4,14 +4,6 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr int kTicksPerSecond = 1000 / kTickIntervalMs;
-// A unit of fuel carries the ship half a pixel, at any speed.
-constexpr double kPixelsPerFuel = 0.5;
-
-}  // namespace
-
 void SoundCues::reset()
 {
     rockTicks_ = 0;
@@ -43,7 +35,7 @@ void SoundCues::checkFuel(const World &world)
             nearest = std::min(nearest, dx * dx + dy * dy);
         }
     }
-    const double reach = ship.fuel * kPixelsPerFuel;
+    const double reach = ship.fuel / kFuelPerPixel;
     if (std::isfinite(nearest) && (reach < 0 || reach * reach < nearest)) {
         fuelLowTold_ = true;
         view_.play(Sound::FuelLow, ship.x);

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-namespace {
-
 // Kind 3 is built by no chart; the rules count it as a hazard like rocks and
 // clouds, so an object of that kind stops the tick's gain as they do.
 constexpr auto kSpareHazard = static_cast<SeaObject::Kind>(3);
@@ -13,6 +11,8 @@ bool isHazard(SeaObject::Kind kind)
 {
     return kind == SeaObject::Kind::Rock || kind == SeaObject::Kind::Cloud || kind == kSpareHazard;
 }
+
+namespace {
 
 // Reputation points of a tick without contact.
 double gain(const Ship &ship)

@@ -16,6 +16,7 @@
 
 // One game tick every 200 ms: the pace of the whole game.
 constexpr int kTickIntervalMs = 200;
+constexpr int kTicksPerSecond = 1000 / kTickIntervalMs;
 // Each step of a held helm turns the ship by this many degrees, and the
 // helm waits this long between two steps.
 constexpr int kHelmStep = 3;
@@ -29,6 +30,10 @@ constexpr double kRepairRate = 15;  // money a hull point
 // above this wins.
 constexpr double kLosingReputation = -50;
 constexpr double kWinningAverage = 100;
+
+// Rocks and clouds cost hull and stop the tick's gain; so does kind 3,
+// which no chart builds.
+bool isHazard(SeaObject::Kind kind);
 
 class Voyage : public PlayerCommands {
 public:

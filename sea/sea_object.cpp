@@ -38,10 +38,15 @@ bool SeaObject::covers(double px, double py) const
     return x - h < px && px < x + h && y - h < py && py < y + h;
 }
 
+bool SeaObject::liesInSea() const
+{
+    return 0 <= x && x <= kSeaSize.width() && 0 <= y && y <= kSeaSize.height();
+}
+
 void SeaObject::advance()
 {
     MovingSprite::advance();
-    if (!(0 <= x && x <= kSeaSize.width() && 0 <= y && y <= kSeaSize.height()))
+    if (!liesInSea())
         scatter();
 }
 

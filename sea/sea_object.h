@@ -30,6 +30,8 @@ public:
     void scatter();
     // Whether the point lies strictly inside the object's square.
     bool covers(double px, double py) const;
+    // Whether its centre lies within the sea; one outside is re-rolled as it moves.
+    bool liesInSea() const;
     void advance() override;
     void draw(Surface &target) const override;
     // An island or rock that lies where the chart put it.

@@ -12,6 +12,8 @@ constexpr double kStartSpeed = 5;  // the speed lever's start position
 constexpr double kFullSpeed = 5;   // the lever's last position
 // A step at sea burns |speed| / 2.5 fuel: a unit carries the ship half a pixel.
 constexpr double kSpeedPerFuel = 2.5;
+// Fuel burnt for each pixel sailed, at any speed.
+constexpr double kFuelPerPixel = kSpeedPerPixel / kSpeedPerFuel;
 
 // The average reputation is reputation / ticks, and a game starts with
 // reputation 0 over a head start of ticks: the average starts at 0 and

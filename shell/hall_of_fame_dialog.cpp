@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kTicksPerSecond = 1000 / kTickIntervalMs;
 constexpr int kSeaKeyRole = Qt::UserRole;
 
 // The name's editor takes no more than a records file keeps.

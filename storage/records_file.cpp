@@ -48,8 +48,8 @@ void syncFolder(const QString &folder)
 
 RecordsFile readRecordsFile(const QString &path)
 {
-    const RegularFile opened = openRegularFile(QFile::encodeName(path), kMaxRecordsBytes);
-    switch (opened.refusal) {
+    const RegularFileBytes read = readRegularFile(QFile::encodeName(path), kMaxRecordsBytes);
+    switch (read.refusal) {
     case RegularFile::Refusal::None:
         break;
     case RegularFile::Refusal::Missing:
@@ -58,25 +58,14 @@ RecordsFile readRecordsFile(const QString &path)
         return unreadable(tooBig());
     case RegularFile::Refusal::NotPermitted:
     case RegularFile::Refusal::NotRegular:
-        return unreadable(opened.reason);
+        return unreadable(read.reason);
     case RegularFile::Refusal::Failed:
-        return {RecordsFile::State::Failed, {}, opened.reason};
+        return {RecordsFile::State::Failed, {}, read.reason};
     }
-    QFile file;
-    if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(opened.fd);
-        return {RecordsFile::State::Failed, {}, file.errorString()};
-    }
-    // One byte past the limit tells a file that grew since it was opened.
-    const QByteArray bytes = file.read(kMaxRecordsBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {RecordsFile::State::Failed, {}, file.errorString()};
-    if (bytes.size() > kMaxRecordsBytes)
-        return unreadable(tooBig());
-    RecordsFile read{RecordsFile::State::Read, parseRecords(bytes), {}};
-    if (!read.document.isRecords)
-        return unreadable(read.document.why);
-    return read;
+    RecordsFile records{RecordsFile::State::Read, parseRecords(read.bytes), {}};
+    if (!records.document.isRecords)
+        return unreadable(records.document.why);
+    return records;
 }
 
 bool isOtherThanFile(const QString &path)

@@ -6,11 +6,6 @@
 
 namespace {
 
-QString hex(std::uint64_t hash)
-{
-    return QStringLiteral("%1").arg(hash, 16, 16, QLatin1Char('0'));
-}
-
 const char *describe(Outcome outcome)
 {
     switch (outcome) {
@@ -35,13 +30,13 @@ VoyageCheck checkVoyageFile(const QString &path, std::shared_ptr<const ImageList
         if (resail.sailTo(log.lastTick()) == Resail::Status::Desync)
             return {false, QString("desync at tick %1: expected %2 got %3")
                                .arg(resail.desyncTick())
-                               .arg(hex(resail.expected()), hex(resail.got()))};
+                               .arg(hashHex(resail.expected()), hashHex(resail.got()))};
         if (const VoyageEvent *end = log.end())
             return {true, QString("ok: %1 at tick %2, hash %3")
                               .arg(describe(static_cast<Outcome>(end->value)))
                               .arg(end->tick)
-                              .arg(hex(end->hash))};
-        return {true, QString("ok: stopped at tick %1, hash %2").arg(resail.tick()).arg(hex(stateHash(voyage.world())))};
+                              .arg(hashHex(end->hash))};
+        return {true, QString("ok: stopped at tick %1, hash %2").arg(resail.tick()).arg(hashHex(stateHash(voyage.world())))};
     } catch (const Error &e) {
         return {false, QString::fromStdString(errorBoxText(e.what()))};
     }

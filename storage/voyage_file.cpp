@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <climits>
-#include <unistd.h>
 
 namespace {
 
@@ -43,11 +42,6 @@ struct VoyageFile {
 [[noreturn]] void refuseLine(int line, const QString &sentence)
 {
     refuse(sentence.arg(line));
-}
-
-QString hex(std::uint64_t hash)
-{
-    return QStringLiteral("%1").arg(hash, 16, 16, QLatin1Char('0'));
 }
 
 std::optional<std::uint64_t> hashFrom(const QJsonValue &value)
@@ -232,20 +226,12 @@ VoyageLog parseVoyage(const QByteArray &bytes)
 
 VoyageLog readVoyageFile(const QString &path)
 {
-    const RegularFile opened = openRegularFile(QFile::encodeName(path), kMaxVoyageBytes);
-    if (opened.refusal == RegularFile::Refusal::TooBig)
+    const RegularFileBytes read = readRegularFile(QFile::encodeName(path), kMaxVoyageBytes);
+    if (read.refusal == RegularFile::Refusal::TooBig)
         refuse(VoyageFile::tr("The voyage file is larger than the %1 MiB a voyage may be.").arg(kMaxVoyageBytes >> 20));
-    if (opened.refusal != RegularFile::Refusal::None)
-        refuse(VoyageFile::tr("Cannot read the voyage file %1: %2").arg(path, opened.reason));
-    QFile file;
-    if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(opened.fd);
-        refuse(VoyageFile::tr("Cannot read the voyage file %1: %2").arg(path, file.errorString()));
-    }
-    const QByteArray bytes = file.read(kMaxVoyageBytes + 1);
-    if (bytes.size() > kMaxVoyageBytes)
-        refuse(VoyageFile::tr("The voyage file is larger than the %1 MiB a voyage may be.").arg(kMaxVoyageBytes >> 20));
-    return parseVoyage(bytes);
+    if (read.refusal != RegularFile::Refusal::None)
+        refuse(VoyageFile::tr("Cannot read the voyage file %1: %2").arg(path, read.reason));
+    return parseVoyage(read.bytes);
 }
 
 QByteArray voyageHeaderLine(const VoyageLog &log)
@@ -283,10 +269,10 @@ QByteArray voyageEventLine(const VoyageEvent &e)
     case Kind::Helm:
     case Kind::Lever: a.append(e.value); break;
     case Kind::Check:
-    case Kind::Stop: a.append(hex(e.hash)); break;
+    case Kind::Stop: a.append(hashHex(e.hash)); break;
     case Kind::End:
         a.append(QLatin1String(outcomeName(static_cast<Outcome>(e.value))));
-        a.append(hex(e.hash));
+        a.append(hashHex(e.hash));
         break;
     case Kind::Answer: a.append(e.value != 0); break;
     default: break;
@@ -300,4 +286,9 @@ QByteArray serializeVoyage(const VoyageLog &log)
     for (const VoyageEvent &e : log.events)
         out += voyageEventLine(e);
     return out;
+}
+
+QString hashHex(std::uint64_t hash)
+{
+    return QStringLiteral("%1").arg(hash, 16, 16, QLatin1Char('0'));
 }

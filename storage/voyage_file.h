@@ -28,6 +28,9 @@ public:
 VoyageLog readVoyageFile(const QString &path);
 VoyageLog parseVoyage(const QByteArray &bytes);
 
+// A state hash as the file writes it: 16 hexadecimal digits.
+QString hashHex(std::uint64_t hash);
+
 QByteArray voyageHeaderLine(const VoyageLog &log);
 QByteArray voyageEventLine(const VoyageEvent &event);
 QByteArray serializeVoyage(const VoyageLog &log);

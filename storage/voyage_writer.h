@@ -45,7 +45,6 @@ public:
     // it no command yet (the voyage begun at start-up, before a resume).
     void discardIfIdle();
 
-    const QString &folder() const { return folder_; }
     // The file of the game being written and its log so far; empty when none.
     const QString &currentFile() const { return current_; }
     const VoyageLog &currentLog() const { return log_; }

@@ -4,6 +4,7 @@
 // must find the same outcome and the same hashes.
 //   make_golden_replays CHART FOLDER
 #include "rules/captain.h"
+#include "rules/sea_trial.h"
 #include "rules/silent_view.h"
 #include "storage/voyage_file.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kMostTicks = 20000;
 constexpr std::uint32_t kMostSeeds = 50;
 
 // The game's log of the captain's voyage from that seed, if it won.
@@ -27,7 +27,7 @@ std::optional<VoyageLog> captainsWin(const QString &chart, int map, std::uint32_
     voyage.setRecorder(&keeper);
     voyage.start(map, seed);
     Captain captain(voyage, voyage);
-    for (int t = 0; t < kMostTicks && voyage.isUnderWay(); ++t) {
+    for (int t = 0; t < kTrialTicks && voyage.isUnderWay(); ++t) {
         captain.act();
         voyage.tick();
     }
