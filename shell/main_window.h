@@ -140,6 +140,8 @@ private:
     // asking first when one is under way; false when the player keeps it.
     // A voyage not recorded (the demo's) is kept nowhere.
     bool sailOn(int map, bool recorded = true);
+    // Whoever sailed in the player's place, the demo's captain or a replay, lets go.
+    void handBackTheHelm();
     QString voyagesFolder() const;
     // The file of the voyage left under way when the game last closed, if
     // it is there to resume.

@@ -48,12 +48,11 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The demo ends at a plain key or a click on the window (the menus and
-    // their shortcuts still work).
-    if (captain_) {
+    // their shortcuts still work, and so do the dialogs they open).
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    if (captain_ && widget && widget->window() == this) {
         const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
-        const auto *widget = qobject_cast<QWidget *>(watched);
-        const bool click = event->type() == QEvent::MouseButtonPress && widget && widget->window() == this &&
-                           !qobject_cast<const QMenuBar *>(widget);
+        const bool click = event->type() == QEvent::MouseButtonPress && !qobject_cast<const QMenuBar *>(widget);
         if ((key && isPlainKey(key) && !key->isAutoRepeat()) || click) {
             QTimer::singleShot(0, this, &MainWindow::endDemo);
             return true;

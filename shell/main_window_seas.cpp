@@ -52,11 +52,7 @@ bool MainWindow::sailOn(int map, bool recorded)
 {
     if (playerHasTheHelm() && voyage_->isUnderWay() && !askYesNo(tr("Abandon this voyage and start a new one?")))
         return false;
-    if (captain_)
-        endDemo();
-    playback_.reset();
-    board_->setInputBlocked(false);
-    setReplayKeys(false);
+    handBackTheHelm();
     voyage_->setRecorder(recorded ? writer_.get() : nullptr);
     chosenMap_ = map;
     guard([&] {
@@ -64,6 +60,17 @@ bool MainWindow::sailOn(int map, bool recorded)
         voyage_->startOn(map);
     });
     return true;
+}
+
+void MainWindow::handBackTheHelm()
+{
+    if (captain_) {
+        captain_.reset();
+        qApp->removeEventFilter(this);
+    }
+    playback_.reset();
+    board_->setInputBlocked(false);
+    setReplayKeys(false);
 }
 
 void MainWindow::startDemo()
@@ -85,9 +92,7 @@ void MainWindow::endDemo()
 {
     if (!captain_)
         return;
-    captain_.reset();
-    qApp->removeEventFilter(this);
-    board_->setInputBlocked(false);
+    handBackTheHelm();
     voyage_->setRecorder(writer_.get());
     guard([this] { voyage_->startOn(chosenMap_); });  // the player's own voyage, new
 }

@@ -100,8 +100,7 @@ void MainWindow::watchVoyage(const QString &path)
 {
     guard([&] {
         VoyageLog log = readVoyageFile(path);
-        if (playback_)
-            playback_.reset();
+        playback_.reset();
         flushVoyage();
         voyage_->setRecorder(nullptr);  // the game sailed before is left as it was written
         gameTimer_->stop();
@@ -124,17 +123,8 @@ void MainWindow::watchVoyage(const QString &path)
 
 void MainWindow::leaveReplay()
 {
-    if (!playback_)
-        return;
-    playback_.reset();
-    board_->setInputBlocked(false);
-    setReplayKeys(false);
-    voyage_->setRecorder(writer_.get());
-    // A new voyage on the sea the player chose.
-    guard([this] {
-        voyage_->loadChart(options_.chart);
-        voyage_->startOn(chosenMap_);
-    });
+    if (playback_)
+        sailOn(chosenMap_);  // a new voyage on the sea the player chose
 }
 
 void MainWindow::onPlaybackDesynced(int tick)

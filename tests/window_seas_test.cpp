@@ -115,4 +115,30 @@ TEST(WindowSeas, TheDemoSailsShownOnTheControlsCountedNowhereAndAKeyEndsIt)
     EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Home waters");
 }
 
+TEST(WindowSeas, ASeaChosenDuringTheDemoStartsOneVoyageOnIt)
+{
+    QTemporaryDir data;
+    {
+        MainWindow w(testWindow(data));
+        showAndWait(w);
+        part<QTimer>(w, "gameTimer")->stop();
+        DialogAnswerer question;
+        question.answers = {QMessageBox::Yes};
+        part<QAction>(w, "demoAction")->trigger();
+        ASSERT_TRUE(w.isDemo());
+        ChooserAnswer answer({Qt::Key_Right, Qt::Key_Return});
+        answer.arm(w);
+        part<QAction>(w, "chooseSeaAction")->trigger();  // the menus work during the demo
+        EXPECT_FALSE(w.isDemo());
+        EXPECT_EQ(w.voyage().sea().name, "Open Reach");
+        part<QAction>(w, "setSailAction")->trigger();  // a command: the voyage is kept
+        w.onGameTick();
+        w.close();
+    }
+    QStringList seas;
+    for (const VoyageSummary &kept : VoyageWriter::list(QDir(data.path()).filePath("voyages")))
+        seas << kept.seaName;
+    EXPECT_EQ(seas, QStringList{"Open Reach"}) << "no voyage begun and dropped on the demo's sea";
+}
+
 }  // namespace
