@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <algorithm>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
@@ -182,6 +183,12 @@ void Board::showMoney(int money)
 void Board::showReputation(int average) { reputationGauge_->setValue(average); }
 void Board::showHull(int hull) { hullGauge_->setValue(hull); }
 void Board::showRepairPrice(int price) { repairPriceLabel_->setText(QString::number(price)); }
+
+void Board::showSpeed(int position)
+{
+    const QSignalBlocker quiet(speedLever_);
+    speedLever_->setValue(position);
+}
 
 void Board::showMousePosition(int x, int y)
 {

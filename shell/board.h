@@ -33,6 +33,8 @@ public:
     void showReputation(int average);
     void showHull(int hull);
     void showRepairPrice(int price);
+    // The lever put at a position without it asking the ship for that speed.
+    void showSpeed(int position);
     // The hidden labels that follow the mouse over the sea.
     void showMousePosition(int x, int y);
     // While somebody else has the helm (a replay), the helm panels, the

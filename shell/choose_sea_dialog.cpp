@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kMostMarks = 5;
+// A sea's place in the list: its picture and two lines of text beneath.
+constexpr QSize kCellSize{184, 176};
 
 }  // namespace
 
@@ -24,8 +26,8 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     list_->setWrapping(true);
     list_->setWordWrap(true);
     list_->setSpacing(6);
-    list_->setIconSize(QSize(160, 122));
-    list_->setGridSize(QSize(184, 176));
+    list_->setIconSize(kPictureSize);
+    list_->setGridSize(kCellSize);
     const QLocale locale;
     for (const SeaChoice &sea : seas) {
         QStringList lines{sea.name};
@@ -50,7 +52,7 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(buttons);
-    resize(4 * 184 + 44, 3 * 176 + 64);  // the shipped twelve at a glance
+    resize(4 * kCellSize.width() + 44, 3 * kCellSize.height() + 64);  // the shipped twelve at a glance
     if (current >= 0 && current < list_->count())
         list_->setCurrentRow(current);
     list_->setFocus();

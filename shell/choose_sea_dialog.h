@@ -23,6 +23,9 @@ public:
     ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current, QWidget *parent = nullptr);
     int chosenMap() const;
 
+    // The size of a sea's picture in the list.
+    static constexpr QSize kPictureSize{160, 122};
+
     // "●●○○○", the marks of a difficulty.
     static QString marksText(int marks);
 

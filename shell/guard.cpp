@@ -21,12 +21,12 @@ QString boxText(const char *message)
     return QString::fromStdString(errorBoxText(message));
 }
 
-}  // namespace
-
 void reportError(QWidget *parent, const QString &message)
 {
     showError(parent, QString::fromStdString(errorBoxText(message.toStdString())));
 }
+
+}  // namespace
 
 bool guarded(QWidget *parent, const std::function<void()> &handler)
 {

@@ -7,6 +7,5 @@
 
 class QWidget;
 
-void reportError(QWidget *parent, const QString &message);
 // Runs the handler; returns false when it failed (and was reported).
 bool guarded(QWidget *parent, const std::function<void()> &handler);

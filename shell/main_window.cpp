@@ -51,8 +51,7 @@ MainWindow::MainWindow(WindowOptions options)
     writer_->onBegan = [this] {
         if (launching_)
             return;
-        settings_->remove("voyage/resumable");
-        resumable_ = false;
+        forgetResumable();
     };
     voyage_->setRecorder(writer_.get());
     chosenMap_ = options_.map;
@@ -307,13 +306,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     closing_ = true;
     gameTimer_->stop();
-    // A game of the player's under way is kept to resume at the next start.
-    if (playerHasTheHelm() && voyage_->isUnderWay() && !writer_->currentFile().isEmpty()) {
-        voyage_->recordStop();
-        settings_->setValue("voyage/resumable", writer_->currentFile());
-    } else if (playerHasTheHelm()) {
-        settings_->remove("voyage/resumable");
-    }
+    keepResumable();
     writer_->flush();
     if (!records_->allSaved())
         records_->load();  // a last try for results a failed write kept: room may have come back

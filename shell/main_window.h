@@ -131,7 +131,9 @@ private:
     // edit (after a win that entered its table); its notices in the status bar.
     void openHallOfFame(const QString &newEntryId);
     void showRecordNotices();
-    void whileTheSeaWaits(const std::function<void()> &show);
+    // Shows what must be read with the sea paused, and lets it sail on as it was
+    // unless show() returns false: another voyage took its place.
+    void whileTheSeaWaits(const std::function<bool()> &show);
     QString playerName() const;
     // The player's own commands reach the voyage only while nobody else has
     // the helm (a recorded voyage being watched).
@@ -146,6 +148,9 @@ private:
     // The file of the voyage left under way when the game last closed, if
     // it is there to resume.
     QString resumableFile() const;
+    // The voyage to resume is none now; at closing, the player's voyage under way.
+    void forgetResumable();
+    void keepResumable();
     void flushVoyage();
     // The replay's shortcuts while one is watched, the game's otherwise.
     void setReplayKeys(bool watching);

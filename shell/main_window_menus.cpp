@@ -1,4 +1,4 @@
-// The window's menus, actions and status bar, and the boxes they open.
+// The window's menus, actions and status bar, and the boxes of help and about.
 #include "shell/main_window.h"
 
 #include "base/game_name.h"
@@ -6,16 +6,13 @@
 #include "shell/frame_timer.h"
 #include "shell/panel.h"
 #include "shell/sea_view.h"
-#include "shell/hall_of_fame_dialog.h"
 #include "shell/playback.h"
 #include "shell/sea_names.h"
 #include "shell/speed_lever.h"
 #include "sound/sound_player.h"
-#include "storage/player_name.h"
 #include "storage/record_store.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -171,8 +168,8 @@ void MainWindow::updateActions()
     for (QAction *action : {fasterAction_, slowerAction_, jumpAction_, leaveAction_})
         action->setEnabled(watching);
     if (watching) {
-        fasterAction_->setEnabled(playback_->speed() < 8);
-        slowerAction_->setEnabled(playback_->speed() > 1);
+        fasterAction_->setEnabled(playback_->canGoFaster());
+        slowerAction_->setEnabled(playback_->canGoSlower());
         jumpAction_->setEnabled(!playback_->isOver());
     }
 
@@ -204,65 +201,6 @@ void MainWindow::setSoundsOn(bool on)
     sounds_->setMuted(!on);
     soundAction_->setChecked(on);
     statusBar()->showMessage(on ? tr("Sound on") : tr("Sound off"), 2000);
-}
-
-void MainWindow::showHallOfFame()
-{
-    openHallOfFame({});
-}
-
-void MainWindow::openHallOfFame(const QString &newEntryId)
-{
-    const bool wasPaused = voyage_->isPaused();
-    guard([this] { voyage_->setPaused(true); });  // the sea waits while the hall is open
-    drawFrame();
-    HallOfFameDialog hall(records_->hall(), voyage_->seaKey(), this);
-    if (!newEntryId.isEmpty())
-        hall.editName(newEntryId);
-    QString toWatch;
-    connect(&hall, &HallOfFameDialog::watchRequested, &hall, [&](const QString &replay) {
-        toWatch = replay;
-        hall.accept();
-    });
-    hall.exec();
-    if (!newEntryId.isEmpty() && !hall.editedName().isEmpty() && hall.editedName() != playerName()) {
-        settings_->setValue("player/name", hall.editedName());  // the next entries take it too
-        records_->rename(newEntryId, hall.editedName());
-        showRecordNotices();
-    }
-    if (!toWatch.isEmpty() && newEntryId.isEmpty()) {
-        watchVoyage(QDir(voyagesFolder()).filePath(toWatch));
-        return;
-    }
-    if (!wasPaused)
-        guard([this] { voyage_->setPaused(false); });
-    drawFrame();
-}
-
-void MainWindow::showRecordNotices()
-{
-    QStringList told;
-    for (const RecordNotice &notice : records_->takeNotices()) {
-        if (notice.kind == RecordNotice::Kind::SavedAgain)
-            statusBar()->showMessage(notice.text(), 10000);
-        else
-            told << notice.text();
-    }
-    updateActions();
-    if (told.isEmpty())
-        return;
-    // These name a cause and a file, far longer than the status bar shows, and
-    // concern the player's records: a box, read with the sea waiting.
-    whileTheSeaWaits([&] {
-        QMessageBox box(QMessageBox::Warning, kGameName, told.join("\n\n"), QMessageBox::Ok, this);
-        box.setObjectName("recordsBox");
-        box.exec();
-    });
-}
-
-QString MainWindow::playerName() const
-{
-    return settings_->value("player/name", defaultPlayerName()).toString();
 }
 
 void MainWindow::togglePause()
@@ -302,15 +240,17 @@ void MainWindow::showHelp()
     whileTheSeaWaits([&] {
         QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
         box.exec();
+        return true;
     });
 }
 
-void MainWindow::whileTheSeaWaits(const std::function<void()> &show)
+void MainWindow::whileTheSeaWaits(const std::function<bool()> &show)
 {
     const bool wasPaused = voyage_->isPaused();
     guard([this] { voyage_->setPaused(true); });
     drawFrame();
-    show();
+    if (!show())
+        return;  // another voyage took the sea's place
     if (!wasPaused)
         guard([this] { voyage_->setPaused(false); });
     drawFrame();

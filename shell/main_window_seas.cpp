@@ -32,7 +32,7 @@ void MainWindow::chooseSea()
             sea.name = seaDisplayName(chart.mapName(map), map);
             sea.marks = chart.mapDifficulty(map);
             try {
-                sea.picture = seaThumbnail(chart, map, pictures, QSize(160, 122));
+                sea.picture = seaThumbnail(chart, map, pictures, ChooseSeaDialog::kPictureSize);
                 sea.best = records_->hall().bestAverage(seaHash(describeMap(chart, map)));
             } catch (const Error &e) {
                 sea.error = QString::fromStdString(errorBoxText(e.what()));

@@ -40,6 +40,23 @@ QString MainWindow::resumableFile() const
     return name;
 }
 
+void MainWindow::forgetResumable()
+{
+    settings_->remove(kResumableKey);
+    resumable_ = false;
+}
+
+void MainWindow::keepResumable()
+{
+    // A game of the player's under way is kept to resume at the next start.
+    if (playerHasTheHelm() && voyage_->isUnderWay() && !writer_->currentFile().isEmpty()) {
+        voyage_->recordStop();
+        settings_->setValue(kResumableKey, writer_->currentFile());
+    } else if (playerHasTheHelm()) {
+        forgetResumable();
+    }
+}
+
 void MainWindow::flushVoyage()
 {
     const bool wasFailing = !writer_->lastError().isEmpty();
@@ -61,8 +78,7 @@ void MainWindow::resumeVoyage()
         Resail resail(*voyage_, log, *voyage_);
         resail.begin();
         if (resail.sailTo(log.lastTick()) == Resail::Status::Desync) {
-            settings_->remove(kResumableKey);
-            resumable_ = false;
+            forgetResumable();
             onPlaybackDesynced(resail.desyncTick());
             voyage_->loadChart(options_.chart);
             voyage_->startOn(chosenMap_);
@@ -70,11 +86,9 @@ void MainWindow::resumeVoyage()
         }
         writer_->discardIfIdle();
         writer_->resume(name, log);
-        settings_->remove(kResumableKey);  // it is under way again
-        resumable_ = false;
+        forgetResumable();  // it is under way again
         voyage_->setPaused(true);  // the player takes the helm when ready
-        const QSignalBlocker quiet(board_->speedLever());
-        board_->speedLever()->setValue(int(voyage_->world().ship->speed));
+        board_->showSpeed(int(voyage_->world().ship->speed));
     });
     drawFrame();
 }
@@ -114,8 +128,7 @@ void MainWindow::watchVoyage(const QString &path)
         board_->setInputBlocked(true);
         setReplayKeys(true);
         playback_->start();
-        const QSignalBlocker quiet(board_->speedLever());
-        board_->speedLever()->setValue(int(voyage_->world().ship->speed));
+        board_->showSpeed(int(voyage_->world().ship->speed));
     });
     if (!playback_ || !voyage_->hasSea())
         leaveReplay();

@@ -4,12 +4,6 @@
 
 #include <QLocale>
 
-namespace {
-
-constexpr int kFastest = 8;
-
-}  // namespace
-
 Playback::Playback(Voyage &voyage, PlayerCommands &hands, VoyageLog log, QObject *parent)
     : QObject(parent), log_(std::move(log)), resail_(std::make_unique<Resail>(voyage, log_, hands))
 {

@@ -11,6 +11,8 @@
 class Playback : public QObject {
     Q_OBJECT
 public:
+    static constexpr int kFastest = 8;  // 1x, 2x, 4x, 8x
+
     // hands: how the log's commands are given (and shown).
     Playback(Voyage &voyage, PlayerCommands &hands, VoyageLog log, QObject *parent = nullptr);
     ~Playback() override;
@@ -21,6 +23,8 @@ public:
     void faster();
     void slower();
     int speed() const { return speed_; }
+    bool canGoFaster() const { return speed_ < kFastest; }
+    bool canGoSlower() const { return speed_ > 1; }
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
     // Sails the rest at once.

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 
-const char *const kShippedSeaNames[] = {
+namespace {
+
+// The names of the shipped seas (sorvane.xml): here only for the translators' catalogues.
+[[maybe_unused]] const char *const kShippedSeaNames[] = {
     QT_TRANSLATE_NOOP("Sea", "Home waters"),
     QT_TRANSLATE_NOOP("Sea", "Open Reach"),
     QT_TRANSLATE_NOOP("Sea", "Coral Ring"),
@@ -16,7 +19,8 @@ const char *const kShippedSeaNames[] = {
     QT_TRANSLATE_NOOP("Sea", "Maelstrom"),
     QT_TRANSLATE_NOOP("Sea", "Drifting Isles"),
 };
-const int kShippedSeaCount = int(std::size(kShippedSeaNames));
+
+}  // namespace
 
 QString seaDisplayName(const QString &chartName, int map)
 {

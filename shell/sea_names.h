@@ -6,7 +6,3 @@
 #include <QString>
 
 QString seaDisplayName(const QString &chartName, int map);
-
-// The names of the shipped seas (sorvane.xml), for the translators.
-extern const char *const kShippedSeaNames[];
-extern const int kShippedSeaCount;

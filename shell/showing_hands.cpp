@@ -34,8 +34,7 @@ void ShowingHands::turnHelm(int turnStep)
 
 void ShowingHands::setSpeed(int position)
 {
-    const QSignalBlocker quiet(board_.speedLever());
-    board_.speedLever()->setValue(position);
+    board_.showSpeed(position);
     voyage_.setSpeed(position);
 }
 

@@ -1,0 +1,70 @@
+// The hall of fame in the window: opened from the menu or on a win that
+// enters it, the player's name for new entries, and what went wrong with
+// the records, told once.
+#include "shell/main_window.h"
+
+#include "base/game_name.h"
+#include "shell/hall_of_fame_dialog.h"
+#include "storage/player_name.h"
+#include "storage/record_store.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+
+void MainWindow::showHallOfFame()
+{
+    openHallOfFame({});
+}
+
+void MainWindow::openHallOfFame(const QString &newEntryId)
+{
+    QString toWatch;
+    whileTheSeaWaits([&] {
+        HallOfFameDialog hall(records_->hall(), voyage_->seaKey(), this);
+        if (!newEntryId.isEmpty())
+            hall.editName(newEntryId);
+        connect(&hall, &HallOfFameDialog::watchRequested, &hall, [&](const QString &replay) {
+            toWatch = replay;
+            hall.accept();
+        });
+        hall.exec();
+        if (!newEntryId.isEmpty() && !hall.editedName().isEmpty() && hall.editedName() != playerName()) {
+            settings_->setValue("player/name", hall.editedName());  // the next entries take it too
+            records_->rename(newEntryId, hall.editedName());
+            showRecordNotices();
+        }
+        // A voyage to watch takes the sea's place: it is not given back.
+        return toWatch.isEmpty() || !newEntryId.isEmpty();
+    });
+    if (!toWatch.isEmpty() && newEntryId.isEmpty())
+        watchVoyage(QDir(voyagesFolder()).filePath(toWatch));
+}
+
+void MainWindow::showRecordNotices()
+{
+    QStringList told;
+    for (const RecordNotice &notice : records_->takeNotices()) {
+        if (notice.kind == RecordNotice::Kind::SavedAgain)
+            statusBar()->showMessage(notice.text(), 10000);
+        else
+            told << notice.text();
+    }
+    updateActions();
+    if (told.isEmpty())
+        return;
+    // These name a cause and a file, far longer than the status bar shows, and
+    // concern the player's records: a box, read with the sea waiting.
+    whileTheSeaWaits([&] {
+        QMessageBox box(QMessageBox::Warning, kGameName, told.join("\n\n"), QMessageBox::Ok, this);
+        box.setObjectName("recordsBox");
+        box.exec();
+        return true;
+    });
+}
+
+QString MainWindow::playerName() const
+{
+    return settings_->value("player/name", defaultPlayerName()).toString();
+}
