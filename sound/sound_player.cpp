@@ -7,67 +7,19 @@
 #include "sound/sound_player.h"
 
 #include "sound/sound_files.h"
+#include "sound/sound_libraries.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 #include <QFile>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
-#include <mutex>
 #include <vector>
 
 namespace {
-
-// The functions the player calls, found in the libraries when the device
-// opens.
-#define SORVANE_OPENAL_FUNCTIONS(X)                                                                            \
-    X(alcOpenDevice) X(alcCreateContext) X(alcMakeContextCurrent) X(alcIsExtensionPresent) X(alcGetIntegerv)   \
-    X(alcDestroyContext) X(alcCloseDevice) X(alDistanceModel) X(alGetError) X(alGenBuffers) X(alGenSources)     \
-    X(alDeleteSources) X(alDeleteBuffers) X(alBufferData) X(alSourcei) X(alSource3f) X(alSourcePlay)            \
-    X(alSourceStop) X(alSourceStopv) X(alGetSourcei)
-#define SORVANE_SNDFILE_FUNCTIONS(X) X(sf_open_virtual) X(sf_readf_short) X(sf_close)
-
-struct SoundLibraries {
-#define SORVANE_DECLARE(name) decltype(&::name) name = nullptr;
-    SORVANE_OPENAL_FUNCTIONS(SORVANE_DECLARE)
-    SORVANE_SNDFILE_FUNCTIONS(SORVANE_DECLARE)
-#undef SORVANE_DECLARE
-    void *openal = nullptr;
-
-    // Loads both libraries and finds every function; false when one is missing.
-    bool load()
-    {
-        openal = dlopen(SORVANE_OPENAL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        void *sndfile = dlopen(SORVANE_SNDFILE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (!openal || !sndfile)
-            return false;
-        bool found = true;
-#define SORVANE_FIND(library, name)                                                                            \
-    name = reinterpret_cast<decltype(name)>(dlsym(library, #name));                                              \
-    found = found && name;
-#define SORVANE_FIND_OPENAL(name) SORVANE_FIND(openal, name)
-#define SORVANE_FIND_SNDFILE(name) SORVANE_FIND(sndfile, name)
-        SORVANE_OPENAL_FUNCTIONS(SORVANE_FIND_OPENAL)
-        SORVANE_SNDFILE_FUNCTIONS(SORVANE_FIND_SNDFILE)
-#undef SORVANE_FIND_SNDFILE
-#undef SORVANE_FIND_OPENAL
-#undef SORVANE_FIND
-        return found;
-    }
-};
-
-// Loaded once, by the first opening thread; the owner's thread uses it only
-// after that thread is done.
-SoundLibraries lib;
-std::once_flag libLoading;
-bool libLoaded = false;
 
 // Voices: as many sounds as can overlap; the oldest gives way to a new one.
 constexpr int kVoiceCount = 8;
@@ -106,7 +58,7 @@ sf_count_t memoryWrite(const void *, sf_count_t, void *) { return 0; }
 sf_count_t memoryTell(void *data) { return static_cast<Memory *>(data)->position; }
 
 // Decodes one compiled-in sound into an OpenAL buffer.
-bool loadSound(const char *name, ALuint buffer)
+bool loadSound(const SoundLibraries &lib, const char *name, ALuint buffer)
 {
     QFile file(QStringLiteral(":/sounds/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
@@ -128,33 +80,6 @@ bool loadSound(const char *name, ALuint buffer)
     return lib.alGetError() == AL_NO_ERROR;
 }
 
-// ALSA, which OpenAL Soft may try, prints several lines of its own when
-// there is no sound card; the player's one line says it all.
-void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
-
-// Before the libraries load: OpenAL Soft's own diagnostics off, unless
-// someone asked for them.
-bool quietOpenAl()
-{
-    if (qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
-        return false;
-    qputenv("ALSOFT_LOGLEVEL", "0");
-    return true;
-}
-
-// After: ALSA's, found only when OpenAL Soft brought ALSA along.
-void quietAlsa()
-{
-    using Handler = void (*)(const char *, int, const char *, int, const char *, ...);
-    using SetHandler = int (*)(Handler);
-    void *alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
-    if (!alsa)
-        return;
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
-        set(ignoreAlsaError);
-    dlclose(alsa);
-}
-
 }  // namespace
 
 class SoundPlayer::Device {
@@ -164,20 +89,20 @@ public:
     ~Device()
     {
         if (context_) {
-            lib.alDeleteSources(kVoiceCount, voices_.data());
-            lib.alDeleteBuffers(kSoundCount, buffers_.data());
-            lib.alcMakeContextCurrent(nullptr);
-            lib.alcDestroyContext(context_);
+            lib_->alDeleteSources(kVoiceCount, voices_.data());
+            lib_->alDeleteBuffers(kSoundCount, buffers_.data());
+            lib_->alcMakeContextCurrent(nullptr);
+            lib_->alcDestroyContext(context_);
         }
         if (device_)
-            lib.alcCloseDevice(device_);
+            lib_->alcCloseDevice(device_);
     }
 
     // The libraries, the default device, a context, every sound and the voices.
     void open(bool quiet)
     {
-        std::call_once(libLoading, [] { libLoaded = lib.load(); });
-        if (!libLoaded) {
+        lib_ = loadSoundLibraries();
+        if (!lib_) {
             failure_ = Failure::NoLibraries;
             return;
         }
@@ -191,43 +116,43 @@ public:
     {
         ALCint connected = ALC_TRUE;
         if (canTellConnected_)
-            lib.alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+            lib_->alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
         return connected == ALC_TRUE;
     }
 
     void play(Sound sound, float pan)
     {
         const ALuint voice = freeVoice();
-        lib.alSourceStop(voice);  // a voice taken from an older sound
-        lib.alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffers_[static_cast<int>(sound)]));
+        lib_->alSourceStop(voice);  // a voice taken from an older sound
+        lib_->alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffers_[static_cast<int>(sound)]));
         // On a circle in front of the listener, left at -x.
         const float angle = kEdgeAngle * (std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f));
-        lib.alSource3f(voice, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
-        lib.alSourcePlay(voice);
+        lib_->alSource3f(voice, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
+        lib_->alSourcePlay(voice);
     }
 
-    void stopAll() { lib.alSourceStopv(kVoiceCount, voices_.data()); }
+    void stopAll() { lib_->alSourceStopv(kVoiceCount, voices_.data()); }
 
 private:
     Failure tryOpen()
     {
-        device_ = lib.alcOpenDevice(nullptr);
+        device_ = lib_->alcOpenDevice(nullptr);
         if (!device_)
             return Failure::NoDevice;
-        context_ = lib.alcCreateContext(device_, nullptr);
-        if (!context_ || !lib.alcMakeContextCurrent(context_))
+        context_ = lib_->alcCreateContext(device_, nullptr);
+        if (!context_ || !lib_->alcMakeContextCurrent(context_))
             return Failure::NoContext;
-        canTellConnected_ = lib.alcIsExtensionPresent(device_, "ALC_EXT_disconnect");
-        lib.alDistanceModel(AL_NONE);  // a sound's place on the sea is its direction alone
-        lib.alGetError();
-        lib.alGenBuffers(kSoundCount, buffers_.data());
-        lib.alGenSources(kVoiceCount, voices_.data());
-        if (lib.alGetError() != AL_NO_ERROR)
+        canTellConnected_ = lib_->alcIsExtensionPresent(device_, "ALC_EXT_disconnect");
+        lib_->alDistanceModel(AL_NONE);  // a sound's place on the sea is its direction alone
+        lib_->alGetError();
+        lib_->alGenBuffers(kSoundCount, buffers_.data());
+        lib_->alGenSources(kVoiceCount, voices_.data());
+        if (lib_->alGetError() != AL_NO_ERROR)
             return Failure::NoContext;
         for (ALuint voice : voices_)
-            lib.alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
+            lib_->alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
         for (int i = 0; i < kSoundCount; ++i)
-            if (!loadSound(kSoundFiles[i], buffers_[i]))
+            if (!loadSound(*lib_, kSoundFiles[i], buffers_[i]))
                 return Failure::NoSounds;
         return Failure::None;
     }
@@ -239,7 +164,7 @@ private:
         for (int i = 0; i < kVoiceCount; ++i) {
             const int candidate = (nextVoice_ + i) % kVoiceCount;
             ALint state = AL_STOPPED;
-            lib.alGetSourcei(voices_[candidate], AL_SOURCE_STATE, &state);
+            lib_->alGetSourcei(voices_[candidate], AL_SOURCE_STATE, &state);
             if (state != AL_PLAYING) {
                 nextVoice_ = (candidate + 1) % kVoiceCount;
                 return voices_[candidate];
@@ -250,6 +175,7 @@ private:
         return voices_[oldest];
     }
 
+    const SoundLibraries *lib_ = nullptr;  // set before any device or context
     ALCdevice *device_ = nullptr;
     ALCcontext *context_ = nullptr;
     bool canTellConnected_ = false;
