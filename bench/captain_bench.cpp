@@ -2,7 +2,7 @@
 // captain's commands and the tick together, on three shipped seas (the home
 // waters, a stormy one and the hardest). A game that ends starts again on
 // the next seed, as a sea trial sails them.
-#include "rules/captain.h"
+#include "captain/captain.h"
 #include "tests/testkit.h"
 
 #include <benchmark/benchmark.h>

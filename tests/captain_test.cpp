@@ -1,6 +1,6 @@
 // The reference captain: it plays only through the player's commands, at a
 // player's pace, the same way every time, and follows a new game.
-#include "rules/sea_trial.h"
+#include "captain/sea_trial.h"
 #include "testkit.h"
 
 #include <gtest/gtest.h>

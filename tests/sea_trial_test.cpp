@@ -2,7 +2,7 @@
 // reference captain and they rise in difficulty; small seas show each
 // warning and each way a trial ends.
 #include "charts/sea_survey.h"
-#include "rules/sea_trial.h"
+#include "captain/sea_trial.h"
 #include "testkit.h"
 
 #include <gtest/gtest.h>

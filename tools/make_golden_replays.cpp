@@ -3,8 +3,8 @@
 // voyage, into a folder. The test suite sails each again in every build and
 // must find the same outcome and the same hashes.
 //   make_golden_replays CHART FOLDER
-#include "rules/captain.h"
-#include "rules/sea_trial.h"
+#include "captain/captain.h"
+#include "captain/sea_trial.h"
 #include "rules/silent_view.h"
 #include "storage/voyage_file.h"
 

@@ -1,4 +1,4 @@
-#include "rules/sea_trial.h"
+#include "captain/sea_trial.h"
 
 #include "rules/silent_view.h"
 

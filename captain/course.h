@@ -5,7 +5,7 @@
 // heading and speed will take them) and weighs each by what its contacts
 // cost and how far a port is at its end. It reads the sea and never
 // changes it.
-#include "rules/sea_routes.h"
+#include "captain/sea_routes.h"
 
 #include <array>
 #include <vector>

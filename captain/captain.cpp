@@ -1,6 +1,6 @@
-#include "rules/captain.h"
+#include "captain/captain.h"
 
-#include "rules/course_tuning.h"
+#include "captain/course_tuning.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // What the reference captain sees of the sea each tick: the drifting
 // things near enough to matter, where it would meet a drifting island, and
 // the way to the nearest port.
-#include "rules/course.h"
+#include "captain/course.h"
 
-#include "rules/course_tuning.h"
+#include "captain/course_tuning.h"
 #include "rules/voyage.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "rules/course.h"
+#include "captain/course.h"
 
-#include "rules/course_tuning.h"
+#include "captain/course_tuning.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "rules/sea_routes.h"
+#include "captain/sea_routes.h"
 
 #include "rules/voyage.h"
 

@@ -3,7 +3,7 @@
 // headless, and the trial sums up how the sea treats it: how often it is
 // won, how long a win takes, how close the ship came to an empty tank or a
 // wreck, what loses it, and from these one difficulty score.
-#include "rules/captain.h"
+#include "captain/captain.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,7 +6,7 @@
 // keeps enough fuel to reach a port, repairs when it pays, and docks until
 // a docking wins. It reads no clock and draws no random number, so the same
 // sea, seed and start always give the same commands.
-#include "rules/course.h"
+#include "captain/course.h"
 #include "rules/voyage.h"
 
 #include <memory>
