@@ -6,15 +6,16 @@
 #include "shell/guard.h"
 #include "shell/panel.h"
 #include "shell/sea_view.h"
-#include "rules/captain.h"
-#include "shell/playback.h"
+#include "shell/player_at_helm.h"
 #include "shell/showing_hands.h"
 #include "shell/speed_lever.h"
 #include "sound/sound_player.h"
 #include "storage/record_store.h"
 #include "storage/voyage_writer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -46,16 +47,7 @@ MainWindow::MainWindow(WindowOptions options)
     writer_ = std::make_unique<VoyageWriter>(voyagesFolder());
     // Old voyages go, never those the hall of fame points to.
     writer_->keep = [this] { return records_->hall().replayNames(); };
-    // A new voyage drops the one left under way last time, unless it is the
-    // one begun at start-up, before the player could choose to resume.
-    writer_->onBegan = [this] {
-        if (launching_)
-            return;
-        forgetResumable();
-    };
-    voyage_->setRecorder(writer_.get());
     chosenMap_ = options_.map;
-    resumable_ = !resumableFile().isEmpty();
     setWindowTitle(kGameName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -63,6 +55,15 @@ MainWindow::MainWindow(WindowOptions options)
     board_ = new Board(this);
     setCentralWidget(board_);
     hands_ = std::make_unique<ShowingHands>(*board_, *voyage_);
+    deck_.reset(new HelmDeck{*voyage_, *hands_, *board_, *this, [this] { handBackToPlayer(); },
+                             [this] {
+                                 markSceneChanged();
+                                 updateActions();
+                             },
+                             [this](const QString &text) { tell(text, QMessageBox::Warning); },
+                             [this](QMenu *menu) { addHoldersMenu(menu); }});
+    // Until the sea is set up the player holds a helm with no sea.
+    helm_ = std::make_unique<PlayerAtHelm>(*deck_, *records_);
     // The board keeps its size; the window only adds the menus and the status bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(215, 109);
@@ -83,15 +84,15 @@ MainWindow::MainWindow(WindowOptions options)
     connectEvents();
     guard([this] { voyage_->loadChart(options_.chart); });
     records_->load();
+    resumable_ = resumableFile();
     updateActions();
 }
 
 MainWindow::~MainWindow()
 {
-    // The captain and the replay let go of the voyage first; then the sea objects, then the
+    // The holder lets go of the voyage first; then the sea objects, then the
     // frame timer; the engine frees the ship last, with the voyage.
-    captain_.reset();
-    playback_.reset();
+    helm_.reset();
     voyage_->setRecorder(nullptr);
     voyage_->clearSea();
     frameTimer_->setEnabled(false);
@@ -151,22 +152,24 @@ void MainWindow::setUpSea()
 {
     board_->seaView()->setUp();
     seaReady_ = true;
-    // A first frame, so that the sea shows even before the window is active.
-    if (options_.replay.isEmpty() && guard([this] { startVoyage(); }))
-        drawFrame();
-    launching_ = false;
-    if (!options_.replay.isEmpty())
+    frameTimer_->setEnabled(true);
+    giveFocusToLever();
+    if (options_.replay.isEmpty()) {
+        // The run's first voyage: the generator seeded from the clock (or the test's seed).
+        const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
+        handTheHelmTo(std::make_unique<PlayerAtHelm>(*deck_, *records_), [this, clock] {
+            voyage_->start(options_.map, options_.seed.value_or(std::uint32_t(clock)));
+        });
+        offerResumable();
+    } else {
         watchVoyage(options_.replay);
+    }
+    // A first frame, so that the sea shows even before the window is active.
+    drawFrame();
     // The sound device opens on a thread of its own, after the first frame.
     sounds_->start();
     // What the records' reading found is told over the first sea.
     QTimer::singleShot(0, this, [this] { showRecordNotices(); });
-}
-
-void MainWindow::startVoyage()
-{
-    const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
-    voyage_->start(options_.map, options_.seed.value_or(std::uint32_t(clock)));
 }
 
 void MainWindow::drawFrame()
@@ -174,15 +177,14 @@ void MainWindow::drawFrame()
     // Cannot throw: drawing only reads the sea.
     if (!voyage_->hasSea())
         return;  // no sea: a failed start leaves the cleared surface as it is
-    if (board_->seaView()->drawFrame(voyage_->world().engine, voyage_->isPaused()))
+    if (board_->seaView()->drawFrame(voyage_->world().engine, helm_->isPaused()))
         emit presented();
 }
 
 void MainWindow::onGameTick()
 {
     guard([this] {
-        if (captain_)
-            captain_->act();  // the demo: the captain's commands before each tick
+        helm_->beforeTick();
         voyage_->tick();
     });
     // The tick's frame at once, in the same wake-up: sailing costs one
@@ -193,45 +195,29 @@ void MainWindow::onGameTick()
 // The player's hands: inert while somebody else has the helm.
 void MainWindow::holdHelm(Panel *helm)
 {
-    if (playerHasTheHelm())
+    if (helm_->takesPlayersCommands())
         guard([&] { voyage_->holdHelm(helm->turnStep); });
 }
 void MainWindow::releaseHelm() { guard([this] { voyage_->releaseHelm(); }); }
 void MainWindow::onSpeedLeverMoved()
 {
-    if (playerHasTheHelm())
+    if (helm_->takesPlayersCommands())
         guard([this] { voyage_->setSpeed(board_->speedLever()->value()); });
 }
 void MainWindow::setSail()
 {
-    if (playerHasTheHelm())
+    if (helm_->takesPlayersCommands())
         guard([this] { voyage_->setSail(); });
 }
 void MainWindow::buyFuel()
 {
-    if (playerHasTheHelm())
+    if (helm_->takesPlayersCommands())
         guard([this] { voyage_->buyFuel(); });
 }
 void MainWindow::repairShip()
 {
-    if (playerHasTheHelm())
+    if (helm_->takesPlayersCommands())
         guard([this] { voyage_->repairShip(); });
-}
-
-void MainWindow::newVoyage()
-{
-    if (playback_) {
-        leaveReplay();
-        return;
-    }
-    if (captain_) {
-        endDemo();
-        return;
-    }
-    guard([this] {
-        if (!voyage_->isUnderWay() || askYesNo(tr("Abandon this voyage and start a new one?")))
-            voyage_->newGame();
-    });
 }
 
 void MainWindow::showMoney(int money) { board_->showMoney(money); }
@@ -242,28 +228,46 @@ void MainWindow::showRepairPrice(int price) { board_->showRepairPrice(price); }
 
 void MainWindow::showMessage(const QString &text)
 {
-    if (!playerHasTheHelm()) {
+    if (hushed_)
+        return;  // the past of a resumed voyage is not told again
+    if (!helm_->takesPlayersCommands()) {
         statusBar()->showMessage(text, 5000);  // a replay or a demo is watched, not answered
         return;
     }
+    // The ports' refusals: the tick goes on behind them, as it always has.
     QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
+    const bool before = std::exchange(sailsOnBehindBox_, true);
     box.exec();
+    sailsOnBehindBox_ = before;
+    updateWaiting();
 }
 
 bool MainWindow::askYesNo(const QString &question)
 {
-    if (playback_)
-        return false;  // the replay ends with its game
-    if (captain_)
-        return true;  // the demo sails on
+    // Only the rules ask, and only "Play new game?".
+    if (const std::optional<bool> answer = helm_->answerToNewGame())
+        return *answer;
     QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
+    // Escape is no answer here: No leaves the game, so it takes a click or a key of its own.
+    struct EscapeEater : QObject {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            return (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+                   static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+        }
+    } escapeEater;
+    box.installEventFilter(&escapeEater);
+    for (QAbstractButton *button : box.buttons())
+        button->installEventFilter(&escapeEater);
     return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindow::showOutcome(const VoyageEnd &end)
 {
     updateActions();  // no voyage under way while the boxes are open
-    if (!playerHasTheHelm()) {
+    if (resumable_ == writer_->currentFile() && !resumable_.isEmpty())
+        forgetResumable();  // it ended: nothing to resume
+    if (!helm_->keepsVoyage()) {
         statusBar()->showMessage(end.sentence, 5000);  // not the player's: not recorded
         return;
     }
@@ -279,6 +283,8 @@ void MainWindow::showOutcome(const VoyageEnd &end)
 
 void MainWindow::play(Sound sound, double x)
 {
+    if (hushed_)
+        return;
     // Placed by where it happens: the left edge of the sea is -1, the right +1.
     const double pan = std::clamp(x / kSeaSize.width() * 2 - 1, -1.0, 1.0);
     sounds_->play(sound, std::isfinite(pan) ? float(pan) : 0.0f);
@@ -286,9 +292,8 @@ void MainWindow::play(Sound sound, double x)
 
 void MainWindow::runGameTimer(bool on)
 {
-    if (playback_)
-        return;  // a replay keeps its own beat
-    on ? gameTimer_->start() : gameTimer_->stop();
+    gameTimerWanted_ = on;
+    applyTimers();
 }
 
 void MainWindow::runFrameTimer(bool on)
@@ -298,7 +303,7 @@ void MainWindow::runFrameTimer(bool on)
 
 void MainWindow::closeWindow()
 {
-    if (playerHasTheHelm())
+    if (helm_->takesPlayersCommands())
         close();
 }
 
@@ -306,7 +311,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     closing_ = true;
     gameTimer_->stop();
-    keepResumable();
+    leaveVoyage();  // kept to resume when the player gave it a command
     writer_->flush();
     if (!records_->allSaved())
         records_->load();  // a last try for results a failed write kept: room may have come back

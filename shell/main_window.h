@@ -1,19 +1,21 @@
 #pragma once
 // The main window: a desktop game's window (menus, actions, status bar)
-// around the board, wired to the voyage. Each handler is named for the act
-// and forwards to the rules in one guarded line.
+// around the board, wired to the voyage. One holder of the helm (the player,
+// the demo or a replay: shell/helm.h) says what the window's input and
+// events do; it changes hands only in handTheHelmTo. Each handler is named
+// for the act and runs guarded.
 #include "rules/game_view.h"
 #include "rules/voyage.h"
+#include "shell/helm.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class Board;
-class Captain;
 class FrameTimer;
-class Playback;
 class ShowingHands;
 class SoundPlayer;
 class VoyageWriter;
@@ -72,13 +74,18 @@ public:
     void resumeVoyage();
     void chooseVoyageToWatch();
     void watchVoyage(const QString &path);
-    void leaveReplay();
-    bool isWatching() const { return playback_ != nullptr; }
+    void stopWatching();
     // The seas of the chart, to choose one; the captain's demo.
     void chooseSea();
     void startDemo();
-    void endDemo();
-    bool isDemo() const { return captain_ != nullptr; }
+    // Who holds the helm now ("player", "demo", "replay"), for tests.
+    const Helmsman &helm() const { return *helm_; }
+    // The sea waits: a dialog or a menu of the game's is open.
+    bool isWaiting() const;
+    // The file of the voyage left under way to resume, if there is one to offer.
+    QString resumableFile() const;
+    // The file the voyage under way is written to, once it holds a command.
+    QString voyageFile() const;
 
     // GameView
     void showMoney(int money) override;
@@ -103,6 +110,7 @@ signals:
     void presented();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // The helm keys, held, wherever the focus is in the window (the lever
@@ -116,7 +124,6 @@ private:
     void createActions();
     void connectEvents();
     void setUpSea();
-    void startVoyage();
     bool guard(const std::function<void()> &handler);
     void holdHelmByKey(Panel *helm, int key);
     void letGoOfHelmKey();
@@ -124,37 +131,46 @@ private:
     void markSceneChanged();
     // The sea must be shown again whole (it was exposed, or the window active again).
     void redrawWhole();
-    // The actions' state and the status bar follow the voyage.
+    // The actions' state and the status bar follow the voyage and its holder.
     void updateActions();
     QString seaName();
     // The hall of fame: opened on the sea sailed, with a new entry's name to
     // edit (after a win that entered its table); its notices in the status bar.
     void openHallOfFame(const QString &newEntryId);
     void showRecordNotices();
-    // Shows what must be read with the sea paused, and lets it sail on as it was
-    // unless show() returns false: another voyage took its place.
-    void whileTheSeaWaits(const std::function<bool()> &show);
     QString playerName() const;
-    // The player's own commands reach the voyage only while nobody else has
-    // the helm (a recorded voyage being watched).
-    bool playerHasTheHelm() const { return !playback_ && !captain_; }
-    // Starts a voyage on the chart's map in place of the one sailed now,
-    // asking first when one is under way; false when the player keeps it.
-    // A voyage not recorded (the demo's) is kept nowhere.
-    bool sailOn(int map, bool recorded = true);
-    // Whoever sailed in the player's place, the demo's captain or a replay, lets go.
-    void handBackTheHelm();
+
+    // The one hand-over of the helm: the voyage under way is left (kept to
+    // resume when the player gave it a command), the old holder lets go,
+    // setSea() sets the new voyage's sea, and the new holder takes over.
+    void handTheHelmTo(std::unique_ptr<Helmsman> next, const std::function<void()> &setSea = {});
+    // The player's new voyage on the chosen sea, after the demo or a replay.
+    void handBackToPlayer();
+    // Whether the voyage under way may be left: asked only when the player
+    // gave it a command. False when the player keeps it.
+    bool mayLeaveVoyage(const QString &question);
+    bool hasPlayersCommand() const;
+    // The voyage under way, left: kept to resume when the player touched it.
+    void leaveVoyage();
+    HelmDeck &deck();
+    // A box the player must read: the sea waits behind it.
+    void tell(const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon);
+    bool confirm(const QString &question);
+
+    // Waiting: the sea stops behind the game's dialogs and menus, and sails
+    // on exactly as it was when they close; the timers follow.
+    void updateWaiting();
+    void watchMenu(QMenu *menu);
+    // A holder's own menu (the replay's), shown while it holds the helm.
+    void addHoldersMenu(QMenu *menu);
+    void applyTimers();
+    void giveFocusToLever();
+
     QString voyagesFolder() const;
-    // The file of the voyage left under way when the game last closed, if
-    // it is there to resume.
-    QString resumableFile() const;
-    // The voyage to resume is none now; at closing, the player's voyage under way.
+    void keepResumable(const QString &fileName);
     void forgetResumable();
-    void keepResumable();
+    void offerResumable();
     void flushVoyage();
-    // The replay's shortcuts while one is watched, the game's otherwise.
-    void setReplayKeys(bool watching);
-    void onPlaybackDesynced(int tick);
 
     WindowOptions options_;
     std::unique_ptr<Voyage> voyage_;
@@ -162,8 +178,8 @@ private:
     std::unique_ptr<RecordStore> records_;
     std::unique_ptr<VoyageWriter> writer_;
     std::unique_ptr<ShowingHands> hands_;
-    std::unique_ptr<Playback> playback_;  // while a recorded voyage is watched
-    std::unique_ptr<Captain> captain_;    // while the captain sails the demo
+    std::unique_ptr<HelmDeck> deck_;
+    std::unique_ptr<Helmsman> helm_;  // who holds the helm: never none once the sea is set up
     SoundPlayer *sounds_;
     Board *board_;
     QTimer *gameTimer_, *flushTimer_;
@@ -171,11 +187,15 @@ private:
     QLabel *statusLabel_;
     QAction *newVoyageAction_, *hallAction_, *pauseAction_, *quitAction_, *helpAction_, *aboutAction_, *aboutQtAction_;
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
-    QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *fasterAction_, *slowerAction_, *jumpAction_, *leaveAction_;
-    QMenu *replayMenu_;
+    QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
     int chosenMap_ = 0;  // the chart's map the player sails (a replay or a resume may sail another sea)
-    bool launching_ = true;  // the voyage begun at start-up keeps the one to resume
-    bool resumable_ = false;  // resumableFile() is there, as last looked
+    QString resumable_;  // resumableFile() as last looked
+    bool gameTimerWanted_ = false;  // the rules' word; the sea may still wait
+    bool blocked_ = false;          // a modal dialog is open over the window
+    bool sailsOnBehindBox_ = false; // ... but it is a port's box: the tick goes on behind it
+    int menusOpen_ = 0;
+    bool waiting_ = false;
+    int hushed_ = 0;                // a resume re-sails the past: no box, no sound
     bool sceneChanged_ = false;
     bool shown_ = false, seaReady_ = false, closing_ = false;
     int helmKey_ = 0;  // the key that holds the helm, if one does

@@ -8,8 +8,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
-#include <QTimer>
 
 namespace {
 
@@ -47,17 +45,6 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The demo ends at a plain key or a click on the window (the menus and
-    // their shortcuts still work, and so do the dialogs they open).
-    const auto *widget = qobject_cast<QWidget *>(watched);
-    if (captain_ && widget && widget->window() == this) {
-        const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
-        const bool click = event->type() == QEvent::MouseButtonPress && !qobject_cast<const QMenuBar *>(widget);
-        if ((key && isPlainKey(key) && !key->isAutoRepeat()) || click) {
-            QTimer::singleShot(0, this, &MainWindow::endDemo);
-            return true;
-        }
-    }
     if (event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat() && helmKey_ && key->key() == helmKey_)
@@ -68,7 +55,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::holdHelmByKey(Panel *helm, int key)
 {
-    if (!playerHasTheHelm())
+    if (!helm_->takesPlayersCommands())
         return;
     helmKey_ = key;
     helm->setHeld(true);

@@ -6,11 +6,11 @@
 #include "shell/frame_timer.h"
 #include "shell/panel.h"
 #include "shell/sea_view.h"
-#include "shell/playback.h"
 #include "shell/sea_names.h"
 #include "shell/speed_lever.h"
 #include "sound/sound_player.h"
 #include "storage/record_store.h"
+#include "storage/voyage_writer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,17 +39,16 @@ void MainWindow::createActions()
     chooseSeaAction_ = makeAction(this, tr("&Choose Sea\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, "chooseSeaAction");
     demoAction_ = makeAction(this, tr("&Demo"), {}, "demoAction");
     hallAction_ = makeAction(this, tr("&Hall of Fame"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, "hallAction");
-    pauseAction_ = makeAction(this, tr("&Pause"), {Qt::Key_P, Qt::Key_Pause, Qt::Key_Escape}, "pauseAction");
+    pauseAction_ = makeAction(this, tr("&Pause"), {Qt::Key_P, Qt::Key_Pause}, "pauseAction");
     pauseAction_->setCheckable(true);
     quitAction_ = makeAction(this, tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, "quitAction");
     resumeAction_ = makeAction(this, tr("&Resume Voyage"), {}, "resumeAction");
     soundAction_ = makeAction(this, tr("Play &Sounds"), {Qt::Key_M}, "soundAction");
     soundAction_->setCheckable(true);
     watchAction_ = makeAction(this, tr("&Watch Voyage\u2026"), {}, "watchAction");
-    fasterAction_ = makeAction(this, tr("&Faster"), {Qt::Key_Plus, Qt::Key_Equal}, "fasterAction");
-    slowerAction_ = makeAction(this, tr("&Slower"), {Qt::Key_Minus}, "slowerAction");
-    jumpAction_ = makeAction(this, tr("&Jump to the End"), {Qt::Key_End}, "jumpAction");
-    leaveAction_ = makeAction(this, tr("Stop &Watching"), {}, "leaveAction");
+    // Escape: whatever the holder of the helm makes of it (pause, leave a replay).
+    escapeAction_ = makeAction(this, tr("Escape"), {Qt::Key_Escape}, "escapeAction");
+    addAction(escapeAction_);
     helpAction_ = makeAction(this, tr("How to &Play"), {Qt::Key_F1}, "helpAction");
     aboutAction_ = makeAction(this, tr("&About %1").arg(kGameName), {}, "aboutAction");
     aboutQtAction_ = makeAction(this, tr("About &Qt"), {}, "aboutQtAction");
@@ -71,19 +70,13 @@ void MainWindow::createActions()
     QMenu *settings = menuBar()->addMenu(tr("&Settings"));
     settings->setToolTipsVisible(true);  // why there is no sound, on the switch
     settings->addAction(soundAction_);
-    replayMenu_ = menuBar()->addMenu(tr("&Replay"));
-    replayMenu_->addActions({fasterAction_, slowerAction_, jumpAction_});
-    replayMenu_->addSeparator();
-    replayMenu_->addAction(leaveAction_);
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(helpAction_);
     help->addSeparator();
     help->addAction(aboutAction_);
     help->addAction(aboutQtAction_);
-    // A helm key held while a menu opens lets go, as if it went up: the menu
-    // takes the keyboard, and its release would never reach the window.
-    for (QMenu *menu : {game, settings, replayMenu_, help})
-        connect(menu, &QMenu::aboutToShow, this, &MainWindow::letGoOfHelmKey);
+    for (QMenu *menu : {game, settings, help})
+        watchMenu(menu);
 
     // The port panel's keys, as clicks on its buttons: enabled as they are.
     setSailAction_ = makeAction(this, tr("Set sail"), {Qt::Key_G}, "setSailAction");
@@ -96,6 +89,35 @@ void MainWindow::createActions()
     statusLabel_->setContentsMargins(0, 0, 6, 0);
     statusBar()->addPermanentWidget(statusLabel_);
     statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::watchMenu(QMenu *menu)
+{
+    // While a menu is open the sea waits (a replay's too); a helm key held
+    // as it opens lets go, as if it went up: the menu takes the keyboard,
+    // and its release would never reach the window. The lever has the
+    // focus again when the menu closes, so the arrows are the lever's.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        letGoOfHelmKey();
+        ++menusOpen_;
+        updateWaiting();
+    });
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        menusOpen_ = std::max(0, menusOpen_ - 1);
+        updateWaiting();
+        QTimer::singleShot(0, this, [this] {
+            if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget())
+                giveFocusToLever();
+        });
+    });
+}
+
+void MainWindow::addHoldersMenu(QMenu *menu)
+{
+    // Before Help, where a desktop game's mode menu stands.
+    const QList<QAction *> menus = menuBar()->actions();
+    menuBar()->insertMenu(menus.isEmpty() ? nullptr : menus.back(), menu);
+    watchMenu(menu);
 }
 
 void MainWindow::connectEvents()
@@ -128,16 +150,10 @@ void MainWindow::connectEvents()
     soundAction_->setChecked(settings_->value("sound/on", true).toBool());
     sounds_->setMuted(!soundAction_->isChecked());
     connect(watchAction_, &QAction::triggered, this, &MainWindow::chooseVoyageToWatch);
-    connect(fasterAction_, &QAction::triggered, this, [this] {
-        playback_->faster();
-        updateActions();
+    connect(escapeAction_, &QAction::triggered, this, [this] {
+        guard([this] { helm_->escape(); });
+        drawFrame();
     });
-    connect(slowerAction_, &QAction::triggered, this, [this] {
-        playback_->slower();
-        updateActions();
-    });
-    connect(jumpAction_, &QAction::triggered, this, [this] { playback_->jumpToEnd(); });
-    connect(leaveAction_, &QAction::triggered, this, &MainWindow::leaveReplay);
     connect(quitAction_, &QAction::triggered, this, &MainWindow::close);
     connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
     connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
@@ -149,41 +165,21 @@ void MainWindow::connectEvents()
 
 void MainWindow::updateActions()
 {
-    const bool sea = voyage_->hasSea(), watching = isWatching();
-    newVoyageAction_->setEnabled(sea || watching);
-    chooseSeaAction_->setEnabled(voyage_->isChartLoaded() || watching);
-    demoAction_->setEnabled(sea && !isDemo());
-    if (watching) {
-        pauseAction_->setEnabled(!playback_->isOver());
-        pauseAction_->setChecked(playback_->isPaused());
-    } else {
-        pauseAction_->setEnabled(sea && voyage_->isUnderWay());
-        pauseAction_->setChecked(voyage_->isPaused());
-    }
-    const bool port = sea && playerHasTheHelm() && board_->portPanel()->isEnabled();
+    const bool sea = voyage_->hasSea(), chart = voyage_->isChartLoaded();
+    newVoyageAction_->setEnabled(chart);
+    chooseSeaAction_->setEnabled(chart);
+    demoAction_->setEnabled(chart);
+    pauseAction_->setEnabled(sea && helm_->canPause());
+    pauseAction_->setChecked(helm_->isPaused());
+    const bool port = sea && helm_->takesPlayersCommands() && board_->portPanel()->isEnabled();
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_})
         action->setEnabled(port);
-    resumeAction_->setEnabled(resumable_);
-    replayMenu_->menuAction()->setVisible(watching);  // a menu of its own while a replay is watched
-    for (QAction *action : {fasterAction_, slowerAction_, jumpAction_, leaveAction_})
-        action->setEnabled(watching);
-    if (watching) {
-        fasterAction_->setEnabled(playback_->canGoFaster());
-        slowerAction_->setEnabled(playback_->canGoSlower());
-        jumpAction_->setEnabled(!playback_->isOver());
-    }
+    resumeAction_->setEnabled(!resumable_.isEmpty() && resumable_ != writer_->currentFile());
 
     QStringList status;
-    if (sea) {
-        status << seaName();
-        if (watching)
-            status << playback_->statusText();
-        else if (isDemo())
-            status << tr("Demo");
-        else if (const auto best = records_->hall().bestAverage(voyage_->seaKey()))
-            status << tr("Best %1").arg(QLocale().toString(*best, 'f', 1));
-    }
-    if (!watching && voyage_->isPaused())
+    if (sea)
+        status << seaName() << helm_->statusWords();
+    else if (helm_->isPaused())
         status << tr("Paused");
     statusLabel_->setText(status.join(QString::fromUtf8("  \u00b7  ")));
 }
@@ -205,11 +201,7 @@ void MainWindow::setSoundsOn(bool on)
 
 void MainWindow::togglePause()
 {
-    if (playback_)
-        playback_->setPaused(!playback_->isPaused());
-    else
-        guard([this] { voyage_->setPaused(!voyage_->isPaused()); });
-    updateActions();
+    guard([this] { helm_->togglePause(); });
     drawFrame();
 }
 
@@ -236,24 +228,7 @@ void MainWindow::showHelp()
                             "P, Pause or Esc  pause and resume     M  sound on or off\n"
                             "Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame\n"
                             "Ctrl+Q  quit     F1  this help");
-    const QString text = rules + "\n\n" + keys;
-    whileTheSeaWaits([&] {
-        QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
-        box.exec();
-        return true;
-    });
-}
-
-void MainWindow::whileTheSeaWaits(const std::function<bool()> &show)
-{
-    const bool wasPaused = voyage_->isPaused();
-    guard([this] { voyage_->setPaused(true); });
-    drawFrame();
-    if (!show())
-        return;  // another voyage took the sea's place
-    if (!wasPaused)
-        guard([this] { voyage_->setPaused(false); });
-    drawFrame();
+    tell(rules + "\n\n" + keys);
 }
 
 void MainWindow::showAbout()

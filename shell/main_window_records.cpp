@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 
 void MainWindow::showHallOfFame()
 {
@@ -21,25 +22,26 @@ void MainWindow::showHallOfFame()
 void MainWindow::openHallOfFame(const QString &newEntryId)
 {
     QString toWatch;
-    whileTheSeaWaits([&] {
-        HallOfFameDialog hall(records_->hall(), voyage_->seaKey(), this);
-        if (!newEntryId.isEmpty())
-            hall.editName(newEntryId);
-        connect(&hall, &HallOfFameDialog::watchRequested, &hall, [&](const QString &replay) {
-            toWatch = replay;
-            hall.accept();
-        });
-        hall.exec();
-        if (!newEntryId.isEmpty() && !hall.editedName().isEmpty() && hall.editedName() != playerName()) {
-            settings_->setValue("player/name", hall.editedName());  // the next entries take it too
-            records_->rename(newEntryId, hall.editedName());
-            showRecordNotices();
-        }
-        // A voyage to watch takes the sea's place: it is not given back.
-        return toWatch.isEmpty() || !newEntryId.isEmpty();
+    HallOfFameDialog hall(records_->hall(), voyage_->seaKey(), this);
+    if (!newEntryId.isEmpty())
+        hall.editName(newEntryId);
+    connect(&hall, &HallOfFameDialog::watchRequested, &hall, [&](const QString &replay) {
+        toWatch = replay;
+        hall.accept();
     });
-    if (!toWatch.isEmpty() && newEntryId.isEmpty())
-        watchVoyage(QDir(voyagesFolder()).filePath(toWatch));
+    hall.exec();
+    if (!newEntryId.isEmpty() && !hall.editedName().isEmpty() && hall.editedName() != playerName()) {
+        settings_->setValue("player/name", hall.editedName());  // the next entries take it too
+        records_->rename(newEntryId, hall.editedName());
+        showRecordNotices();
+    }
+    if (toWatch.isEmpty())
+        return;
+    // After a win the rules still ask "Play new game?": the replay comes once they are done.
+    QTimer::singleShot(0, this, [this, path = QDir(voyagesFolder()).filePath(toWatch)] {
+        if (!closing_)
+            watchVoyage(path);
+    });
 }
 
 void MainWindow::showRecordNotices()
@@ -56,12 +58,9 @@ void MainWindow::showRecordNotices()
         return;
     // These name a cause and a file, far longer than the status bar shows, and
     // concern the player's records: a box, read with the sea waiting.
-    whileTheSeaWaits([&] {
-        QMessageBox box(QMessageBox::Warning, kGameName, told.join("\n\n"), QMessageBox::Ok, this);
-        box.setObjectName("recordsBox");
-        box.exec();
-        return true;
-    });
+    QMessageBox box(QMessageBox::Warning, kGameName, told.join("\n\n"), QMessageBox::Ok, this);
+    box.setObjectName("recordsBox");
+    box.exec();
 }
 
 QString MainWindow::playerName() const

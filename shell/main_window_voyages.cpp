@@ -3,11 +3,12 @@
 #include "shell/main_window.h"
 
 #include "base/game_name.h"
+#include "rules/resail.h"
 #include "shell/board.h"
 #include "shell/hall_of_fame_dialog.h"
-#include "shell/playback.h"
-#include "shell/showing_hands.h"
-#include "shell/speed_lever.h"
+#include "shell/replay_at_helm.h"
+#include "shell/player_at_helm.h"
+#include "shell/sea_names.h"
 #include "shell/watch_voyage_dialog.h"
 #include "storage/records_json.h"
 #include "storage/voyage_file.h"
@@ -40,21 +41,37 @@ QString MainWindow::resumableFile() const
     return name;
 }
 
+QString MainWindow::voyageFile() const
+{
+    return hasPlayersCommand() ? writer_->currentFile() : QString();
+}
+
+void MainWindow::keepResumable(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    settings_->setValue(kResumableKey, fileName);
+    resumable_ = fileName;
+}
+
 void MainWindow::forgetResumable()
 {
     settings_->remove(kResumableKey);
-    resumable_ = false;
+    resumable_.clear();
 }
 
-void MainWindow::keepResumable()
+void MainWindow::offerResumable()
 {
-    // A game of the player's under way is kept to resume at the next start.
-    if (playerHasTheHelm() && voyage_->isUnderWay() && !writer_->currentFile().isEmpty()) {
-        voyage_->recordStop();
-        settings_->setValue(kResumableKey, writer_->currentFile());
-    } else if (playerHasTheHelm()) {
-        forgetResumable();
+    if (resumable_.isEmpty())
+        return;
+    // Said, not asked: the player may just as well sail the sea before them.
+    QString sea;
+    try {
+        sea = seaDisplayName(readVoyageFile(QDir(voyagesFolder()).filePath(resumable_)).sea.name, 0);
+    } catch (const VoyageFileError &) {
+        return;  // told when the player tries it
     }
+    statusBar()->showMessage(tr("Your voyage on %1 can be resumed: Game > Resume Voyage").arg(sea));
 }
 
 void MainWindow::flushVoyage()
@@ -67,97 +84,62 @@ void MainWindow::flushVoyage()
 void MainWindow::resumeVoyage()
 {
     const QString name = resumableFile();
-    if (name.isEmpty())
+    if (name.isEmpty() || name == writer_->currentFile())
         return;
-    if (playback_)
-        leaveReplay();
-    guard([&] {
-        const VoyageLog log = readVoyageFile(QDir(voyagesFolder()).filePath(name));
-        if (log.end())
-            throw Error(tr("This voyage has ended: it can be watched, not resumed.").toStdString());
+    VoyageLog log;
+    if (!guard([&] {
+            log = readVoyageFile(QDir(voyagesFolder()).filePath(name));
+            if (log.end())
+                throw Error(tr("This voyage has ended: it can be watched, not resumed.").toStdString());
+        }))
+        return;
+    if (!mayLeaveVoyage(tr("Abandon this voyage and resume the one you left?")))
+        return;
+    bool desynced = false;
+    int desyncTick = 0;
+    handTheHelmTo(std::make_unique<PlayerAtHelm>(deck(), *records_), [&] {
+        // The past sails again in silence: no box, no sound, until the ship is handed back.
+        ++hushed_;
+        struct Unhush {
+            int &count;
+            ~Unhush() { --count; }
+        } unhush{hushed_};
         Resail resail(*voyage_, log, *voyage_);
         resail.begin();
         if (resail.sailTo(log.lastTick()) == Resail::Status::Desync) {
-            forgetResumable();
-            onPlaybackDesynced(resail.desyncTick());
-            voyage_->loadChart(options_.chart);
-            voyage_->startOn(chosenMap_);
+            desynced = true;
+            desyncTick = resail.desyncTick();
             return;
         }
-        writer_->discardIfIdle();
         writer_->resume(name, log);
-        forgetResumable();  // it is under way again
         voyage_->setPaused(true);  // the player takes the helm when ready
-        board_->showSpeed(int(voyage_->world().ship->speed));
     });
-    drawFrame();
+    if (desynced) {
+        // It can never be sailed on: a new voyage in its place.
+        forgetResumable();
+        tell(tr("This voyage no longer fits this Sorvane at %1 (tick %2).")
+                 .arg(HallOfFameDialog::timeSailed(desyncTick, QLocale()))
+                 .arg(desyncTick),
+             QMessageBox::Warning);
+        handBackToPlayer();
+    }
 }
 
 void MainWindow::chooseVoyageToWatch()
 {
-    const bool wasPaused = voyage_->isPaused();
-    if (playerHasTheHelm())
-        guard([this] { voyage_->setPaused(true); });
-    drawFrame();
     WatchVoyageDialog dialog(VoyageWriter::list(voyagesFolder()), this);
-    const bool chosen = dialog.exec() == QDialog::Accepted;
-    if (chosen) {
+    if (dialog.exec() == QDialog::Accepted)
         watchVoyage(QDir(voyagesFolder()).filePath(dialog.chosenFile()));
-        return;
-    }
-    if (playerHasTheHelm() && !wasPaused)
-        guard([this] { voyage_->setPaused(false); });
-    drawFrame();
 }
 
 void MainWindow::watchVoyage(const QString &path)
 {
-    guard([&] {
-        VoyageLog log = readVoyageFile(path);
-        playback_.reset();
-        flushVoyage();
-        voyage_->setRecorder(nullptr);  // the game sailed before is left as it was written
-        gameTimer_->stop();
-        playback_ = std::make_unique<Playback>(*voyage_, *hands_, std::move(log), this);
-        connect(playback_.get(), &Playback::stepped, this, [this] {
-            markSceneChanged();
-            updateActions();
-        });
-        connect(playback_.get(), &Playback::ended, this, &MainWindow::updateActions);
-        connect(playback_.get(), &Playback::desynced, this, &MainWindow::onPlaybackDesynced);
-        board_->setInputBlocked(true);
-        setReplayKeys(true);
-        playback_->start();
-        board_->showSpeed(int(voyage_->world().ship->speed));
-    });
-    if (!playback_ || !voyage_->hasSea())
-        leaveReplay();
-}
-
-void MainWindow::leaveReplay()
-{
-    if (playback_)
-        sailOn(chosenMap_);  // a new voyage on the sea the player chose
-}
-
-void MainWindow::onPlaybackDesynced(int tick)
-{
-    // Told in a box even while watching: the replay stops here for good.
-    QMessageBox box(QMessageBox::Warning, kGameName,
-                    tr("This voyage no longer fits this Sorvane at %1 (tick %2).")
-                        .arg(HallOfFameDialog::timeSailed(tick, QLocale()))
-                        .arg(tick),
-                    QMessageBox::Ok, this);
-    box.exec();
-    updateActions();
-}
-
-void MainWindow::setReplayKeys(bool watching)
-{
-    // Escape leaves a replay; otherwise it pauses, as P does.
-    QList<QKeySequence> pause{Qt::Key_P, Qt::Key_Pause};
-    if (!watching)
-        pause << Qt::Key_Escape;
-    pauseAction_->setShortcuts(pause);
-    leaveAction_->setShortcuts(watching ? QList<QKeySequence>{Qt::Key_Escape} : QList<QKeySequence>{});
+    VoyageLog log;
+    if (!guard([&] { log = readVoyageFile(path); }))
+        return;
+    if (!mayLeaveVoyage(tr("Abandon this voyage and watch the recorded one?")))
+        return;
+    handTheHelmTo(std::make_unique<ReplayAtHelm>(deck(), std::move(log)));
+    if (!voyage_->hasSea())
+        handBackToPlayer();  // its sea could not be built: told, and the player sails on
 }

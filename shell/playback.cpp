@@ -37,6 +37,14 @@ void Playback::setPaused(bool paused)
     schedule();
 }
 
+void Playback::setWaiting(bool waiting)
+{
+    if (waiting == waiting_)
+        return;  // the beat keeps its phase
+    waiting_ = waiting;
+    schedule();
+}
+
 void Playback::jumpToEnd()
 {
     resail_->sailTo(log_.lastTick());
@@ -46,7 +54,7 @@ void Playback::jumpToEnd()
 
 void Playback::schedule()
 {
-    if (paused_ || isOver()) {
+    if (paused_ || waiting_ || isOver()) {
         timer_.stop();
         return;
     }

@@ -27,6 +27,9 @@ public:
     bool canGoSlower() const { return speed_ > 1; }
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
+    // While the window waits (a dialog or a menu is open) no beat comes; it
+    // is no pause: the status does not say so.
+    void setWaiting(bool waiting);
     // Sails the rest at once.
     void jumpToEnd();
 
@@ -49,5 +52,5 @@ private:
     std::unique_ptr<Resail> resail_;
     QTimer timer_;
     int speed_ = 1;
-    bool paused_ = false;
+    bool paused_ = false, waiting_ = false;
 };

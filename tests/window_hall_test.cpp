@@ -118,7 +118,7 @@ TEST(WindowHall, UnreadableRecordsAreMovedAsideAndToldOnceWhileTheSeaWaits)
     {
         MainWindow w(testWindow(data));
         answerer.closeWhen = [&] {
-            seaWaited = w.voyage().isPaused();
+            seaWaited = w.isWaiting() && !w.voyage().isPaused();
             return true;
         };
         showAndWait(w);
@@ -176,12 +176,14 @@ TEST(WindowHall, CtrlHOpensTheHallOnTheSeaSailedAndTheSeaWaitsMeanwhile)
         auto *hall = qobject_cast<HallOfFameDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(hall, nullptr);
         seen = true;
-        EXPECT_TRUE(w.voyage().isPaused());
+        EXPECT_TRUE(w.isWaiting());
+        EXPECT_FALSE(part<QTimer>(w, "gameTimer")->isActive());
         hall->reject();
     });
     QTest::keyClick(w.focusWidget(), Qt::Key_H, Qt::ControlModifier);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(w.voyage().isPaused());
+    EXPECT_TRUE(part<QTimer>(w, "gameTimer")->isActive());
 }
 
 }  // namespace

@@ -170,22 +170,28 @@ TEST_F(Keys, PauseStopsTheTickAndTheCommandsButNotTheLever)
     }
 }
 
-TEST_F(Keys, HelpPausesWhileItIsOpenUnlessThePlayerHadPaused)
+TEST_F(Keys, TheSeaWaitsBehindHelpWithoutPausingAndSailsOnAsItWas)
 {
     for (bool pausedBefore : {false, true}) {
         if (pausedBefore)
             click(Qt::Key_P);
         DialogAnswerer answerer;
-        bool pausedWhileOpen = false;
+        bool waitedWhileOpen = false, tickingWhileOpen = true, pausedWhileOpen = !pausedBefore;
         answerer.closeWhen = [&] {
+            waitedWhileOpen = w.isWaiting();
+            tickingWhileOpen = part<QTimer>(w, "gameTimer")->isActive();
             pausedWhileOpen = w.voyage().isPaused();
             return true;
         };
         click(Qt::Key_F1);
         ASSERT_EQ(answerer.captions, QStringList{"Sorvane"});
         EXPECT_TRUE(answerer.seen[0].contains("F1")) << answerer.seen[0].toStdString();
-        EXPECT_TRUE(pausedWhileOpen);
+        EXPECT_TRUE(waitedWhileOpen);
+        EXPECT_FALSE(tickingWhileOpen);
+        EXPECT_EQ(pausedWhileOpen, pausedBefore) << "waiting is no pause";
         EXPECT_EQ(w.voyage().isPaused(), pausedBefore);
+        EXPECT_FALSE(w.isWaiting());
+        EXPECT_EQ(part<QTimer>(w, "gameTimer")->isActive(), !pausedBefore);
     }
 }
 
@@ -201,6 +207,8 @@ TEST(KeyTable, EveryShortcutDoesItsActionAndModifiedGameKeysDoNothing)
         std::deque<QMessageBox::StandardButton> answers;
         std::function<void(MainWindow &, Ship &, const DialogAnswerer &)> expect;
     };
+    // A command (the lever a notch up) makes the voyage one the player would lose.
+    const auto givenACommand = [](MainWindow &w) { QTest::keyClick(part<SpeedLever>(w, "speedLever"), Qt::Key_Up); };
     const auto untouched = [](MainWindow &w, Ship &ship, const DialogAnswerer &answerer) {
         EXPECT_TRUE(ship.inPort);
         EXPECT_EQ(ship.heading, 0);
@@ -227,6 +235,11 @@ TEST(KeyTable, EveryShortcutDoesItsActionAndModifiedGameKeysDoNothing)
          [](MainWindow &, Ship &ship, const DialogAnswerer &) { EXPECT_EQ(ship.fuel, 350); }},
         {"R repairs", Qt::Key_R, Qt::NoModifier, {}, {},
          [](MainWindow &, Ship &ship, const DialogAnswerer &) { EXPECT_EQ(ship.hull, 100); }},
+        {"Ctrl+N before any command starts a new voyage without asking", Qt::Key_N, Qt::ControlModifier, {}, {},
+         [](MainWindow &, Ship &ship, const DialogAnswerer &answerer) {
+             EXPECT_TRUE(answerer.seen.isEmpty());
+             EXPECT_EQ(ship.money, 0);
+         }},
         {"F at sea does nothing", Qt::Key_F, Qt::NoModifier, [](MainWindow &w) { w.setSail(); }, {},
          [](MainWindow &, Ship &ship, const DialogAnswerer &) { EXPECT_EQ(ship.fuel, 300); }},
         {"P pauses", Qt::Key_P, Qt::NoModifier, {}, {}, paused},
@@ -244,13 +257,13 @@ TEST(KeyTable, EveryShortcutDoesItsActionAndModifiedGameKeysDoNothing)
              EXPECT_EQ(static_cast<QMenu *>(popup)->title(), "&Game");
              popup->close();
          }},
-        {"Ctrl+N asks, and No leaves the voyage as it was", Qt::Key_N, Qt::ControlModifier, {}, {QMessageBox::No},
+        {"Ctrl+N asks, and No leaves the voyage as it was", Qt::Key_N, Qt::ControlModifier, givenACommand, {QMessageBox::No},
          [](MainWindow &, Ship &ship, const DialogAnswerer &answerer) {
              EXPECT_EQ(answerer.seen, QStringList{"Abandon this voyage and start a new one?"});
              EXPECT_EQ(ship.money, 600);
              EXPECT_EQ(ship.ticks, 300);
          }},
-        {"Ctrl+N asks, and Yes starts a new voyage", Qt::Key_N, Qt::ControlModifier, {}, {QMessageBox::Yes},
+        {"Ctrl+N asks, and Yes starts a new voyage", Qt::Key_N, Qt::ControlModifier, givenACommand, {QMessageBox::Yes},
          [](MainWindow &w, Ship &ship, const DialogAnswerer &answerer) {
              EXPECT_EQ(answerer.seen, QStringList{"Abandon this voyage and start a new one?"});
              EXPECT_EQ(ship.money, 0);

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <string>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,12 @@ inline void activate(QWidget &w)
 {
     w.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+// Who holds the helm: "player", "demo" or "replay".
+inline bool isHeldBy(const MainWindow &w, const char *holder)
+{
+    return std::string(w.helm().name()) == holder;
 }
 
 // Sets sail with an empty tank: the next tick loses the voyage.

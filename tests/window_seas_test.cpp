@@ -48,6 +48,7 @@ TEST(WindowSeas, ChooseSeaListsEverySeaAndSailsTheChosenOneAfterAsking)
     answer.arm(w);
     DialogAnswerer question;
     question.answers = {QMessageBox::Yes};
+    QTest::keyClick(w.focusWidget(), Qt::Key_Up);  // a command: the voyage is worth asking about
     QTest::keyClick(w.focusWidget(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(answer.shown, 12);
     EXPECT_EQ(answer.current, 0);
@@ -90,8 +91,8 @@ TEST(WindowSeas, TheDemoSailsShownOnTheControlsCountedNowhereAndAKeyEndsIt)
     DialogAnswerer question;
     question.answers = {QMessageBox::Yes};
     part<QAction>(w, "demoAction")->trigger();
-    ASSERT_TRUE(w.isDemo());
-    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), QString::fromUtf8("Home waters  \u00b7  Demo"));
+    ASSERT_TRUE(isHeldBy(w, "demo"));
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), QString::fromUtf8("Home waters  \u00b7  Demo \u2014 press any key to take the helm"));
     // The captain sails until a game of its ends, and on into the next.
     int endedAt = -1;
     for (int t = 0; t < 8000 && endedAt < 0; ++t) {
@@ -102,7 +103,7 @@ TEST(WindowSeas, TheDemoSailsShownOnTheControlsCountedNowhereAndAKeyEndsIt)
     }
     ASSERT_GE(endedAt, 0) << "the captain's game ended";
     EXPECT_EQ(part<SpeedLever>(w, "speedLever")->value(), int(w.voyage().world().ship->speed));
-    EXPECT_TRUE(w.isDemo());
+    EXPECT_TRUE(isHeldBy(w, "demo"));
     RecordStore records(data.path());
     records.load();
     EXPECT_TRUE(records.hall().isEmpty()) << "the demo's games are not the player's";
@@ -110,7 +111,7 @@ TEST(WindowSeas, TheDemoSailsShownOnTheControlsCountedNowhereAndAKeyEndsIt)
     // A key: the player's own new voyage.
     QTest::keyClick(w.focusWidget(), Qt::Key_Space);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w.isDemo());
+    EXPECT_FALSE(isHeldBy(w, "demo"));
     EXPECT_TRUE(w.voyage().isUnderWay());
     EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Home waters");
 }
@@ -125,11 +126,11 @@ TEST(WindowSeas, ASeaChosenDuringTheDemoStartsOneVoyageOnIt)
         DialogAnswerer question;
         question.answers = {QMessageBox::Yes};
         part<QAction>(w, "demoAction")->trigger();
-        ASSERT_TRUE(w.isDemo());
+        ASSERT_TRUE(isHeldBy(w, "demo"));
         ChooserAnswer answer({Qt::Key_Right, Qt::Key_Return});
         answer.arm(w);
         part<QAction>(w, "chooseSeaAction")->trigger();  // the menus work during the demo
-        EXPECT_FALSE(w.isDemo());
+        EXPECT_FALSE(isHeldBy(w, "demo"));
         EXPECT_EQ(w.voyage().sea().name, "Open Reach");
         part<QAction>(w, "setSailAction")->trigger();  // a command: the voyage is kept
         w.onGameTick();

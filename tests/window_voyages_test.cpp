@@ -98,7 +98,7 @@ TEST(WindowVoyages, AWatchedVoyageSailsItsCommandsAndThePlayersAreInert)
     MainWindow w(testWindow(data));
     showAndWait(w);
     w.watchVoyage(path);
-    ASSERT_TRUE(w.isWatching());
+    ASSERT_TRUE(isHeldBy(w, "replay"));
     EXPECT_TRUE(part<QLabel>(w, "statusLabel")->text().contains(QString::fromUtf8("Replay 1\u00d7 \u00b7 0:00 of ")))
         << part<QLabel>(w, "statusLabel")->text().toStdString();
     // The player's helm, lever and buttons do nothing to the replay.
@@ -115,7 +115,8 @@ TEST(WindowVoyages, AWatchedVoyageSailsItsCommandsAndThePlayersAreInert)
     EXPECT_EQ(part<SpeedLever>(w, "speedLever")->value(), int(game.f.ship().speed)) << "the lever shows the log's";
     // Escape leaves for a new voyage on the chosen sea.
     QTest::keyClick(w.focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(w.isWatching());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(isHeldBy(w, "replay"));
     EXPECT_TRUE(w.voyage().isUnderWay());
     EXPECT_EQ(w.voyage().world().ship->ticks, 800);
     EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Home waters");
@@ -136,7 +137,7 @@ TEST(WindowVoyages, AVoyageThatNoLongerFitsStopsWithASentence)
     QTest::keyClick(w.focusWidget(), Qt::Key_End);
     EXPECT_EQ(answerer.seen, QStringList{"This voyage no longer fits this Sorvane at 0:10 (tick 50)."});
     EXPECT_EQ(w.voyage().world().ship->ticksSailed, 50);
-    EXPECT_TRUE(w.isWatching());
+    EXPECT_TRUE(isHeldBy(w, "replay"));
 }
 
 TEST(WindowVoyages, AFileThatIsNotAVoyageIsToldAndThePlayGoesOn)
@@ -153,7 +154,7 @@ TEST(WindowVoyages, AFileThatIsNotAVoyageIsToldAndThePlayGoesOn)
     w.watchVoyage(path);
     EXPECT_EQ(answerer.seen, QStringList{"This voyage was written by a newer Sorvane (file format 9); this one reads "
                                          "format 1."});
-    EXPECT_FALSE(w.isWatching());
+    EXPECT_FALSE(isHeldBy(w, "replay"));
     EXPECT_TRUE(w.voyage().isUnderWay());
 }
 

@@ -1,0 +1,91 @@
+#include "shell/demo_at_helm.h"
+
+#include "captain/captain.h"
+#include "shell/showing_hands.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+bool isPlainKey(const QKeyEvent *key)
+{
+    return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+           key->key() != Qt::Key_Alt && key->key() != Qt::Key_Control && key->key() != Qt::Key_Shift &&
+           key->key() != Qt::Key_Meta && key->key() != Qt::Key_AltGr && !key->isAutoRepeat();
+}
+
+}  // namespace
+
+DemoAtHelm::DemoAtHelm(HelmDeck &deck) : deck_(deck)
+{
+}
+
+DemoAtHelm::~DemoAtHelm()
+{
+    qApp->removeEventFilter(this);
+}
+
+void DemoAtHelm::take()
+{
+    captain_ = std::make_unique<Captain>(deck_.voyage, deck_.hands);
+    qApp->installEventFilter(this);
+}
+
+void DemoAtHelm::beforeTick()
+{
+    if (captain_)
+        captain_->act();  // the captain's commands come before each tick
+}
+
+void DemoAtHelm::escape()
+{
+    // Later, never inside the holder's own call: handing over destroys it.
+    QTimer::singleShot(0, this, [this] { deck_.handBackToPlayer(); });
+}
+
+bool DemoAtHelm::canPause() const
+{
+    return deck_.voyage.hasSea() && deck_.voyage.isUnderWay();
+}
+
+bool DemoAtHelm::isPaused() const
+{
+    return deck_.voyage.isPaused();
+}
+
+void DemoAtHelm::togglePause()
+{
+    deck_.voyage.setPaused(!deck_.voyage.isPaused());
+}
+
+QStringList DemoAtHelm::statusWords() const
+{
+    QStringList words{QCoreApplication::translate("MainWindow", "Demo \u2014 press any key to take the helm")};
+    if (isPaused())
+        words << QCoreApplication::translate("MainWindow", "Paused");
+    return words;
+}
+
+bool DemoAtHelm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the game's own window: the dialogs opened from the menus work.
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != &deck_.window)
+        return false;
+    // The game's shortcuts (P, M, F1, Escape, ...) do what they say; any
+    // other plain key takes the helm.
+    const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+    if (key && isPlainKey(key)) {
+        escape();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && !qobject_cast<const QMenuBar *>(widget)) {
+        escape();
+        return true;
+    }
+    return false;
+}

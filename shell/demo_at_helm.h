@@ -1,0 +1,34 @@
+#pragma once
+// The captain's demo: the reference captain sails the chosen sea through
+// the board's controls, shown as it goes and recorded nowhere. Any plain key
+// or click in the game's window hands the helm back to the player; the
+// menus, their shortcuts and the dialogs they open still work.
+#include "shell/helm.h"
+
+#include <QObject>
+#include <memory>
+
+class Captain;
+
+class DemoAtHelm : public QObject, public Helmsman {
+public:
+    explicit DemoAtHelm(HelmDeck &deck);
+    ~DemoAtHelm() override;
+
+    void take() override;
+    const char *name() const override { return "demo"; }
+    std::optional<bool> answerToNewGame() const override { return true; }  // the demo sails on
+    void beforeTick() override;
+    void escape() override;
+    bool canPause() const override;
+    bool isPaused() const override;
+    void togglePause() override;
+    QStringList statusWords() const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    HelmDeck &deck_;
+    std::unique_ptr<Captain> captain_;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// Who holds the helm of the window's voyage: the player, the captain's demo
+// or a recorded voyage being watched. The window asks its holder what to do
+// (whose commands reach the voyage, whether it is written, who answers "Play
+// new game?", what drives the ticks, what the status bar says, what Escape
+// does) and never which kind it is. MainWindow::handTheHelmTo is the one
+// place the helm changes hands: the old holder is destroyed (its timers,
+// filters and menu go with it) before the new one takes over.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class Board;
+class QMainWindow;
+class QMenu;
+class ShowingHands;
+class Voyage;
+
+// What a holder may use of the window, and how it gives the helm back.
+struct HelmDeck {
+    Voyage &voyage;
+    ShowingHands &hands;  // commands given as if by hand, shown on the board
+    Board &board;
+    QMainWindow &window;
+    // The player takes the helm again, on a new voyage of the chosen sea.
+    std::function<void()> handBackToPlayer;
+    // The actions and the status bar must follow (a replay's speed changed).
+    std::function<void()> changed;
+    // Tells the player something that must be read (a box; the sea waits).
+    std::function<void(const QString &)> tell;
+    // Shows a holder's own menu in the menu bar while the menu lives.
+    std::function<void(QMenu *)> addMenu;
+};
+
+class Helmsman {
+public:
+    virtual ~Helmsman() = default;
+
+    // Takes over the voyage once its sea is set; may throw (the window guards it).
+    virtual void take() {}
+
+    // For tests and the window's title only: "player", "demo", "replay".
+    virtual const char *name() const = 0;
+    // The player's own commands (the helm panels and keys, the lever, the
+    // port buttons) reach the voyage.
+    virtual bool takesPlayersCommands() const { return false; }
+    // The voyage is written to the voyages folder, counted in the hall of
+    // fame, and kept to resume when it is left under way.
+    virtual bool keepsVoyage() const { return false; }
+    // Its answer to "Play new game?", or none: the player is asked.
+    virtual std::optional<bool> answerToNewGame() const { return std::nullopt; }
+    // The game timer drives the ticks; a holder with a beat of its own says no.
+    virtual bool usesGameTimer() const { return true; }
+    // Before each tick of the game timer (the captain's commands).
+    virtual void beforeTick() {}
+    // The sea waits behind a dialog or a menu, or may sail on: a beat of its own stops too.
+    virtual void setWaiting(bool) {}
+    // Escape, and the pause the player asks for (P).
+    virtual void escape() = 0;
+    virtual bool canPause() const = 0;
+    virtual bool isPaused() const = 0;
+    virtual void togglePause() = 0;
+    // What the status bar says after the sea's name.
+    virtual QStringList statusWords() const = 0;
+};

@@ -1,0 +1,172 @@
+// Who holds the helm, and the voyage's life around it: the one hand-over,
+// the entry points that go through it, and the sea waiting behind the
+// game's dialogs and menus.
+#include "shell/main_window.h"
+
+#include "base/game_name.h"
+#include "shell/board.h"
+#include "shell/demo_at_helm.h"
+#include "shell/frame_timer.h"
+#include "shell/player_at_helm.h"
+#include "shell/speed_lever.h"
+#include "storage/voyage_writer.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTimer>
+
+HelmDeck &MainWindow::deck()
+{
+    return *deck_;
+}
+
+void MainWindow::handTheHelmTo(std::unique_ptr<Helmsman> next, const std::function<void()> &setSea)
+{
+    leaveVoyage();
+    writer_->discardIfIdle();  // a voyage without a command is kept nowhere
+    writer_->stop();
+    // The old holder lets go first: its timers, filters and menu go with it.
+    helm_.reset();
+    statusBar()->clearMessage();  // an offer to resume, or what the last holder said
+    gameTimerWanted_ = false;
+    gameTimer_->stop();
+    voyage_->setRecorder(next->keepsVoyage() ? writer_.get() : nullptr);
+    board_->setInputBlocked(!next->takesPlayersCommands());
+    helm_ = std::move(next);
+    if (setSea)
+        guard(setSea);
+    if (voyage_->hasSea())
+        guard([this] { helm_->take(); });
+    applyTimers();
+    if (voyage_->hasSea())
+        board_->showSpeed(int(voyage_->world().ship->speed));
+    redrawWhole();
+    updateActions();
+}
+
+void MainWindow::handBackToPlayer()
+{
+    handTheHelmTo(std::make_unique<PlayerAtHelm>(deck(), *records_), [this] {
+        voyage_->loadChart(options_.chart);
+        voyage_->startOn(chosenMap_);
+    });
+}
+
+bool MainWindow::hasPlayersCommand() const
+{
+    if (!helm_->keepsVoyage() || !voyage_->isUnderWay())
+        return false;
+    for (const VoyageEvent &e : writer_->currentLog().events)
+        switch (e.kind) {
+        case VoyageEvent::Kind::Helm:
+        case VoyageEvent::Kind::Lever:
+        case VoyageEvent::Kind::SetSail:
+        case VoyageEvent::Kind::BuyFuel:
+        case VoyageEvent::Kind::Repair: return true;
+        default: break;
+        }
+    return false;
+}
+
+bool MainWindow::mayLeaveVoyage(const QString &question)
+{
+    return !hasPlayersCommand() || confirm(question);
+}
+
+void MainWindow::leaveVoyage()
+{
+    if (!hasPlayersCommand())
+        return;  // untouched: it changes nothing
+    voyage_->recordStop();
+    writer_->flush();
+    keepResumable(writer_->currentFile());
+}
+
+void MainWindow::newVoyage()
+{
+    if (!mayLeaveVoyage(tr("Abandon this voyage and start a new one?")))
+        return;
+    handBackToPlayer();
+}
+
+void MainWindow::startDemo()
+{
+    // The captain's voyages are shown, never recorded nor counted.
+    if (!mayLeaveVoyage(tr("Abandon this voyage and let the captain sail a demo?")))
+        return;
+    handTheHelmTo(std::make_unique<DemoAtHelm>(deck()), [this] {
+        voyage_->loadChart(options_.chart);
+        voyage_->startOn(chosenMap_);
+    });
+}
+
+void MainWindow::stopWatching()
+{
+    helm_->escape();
+}
+
+bool MainWindow::confirm(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MainWindow::tell(const QString &text, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, kGameName, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        blocked_ = true;
+        updateWaiting();
+        break;
+    case QEvent::WindowUnblocked:
+        blocked_ = false;
+        updateWaiting();
+        // Offscreen and on some desktops a closed dialog gives the activation back to nobody.
+        QTimer::singleShot(0, this, [this] {
+            if (!blocked_ && !closing_ && isVisible()) {
+                activateWindow();
+                giveFocusToLever();
+            }
+        });
+        break;
+    default: break;
+    }
+    return QMainWindow::event(event);
+}
+
+bool MainWindow::isWaiting() const
+{
+    return waiting_;
+}
+
+void MainWindow::updateWaiting()
+{
+    const bool waiting = (blocked_ && !sailsOnBehindBox_) || menusOpen_ > 0;
+    if (waiting == waiting_)
+        return;
+    waiting_ = waiting;
+    applyTimers();
+}
+
+void MainWindow::applyTimers()
+{
+    const bool ticking = gameTimerWanted_ && !waiting_ && helm_->usesGameTimer();
+    if (ticking && !gameTimer_->isActive())
+        gameTimer_->start();
+    else if (!ticking)
+        gameTimer_->stop();
+    helm_->setWaiting(waiting_);
+}
+
+void MainWindow::giveFocusToLever()
+{
+    board_->speedLever()->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,32 @@
+#include "shell/player_at_helm.h"
+
+#include "rules/voyage.h"
+#include "storage/record_store.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+bool PlayerAtHelm::canPause() const
+{
+    return deck_.voyage.hasSea() && deck_.voyage.isUnderWay();
+}
+
+bool PlayerAtHelm::isPaused() const
+{
+    return deck_.voyage.isPaused();
+}
+
+void PlayerAtHelm::togglePause()
+{
+    deck_.voyage.setPaused(!deck_.voyage.isPaused());
+}
+
+QStringList PlayerAtHelm::statusWords() const
+{
+    QStringList words;
+    if (const auto best = records_.hall().bestAverage(deck_.voyage.seaKey()))
+        words << QCoreApplication::translate("MainWindow", "Best %1").arg(QLocale().toString(*best, 'f', 1));
+    if (isPaused())
+        words << QCoreApplication::translate("MainWindow", "Paused");
+    return words;
+}

@@ -1,0 +1,119 @@
+#include "shell/replay_at_helm.h"
+
+#include "rules/voyage.h"
+#include "shell/board.h"
+#include "shell/hall_of_fame_dialog.h"
+#include "shell/playback.h"
+#include "shell/showing_hands.h"
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+
+ReplayAtHelm::ReplayAtHelm(HelmDeck &deck, VoyageLog log) : deck_(deck), log_(std::move(log))
+{
+}
+
+ReplayAtHelm::~ReplayAtHelm() = default;
+
+void ReplayAtHelm::take()
+{
+    // Made only now: the replay is the voyage's recorder from here on.
+    playback_ = std::make_unique<Playback>(deck_.voyage, deck_.hands, std::move(log_));
+    connect(playback_.get(), &Playback::stepped, this, [this] {
+        updateActions();
+        deck_.changed();
+    });
+    connect(playback_.get(), &Playback::ended, this, [this] {
+        updateActions();
+        deck_.changed();
+    });
+    connect(playback_.get(), &Playback::desynced, this, [this](int tick) {
+        updateActions();
+        deck_.changed();
+        // Told in a box even while watching: the replay stops here for good.
+        deck_.tell(QCoreApplication::translate("MainWindow", "This voyage no longer fits this Sorvane at %1 (tick %2).")
+                       .arg(HallOfFameDialog::timeSailed(tick, QLocale()))
+                       .arg(tick));
+    });
+    createMenu();
+    playback_->start();
+    updateActions();
+}
+
+void ReplayAtHelm::createMenu()
+{
+    auto action = [this](const QString &text, const QList<QKeySequence> &keys, const char *name) {
+        auto *a = menu_->addAction(text);
+        a->setShortcuts(keys);
+        a->setObjectName(name);
+        return a;
+    };
+    menu_ = std::make_unique<QMenu>(QCoreApplication::translate("MainWindow", "&Replay"), &deck_.window);
+    menu_->setObjectName("replayMenu");
+    faster_ = action(QCoreApplication::translate("MainWindow", "&Faster"), {Qt::Key_Plus, Qt::Key_Equal}, "fasterAction");
+    slower_ = action(QCoreApplication::translate("MainWindow", "&Slower"), {Qt::Key_Minus}, "slowerAction");
+    jump_ = action(QCoreApplication::translate("MainWindow", "&Jump to the End"), {Qt::Key_End}, "jumpAction");
+    menu_->addSeparator();
+    // Escape leaves too: the window's Escape asks the holder.
+    leave_ = action(QCoreApplication::translate("MainWindow", "Stop &Watching"), {}, "leaveAction");
+    for (QAction *a : {faster_, slower_, jump_, leave_})
+        a->setShortcutContext(Qt::WindowShortcut);
+    connect(faster_, &QAction::triggered, this, [this] {
+        playback_->faster();
+        updateActions();
+        deck_.changed();
+    });
+    connect(slower_, &QAction::triggered, this, [this] {
+        playback_->slower();
+        updateActions();
+        deck_.changed();
+    });
+    connect(jump_, &QAction::triggered, this, [this] { playback_->jumpToEnd(); });
+    connect(leave_, &QAction::triggered, this, &ReplayAtHelm::escape);
+    // A menu of its own while the replay holds the helm.
+    deck_.addMenu(menu_.get());
+    // The shortcuts work with the menu closed: the window holds them too.
+    deck_.window.addActions({faster_, slower_, jump_, leave_});
+}
+
+void ReplayAtHelm::setWaiting(bool waiting)
+{
+    if (playback_)
+        playback_->setWaiting(waiting);
+}
+
+void ReplayAtHelm::escape()
+{
+    // Later, never inside the holder's own call: handing over destroys it.
+    QTimer::singleShot(0, this, [this] { deck_.handBackToPlayer(); });
+}
+
+bool ReplayAtHelm::canPause() const
+{
+    return playback_ && !playback_->isOver();
+}
+
+bool ReplayAtHelm::isPaused() const
+{
+    return playback_ && playback_->isPaused();
+}
+
+void ReplayAtHelm::togglePause()
+{
+    if (playback_)
+        playback_->setPaused(!playback_->isPaused());
+}
+
+QStringList ReplayAtHelm::statusWords() const
+{
+    return playback_ ? QStringList{playback_->statusText()} : QStringList{};
+}
+
+void ReplayAtHelm::updateActions()
+{
+    faster_->setEnabled(playback_->canGoFaster());
+    slower_->setEnabled(playback_->canGoSlower());
+    jump_->setEnabled(!playback_->isOver());
+}

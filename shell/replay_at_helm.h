@@ -1,0 +1,43 @@
+#pragma once
+// A recorded voyage being watched: the log's commands are given through the
+// board's controls at the replay's own beat (1x to 8x), the player's are
+// inert, nothing is written, and the Replay menu (Faster, Slower, Jump to
+// the End, Stop Watching) is there only while it holds the helm. Its end
+// leaves the last frame shown; Escape or Stop Watching gives the helm back.
+#include "rules/voyage_log.h"
+#include "shell/helm.h"
+
+#include <QObject>
+#include <memory>
+
+class Playback;
+class QAction;
+class QMenu;
+
+class ReplayAtHelm : public QObject, public Helmsman {
+public:
+    ReplayAtHelm(HelmDeck &deck, VoyageLog log);
+    ~ReplayAtHelm() override;
+
+    // Begins the log's game; throws ChartError when its sea cannot be built.
+    void take() override;
+    const char *name() const override { return "replay"; }
+    std::optional<bool> answerToNewGame() const override { return false; }  // the replay ends with its game
+    bool usesGameTimer() const override { return false; }
+    void setWaiting(bool waiting) override;
+    void escape() override;
+    bool canPause() const override;
+    bool isPaused() const override;
+    void togglePause() override;
+    QStringList statusWords() const override;
+
+private:
+    void createMenu();
+    void updateActions();
+
+    HelmDeck &deck_;
+    VoyageLog log_;  // until it is taken
+    std::unique_ptr<Playback> playback_;
+    std::unique_ptr<QMenu> menu_;
+    QAction *faster_ = nullptr, *slower_ = nullptr, *jump_ = nullptr, *leave_ = nullptr;
+};

@@ -1,0 +1,304 @@
+// One holder of the helm: every entry point of the window, from each holder
+// (the player with and without a command given, the demo, a replay), leaves
+// exactly one holder, the right one, with the player's input, the voyage's
+// file and the voyage to resume as they should be, and no error box.
+#include "shell/board.h"
+#include "shell/choose_sea_dialog.h"
+#include "shell/hall_of_fame_dialog.h"
+#include "shell/main_window.h"
+#include "shell/sea_view.h"
+#include "shell/speed_lever.h"
+#include "shell/watch_voyage_dialog.h"
+#include "storage/record_store.h"
+#include "storage/voyage_file.h"
+#include "storage/voyage_writer.h"
+#include "testkit.h"
+#include "window_kit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kKept[] = "20261201-000000-000-0001.voyage";    // a voyage to watch, in the hall
+constexpr char kLeft[] = "20261202-000000-000-0002.voyage";    // the voyage left under way to resume
+
+void writeVoyage(const QTemporaryDir &data, const QString &name, const VoyageLog &log)
+{
+    QDir(data.path()).mkpath("voyages");
+    QFile file(QDir(data.filePath("voyages")).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(serializeVoyage(log));
+}
+
+// A data folder with a voyage to watch (which the hall points to) and one left
+// under way to resume.
+void prepareData(const QTemporaryDir &data)
+{
+    static RecordedGame watched(21, 400), left(22, 300);
+    writeVoyage(data, kKept, watched.log());
+    VoyageLog unfinished = left.log();
+    unfinished.events.push_back({left.f.ship().ticksSailed, VoyageEvent::Kind::Stop, 0, stateHash(left.f.world)});
+    writeVoyage(data, kLeft, unfinished);
+    QSettings(data.filePath("settings.ini"), QSettings::IniFormat).setValue("voyage/resumable", kLeft);
+    RecordStore records(data.path());
+    records.load();
+    VoyageEnd won;
+    won.average = 120;
+    won.ticksSailed = 400;
+    won.sentence = "You are winner!";
+    records.add(watched.f.voyage.seaKey(), "Home waters", won, "Ann", QDateTime::currentDateTimeUtc(), kKept);
+}
+
+// Answers whatever opens over the window: questions Yes (or the row's answer),
+// the chooser with the second sea, the watch list and the hall with their
+// first voyage (or closes the hall), boxes OK.
+class ModalScript : public QObject {
+public:
+    QStringList seen;  // each box's text, each dialog's title
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    bool hallWatches = false;
+    bool waitedEveryTime = true;
+    MainWindow *window = nullptr;
+
+    ModalScript()
+    {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+        timer_.start();
+    }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (window)
+            waitedEveryTime = waitedEveryTime && (window->isWaiting() || seen.isEmpty() ||
+                                                   qobject_cast<QMessageBox *>(modal) == nullptr);
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen << box->text();
+            const auto button = box->standardButtons() & answer ? answer : QMessageBox::Ok;
+            box->button(button)->click();
+        } else if (auto *chooser = qobject_cast<ChooseSeaDialog *>(modal)) {
+            seen << chooser->windowTitle();
+            part<QListWidget>(*chooser, "seaList")->setCurrentRow(1);
+            chooser->accept();
+        } else if (auto *list = qobject_cast<WatchVoyageDialog *>(modal)) {
+            seen << list->windowTitle();
+            auto *voyages = part<QTreeWidget>(*list, "voyageList");
+            for (int i = 0; i < voyages->topLevelItemCount(); ++i)
+                if (voyages->topLevelItem(i)->data(0, Qt::UserRole).toString() == kKept)
+                    voyages->setCurrentItem(voyages->topLevelItem(i));
+            part<QPushButton>(*list, "watchButton")->click();
+        } else if (auto *hall = qobject_cast<HallOfFameDialog *>(modal)) {
+            seen << hall->windowTitle();
+            if (hallWatches) {
+                part<QTableWidget>(*hall, "table")->setCurrentCell(0, 0);
+                part<QPushButton>(*hall, "watchButton")->click();
+            } else {
+                hall->reject();
+            }
+        }
+    }
+
+    QTimer timer_;
+};
+
+enum class Holder { Player, PlayerWithCommand, Demo, Replay };
+
+const char *holderName(Holder h)
+{
+    switch (h) {
+    case Holder::Player: return "player, no command yet";
+    case Holder::PlayerWithCommand: return "player with a command";
+    case Holder::Demo: return "demo";
+    case Holder::Replay: return "replay";
+    }
+    return "";
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(20, 20));
+}
+
+void key(MainWindow &w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, k, m);
+}
+
+// Ends the voyage under way: dry at sea, the next tick loses; a replay is
+// sailed to its end instead (its recorded game is what it shows).
+void endTheVoyage(MainWindow &w)
+{
+    if (isHeldBy(w, "replay")) {
+        key(w, Qt::Key_End);
+        return;
+    }
+    auto &voyage = const_cast<Voyage &>(w.voyage());
+    voyage.world().ship->fuel = 0;
+    voyage.setSail();
+    voyage.world().ship->inPort = false;
+    w.onGameTick();
+}
+
+struct Entry {
+    const char *name;
+    std::function<void(MainWindow &, ModalScript &)> act;
+};
+
+const std::vector<Entry> &entries()
+{
+    static const std::vector<Entry> all = {
+        {"New Voyage", [](MainWindow &w, ModalScript &) { key(w, Qt::Key_N, Qt::ControlModifier); }},
+        {"Choose Sea", [](MainWindow &w, ModalScript &) { key(w, Qt::Key_O, Qt::ControlModifier); }},
+        {"Demo", [](MainWindow &w, ModalScript &) { part<QAction>(w, "demoAction")->trigger(); }},
+        {"Watch Voyage", [](MainWindow &w, ModalScript &) { part<QAction>(w, "watchAction")->trigger(); }},
+        {"the hall's Watch",
+         [](MainWindow &w, ModalScript &s) {
+             s.hallWatches = true;
+             key(w, Qt::Key_H, Qt::ControlModifier);
+         }},
+        {"Resume Voyage", [](MainWindow &w, ModalScript &) { part<QAction>(w, "resumeAction")->trigger(); }},
+        {"Stop Watching",
+         [](MainWindow &w, ModalScript &) {
+             if (auto *leave = w.findChild<QAction *>("leaveAction"))
+                 leave->trigger();
+         }},
+        {"a key", [](MainWindow &w, ModalScript &) { key(w, Qt::Key_Space); }},
+        {"a click on the sea", [](MainWindow &w, ModalScript &) { click(w.board().seaView()); }},
+        {"Escape", [](MainWindow &w, ModalScript &) { key(w, Qt::Key_Escape); }},
+        {"P", [](MainWindow &w, ModalScript &) { key(w, Qt::Key_P); }},
+        {"Help", [](MainWindow &w, ModalScript &) { key(w, Qt::Key_F1); }},
+        {"the hall", [](MainWindow &w, ModalScript &) { key(w, Qt::Key_H, Qt::ControlModifier); }},
+        {"Quit", [](MainWindow &w, ModalScript &) { key(w, Qt::Key_Q, Qt::ControlModifier); }},
+        {"Play new game? Yes", [](MainWindow &w, ModalScript &) { endTheVoyage(w); }},
+        {"Play new game? No",
+         [](MainWindow &w, ModalScript &s) {
+             s.answer = QMessageBox::No;
+             endTheVoyage(w);
+         }},
+    };
+    return all;
+}
+
+struct Expected {
+    QString holder;           // "" when the window closed
+    bool paused = false;
+    QString resumable = kLeft;  // the voyage to resume afterwards
+    bool asked = false;         // "Abandon this voyage…?" came first
+};
+
+Expected expectedAfter(Holder from, const QString &entry, const QString &leftFile)
+{
+    const bool player = from == Holder::Player || from == Holder::PlayerWithCommand;
+    const QString self = player ? "player" : from == Holder::Demo ? "demo" : "replay";
+    Expected e;
+    e.holder = self;
+    const bool leaves = entry == "New Voyage" || entry == "Choose Sea" || entry == "Demo" ||
+                        entry == "Watch Voyage" || entry == "the hall's Watch" || entry == "Resume Voyage";
+    if (leaves) {
+        e.asked = from == Holder::PlayerWithCommand;
+        e.holder = entry == "Demo" ? "demo" : entry.contains("Watch") ? "replay" : "player";
+        if (from == Holder::PlayerWithCommand)
+            e.resumable = leftFile;  // left under way: kept to resume
+        e.paused = entry == "Resume Voyage";
+    } else if (entry == "Stop Watching") {
+        e.holder = from == Holder::Replay ? "player" : self;
+    } else if (entry == "a key" || entry == "a click on the sea") {
+        e.holder = from == Holder::Demo ? "player" : self;
+    } else if (entry == "Escape") {
+        e.holder = player ? "player" : "player";
+        e.paused = player;
+    } else if (entry == "P") {
+        e.paused = true;  // a shortcut: the demo pauses too
+    } else if (entry == "Quit") {
+        e.holder = "";
+        if (from == Holder::PlayerWithCommand)
+            e.resumable = leftFile;
+    } else if (entry == "Play new game? No") {
+        // No leaves the game; the demo sails on and a replay answers for itself.
+        e.holder = player ? "" : self;
+    } else if (entry == "Play new game? Yes" && from == Holder::Replay) {
+        e.paused = false;
+    }
+    return e;
+}
+
+TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
+{
+    for (Holder from : {Holder::Player, Holder::PlayerWithCommand, Holder::Demo, Holder::Replay}) {
+        for (const Entry &entry : entries()) {
+            SCOPED_TRACE(std::string(holderName(from)) + " × " + entry.name);
+            QTemporaryDir data;
+            prepareData(data);
+            auto w = std::make_unique<MainWindow>(testWindow(data));
+            showAndWait(*w);
+            part<QTimer>(*w, "gameTimer")->stop();  // the test's own ticks
+            ModalScript script;
+            script.window = w.get();
+            QString leftFile;
+            switch (from) {
+            case Holder::Player: break;
+            case Holder::PlayerWithCommand:
+                key(*w, Qt::Key_Up);  // the lever: a command
+                w->onGameTick();
+                break;
+            case Holder::Demo: part<QAction>(*w, "demoAction")->trigger(); break;
+            case Holder::Replay: w->watchVoyage(QDir(data.filePath("voyages")).filePath(kKept)); break;
+            }
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(script.seen.isEmpty()) << script.seen.join('|').toStdString();
+            if (from == Holder::PlayerWithCommand) {
+                leftFile = w->voyageFile();
+                ASSERT_FALSE(leftFile.isEmpty());
+            }
+
+            entry.act(*w, script);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            const Expected e = expectedAfter(from, entry.name, leftFile);
+
+            // No error box: only the question, the game's own boxes and the dialogs asked for.
+            for (const QString &seen : script.seen)
+                EXPECT_TRUE(seen.startsWith("Abandon this voyage") || seen == "You lost this game!" ||
+                            seen == "Play new game?" || seen.contains("Sail from port to port") ||
+                            seen == "Choose Sea" || seen == "Watch Voyage" || seen == "Hall of Fame")
+                    << seen.toStdString();
+            EXPECT_EQ(script.seen.filter(QRegularExpression("^Abandon this voyage")).size(), e.asked ? 1 : 0)
+                << script.seen.join('|').toStdString();
+            if (e.holder.isEmpty()) {
+                EXPECT_FALSE(w->isVisible());
+            } else {
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_EQ(QString(w->helm().name()), e.holder);
+                const bool players = e.holder == "player";
+                EXPECT_EQ(w->helm().takesPlayersCommands(), players);
+                EXPECT_EQ(w->helm().keepsVoyage(), players);
+                EXPECT_EQ(dynamic_cast<VoyageWriter *>(w->voyage().recorder()) != nullptr, players)
+                    << "the player's voyage alone is written";
+                EXPECT_EQ(w->helm().isPaused(), e.paused);
+                const QString status = part<QLabel>(*w, "statusLabel")->text();
+                const QString word = e.holder == "demo" ? "Demo" : e.holder == "replay" ? "Replay" : "";
+                EXPECT_TRUE(status.contains(word)) << status.toStdString();
+                EXPECT_EQ(status.contains("Paused") || status.contains("Replay"), e.paused || e.holder == "replay")
+                    << status.toStdString();
+                EXPECT_FALSE(w->isWaiting());
+                EXPECT_EQ(w->findChild<QMenu *>("replayMenu") != nullptr, e.holder == "replay");
+            }
+            EXPECT_EQ(w->resumableFile(), e.resumable);
+        }
+    }
+}
+
+}  // namespace
