@@ -31,6 +31,8 @@ DemoAtHelm::~DemoAtHelm()
 
 void DemoAtHelm::take()
 {
+    if (!deck_.voyage.hasSea())
+        return;  // no sea to sail: the player is given the helm back by the window
     captain_ = std::make_unique<Captain>(deck_.voyage, deck_.hands);
     qApp->installEventFilter(this);
 }

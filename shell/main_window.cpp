@@ -312,6 +312,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     closing_ = true;
     gameTimer_->stop();
     leaveVoyage();  // kept to resume when the player gave it a command
+    writer_->discardIfIdle();  // an untouched one is kept nowhere
     writer_->flush();
     if (!records_->allSaved())
         records_->load();  // a last try for results a failed write kept: room may have come back

@@ -37,8 +37,7 @@ void MainWindow::handTheHelmTo(std::unique_ptr<Helmsman> next, const std::functi
     helm_ = std::move(next);
     if (setSea)
         guard(setSea);
-    if (voyage_->hasSea())
-        guard([this] { helm_->take(); });
+    guard([this] { helm_->take(); });
     applyTimers();
     if (voyage_->hasSea())
         board_->showSpeed(int(voyage_->world().ship->speed));

@@ -5,6 +5,7 @@
 // changes the game.
 #include "sound_kit.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -79,6 +80,47 @@ TEST(VoyageSound, WithoutADeviceAVoyageEndsExactlyAsItDid)
     const QRegularExpressionMatch m = end.match(QString::fromUtf8(bytes));
     ASSERT_TRUE(m.hasMatch());
     EXPECT_EQ(s.out, QStringList{QString("fits tick %1 hash %2").arg(m.captured(1), m.captured(2))});
+}
+
+// A voyage left under way: the golden one's first 300 ticks, with a refused
+// purchase at its start and its dockings on the way.
+void leaveVoyageToResume(const QTemporaryDir &dir)
+{
+    QFile golden(kGolden);
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = golden.readAll().split('\n');
+    QByteArray kept = lines[0] + "\n[0,\"fuel\"]\n";  // money 0: "You not enought money to buy fuel"
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines[i];
+        if (line.isEmpty() || line.contains("\"end\"") || line.contains("\"again\""))
+            continue;
+        if (line.mid(1, line.indexOf(',') - 1).toInt() > 300)
+            break;
+        kept += line + "\n";
+    }
+    QDir(dir.path()).mkpath("voyages");
+    QFile left(dir.filePath("voyages/20261216-120000-000-0001.voyage"));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(kept);
+    QFile settings(dir.filePath("settings.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[voyage]\nresumable=20261216-120000-000-0001.voyage\n");
+}
+
+TEST(VoyageSound, ResumingAVoyageShowsNoBoxAndPlaysNothingOfItsPast)
+{
+    QTemporaryDir dir;
+    leaveVoyageToResume(dir);
+    const QString wave = dir.filePath("window.wav");
+    const Session s = runSession(dir, {dir.path()}, kWaveConfig + wave + "\n", WINDOW_SOUND_SESSION);
+    ASSERT_EQ(s.exitCode, 0) << s.errors.join('\n').toStdString();
+    EXPECT_EQ(s.out, QStringList{"resumed at tick 300"}) << "no box of the voyage's past";
+    const std::optional<Recording> recording = readRecording(wave);
+    ASSERT_TRUE(recording);
+    const std::vector<double> starts = onsets(*recording);
+    // The device opened before the resume; the marker comes a second after it.
+    ASSERT_FALSE(starts.empty()) << "the marker is heard";
+    EXPECT_GT(starts.front(), 0.8) << "nothing of the re-sailed past before the marker";
 }
 
 }  // namespace

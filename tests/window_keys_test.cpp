@@ -321,6 +321,55 @@ TEST(KeyTable, PauseIsOnlyForAVoyageUnderWayAndThePortKeysFollowThePanel)
     EXPECT_TRUE(part<QAction>(w, "setSailAction")->isEnabled());
 }
 
+TEST_F(Keys, EscapeIsNoAnswerToPlayNewGame)
+{
+    bool escaped = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box->text() != "Play new game?") {
+            box->button(QMessageBox::Ok)->click();
+        } else if (!escaped) {
+            escaped = true;
+            QTest::keyClick(box, Qt::Key_Escape);
+            EXPECT_TRUE(box->isVisible()) << "the question stays";
+        } else {
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    poll.start(5);
+    setSailDry(w);
+    w.onGameTick();
+    poll.stop();
+    EXPECT_TRUE(escaped);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.voyage().isUnderWay()) << "Yes, after the Escape, started a new voyage";
+}
+
+TEST_F(Keys, TheLeverHasTheFocusAtStartAndAfterEveryBoxAndMenu)
+{
+    EXPECT_EQ(w.focusWidget(), lever) << "at start";
+    DialogAnswerer answerer;
+    click(Qt::Key_F1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.focusWidget(), lever) << "after a box";
+    // Alt+G opens the Game menu, Escape closes it: the arrows are the lever's again.
+    QTest::keyClick(w.focusWidget(), Qt::Key_G, Qt::AltModifier);
+    QWidget *popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(w.focusWidget(), lever) << "after a menu";
+    const int before = lever->value();
+    QTest::keyClick(w.focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened by an arrow";
+    EXPECT_NE(lever->value(), before);
+}
+
 TEST_F(Keys, AHeldHelmKeyLetsGoWhenAMenuOpens)
 {
     QTimer::singleShot(150, &w, [this] { w.menuBar()->actions().first()->menu()->popup(QPoint(0, 0)); });

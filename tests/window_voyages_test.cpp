@@ -6,6 +6,8 @@
 #include "shell/main_window.h"
 #include "shell/panel.h"
 #include "shell/speed_lever.h"
+#include "display/surface.h"
+#include "sea/frame.h"
 #include "storage/voyage_file.h"
 #include "storage/voyage_writer.h"
 #include "testkit.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +159,49 @@ TEST(WindowVoyages, AFileThatIsNotAVoyageIsToldAndThePlayGoesOn)
                                          "format 1."});
     EXPECT_FALSE(isHeldBy(w, "replay"));
     EXPECT_TRUE(w.voyage().isUnderWay());
+}
+
+TEST(WindowVoyages, UntouchedStartsLeaveTheKeptVoyagesAndTheOneToResumeAsTheyWere)
+{
+    QTemporaryDir data;
+    RecordedGame game(24, 300);
+    for (int i = 0; i < 3; ++i)
+        keepVoyage(data, game.log(), QString("2026120%1-000000-000-0001.voyage").arg(i + 1));
+    {
+        QSettings settings(data.filePath("settings.ini"), QSettings::IniFormat);
+        settings.setValue("voyage/resumable", "20261201-000000-000-0001.voyage");
+    }
+    const QStringList before = QDir(data.filePath("voyages")).entryList(QDir::Files, QDir::Name);
+    for (int start = 0; start < 25; ++start) {
+        MainWindow w(testWindow(data, 100 + start));
+        showAndWait(w);
+        ASSERT_TRUE(part<QAction>(w, "resumeAction")->isEnabled());
+        if (start == 0) {
+            EXPECT_EQ(w.statusBar()->currentMessage(),
+                      "Your voyage on Home waters can be resumed: Game > Resume Voyage");
+        }
+        w.onGameTick();
+        w.close();
+    }
+    EXPECT_EQ(QDir(data.filePath("voyages")).entryList(QDir::Files, QDir::Name), before);
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    EXPECT_EQ(w.resumableFile(), "20261201-000000-000-0001.voyage");
+}
+
+TEST(WindowVoyages, AReplayFromTheCommandLineShowsTheSeaFromItsFirstFrame)
+{
+    QTemporaryDir data;
+    RecordedGame game(21, 300);
+    WindowOptions options = testWindow(data);
+    options.replay = keepVoyage(data, game.log());
+    MainWindow w(options);
+    showAndWait(w);
+    ASSERT_TRUE(isHeldBy(w, "replay"));
+    EXPECT_GT(w.framesPresented(), 0);
+    EXPECT_EQ(w.backSurface()->image().pixel(5, 5) & 0xFFFFFF, kSeaColour) << "the sea, not a black surface";
+    const int frames = w.framesPresented();
+    EXPECT_TRUE(waitFor([&] { return w.framesPresented() > frames + 2; })) << "and it goes on drawing";
 }
 
 }  // namespace
