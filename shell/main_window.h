@@ -134,6 +134,8 @@ private:
     // The actions' state and the status bar follow the voyage and its holder.
     void updateActions();
     QString seaName();
+    // How to Play's table of keys, from the actions themselves.
+    QString keyTable() const;
     // The hall of fame: opened on the sea sailed, with a new entry's name to
     // edit (after a win that entered its table); its notices in the status bar.
     void openHallOfFame(const QString &newEntryId);

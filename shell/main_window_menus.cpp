@@ -5,6 +5,7 @@
 #include "shell/board.h"
 #include "shell/frame_timer.h"
 #include "shell/panel.h"
+#include "shell/replay_at_helm.h"
 #include "shell/sea_view.h"
 #include "shell/sea_names.h"
 #include "shell/speed_lever.h"
@@ -220,15 +221,39 @@ void MainWindow::showHelp()
             .arg(kRepairRate)
             .arg(kWinningAverage)
             .arg(kLosingReputation);
-    const QString keys = tr("Keys:\n"
-                            "A or ,  hold to turn to port\n"
-                            "D or .  hold to turn to starboard\n"
-                            "Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever\n"
-                            "G  set sail     F  buy fuel     R  repair\n"
-                            "P, Pause or Esc  pause and resume     M  sound on or off\n"
-                            "Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame\n"
-                            "Ctrl+Q  quit     F1  this help");
-    tell(rules + "\n\n" + keys);
+    tell(rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + keyTable());
+}
+
+QString MainWindow::keyTable() const
+{
+    // Each row from its action, the keys in the desktop's own words ("Strg+N"
+    // in German); then the keys no action holds.
+    QList<std::pair<QString, QString>> rows;
+    const auto keysOf = [](const QList<QKeySequence> &keys) {
+        QStringList texts;
+        for (const QKeySequence &key : keys)
+            texts << key.toString(QKeySequence::NativeText);
+        return texts.join(tr(" or "));
+    };
+    const auto plain = [](QString text) { return text.remove('&').remove(QChar(0x2026)); };
+    rows << std::pair{tr("A or , (held)"), tr("turn to port")} << std::pair{tr("D or . (held)"), tr("turn to starboard")}
+         << std::pair{keysOf({Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp}), tr("the lever a step toward Reverse")}
+         << std::pair{keysOf({Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}), tr("the lever a step toward Full speed")}
+         << std::pair{keysOf({Qt::Key_Home, Qt::Key_End}), tr("the lever to Reverse, to Full speed")};
+    for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_, pauseAction_, soundAction_,
+                            newVoyageAction_, chooseSeaAction_, hallAction_, helpAction_, quitAction_})
+        rows << std::pair{keysOf(action->shortcuts()), plain(action->text())};
+    rows << std::pair{keysOf({Qt::Key_Escape}), tr("pause; while watching a voyage, stop watching")};
+    for (const ReplayAtHelm::ActionText &replay : ReplayAtHelm::actionTexts())
+        if (!replay.keys.isEmpty())
+            rows << std::pair{keysOf(replay.keys), tr("while watching a voyage: %1").arg(plain(replay.text))};
+    rows << std::pair{tr("any other key, a click"), tr("during the demo: take the helm")};
+    QString html = QString("<table cellspacing=\"0\" cellpadding=\"2\"><tr><th align=\"left\">%1</th>"
+                           "<th align=\"left\">%2</th></tr>")
+                       .arg(tr("Key"), tr("What it does"));
+    for (const auto &[keys, what] : rows)
+        html += QString("<tr><td>%1&nbsp;&nbsp;</td><td>%2</td></tr>").arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
+    return html + "</table>";
 }
 
 void MainWindow::showAbout()

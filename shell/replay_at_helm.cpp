@@ -42,24 +42,32 @@ void ReplayAtHelm::take()
     updateActions();
 }
 
+QList<ReplayAtHelm::ActionText> ReplayAtHelm::actionTexts()
+{
+    // Escape leaves too: the window's Escape asks the holder.
+    return {{QCoreApplication::translate("MainWindow", "&Faster"), {Qt::Key_Plus, Qt::Key_Equal}, "fasterAction"},
+            {QCoreApplication::translate("MainWindow", "&Slower"), {Qt::Key_Minus}, "slowerAction"},
+            {QCoreApplication::translate("MainWindow", "&Jump to the End"), {Qt::Key_End}, "jumpAction"},
+            {QCoreApplication::translate("MainWindow", "Stop &Watching"), {}, "leaveAction"}};
+}
+
 void ReplayAtHelm::createMenu()
 {
-    auto action = [this](const QString &text, const QList<QKeySequence> &keys, const char *name) {
-        auto *a = menu_->addAction(text);
-        a->setShortcuts(keys);
-        a->setObjectName(name);
-        return a;
-    };
     menu_ = std::make_unique<QMenu>(QCoreApplication::translate("MainWindow", "&Replay"), &deck_.window);
     menu_->setObjectName("replayMenu");
-    faster_ = action(QCoreApplication::translate("MainWindow", "&Faster"), {Qt::Key_Plus, Qt::Key_Equal}, "fasterAction");
-    slower_ = action(QCoreApplication::translate("MainWindow", "&Slower"), {Qt::Key_Minus}, "slowerAction");
-    jump_ = action(QCoreApplication::translate("MainWindow", "&Jump to the End"), {Qt::Key_End}, "jumpAction");
-    menu_->addSeparator();
-    // Escape leaves too: the window's Escape asks the holder.
-    leave_ = action(QCoreApplication::translate("MainWindow", "Stop &Watching"), {}, "leaveAction");
-    for (QAction *a : {faster_, slower_, jump_, leave_})
-        a->setShortcutContext(Qt::WindowShortcut);
+    QList<QAction *> actions;
+    for (const ActionText &entry : actionTexts()) {
+        if (entry.keys.isEmpty())
+            menu_->addSeparator();
+        QAction *a = menu_->addAction(entry.text);
+        a->setShortcuts(entry.keys);
+        a->setObjectName(entry.name);
+        actions << a;
+    }
+    faster_ = actions[0];
+    slower_ = actions[1];
+    jump_ = actions[2];
+    leave_ = actions[3];
     connect(faster_, &QAction::triggered, this, [this] {
         playback_->faster();
         updateActions();

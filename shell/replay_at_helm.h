@@ -7,6 +7,8 @@
 #include "rules/voyage_log.h"
 #include "shell/helm.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <memory>
 
@@ -16,6 +18,14 @@ class QMenu;
 
 class ReplayAtHelm : public QObject, public Helmsman {
 public:
+    // The Replay menu's entries, for its menu and for How to Play.
+    struct ActionText {
+        QString text;
+        QList<QKeySequence> keys;
+        const char *name;
+    };
+    static QList<ActionText> actionTexts();
+
     ReplayAtHelm(HelmDeck &deck, VoyageLog log);
     ~ReplayAtHelm() override;
 
