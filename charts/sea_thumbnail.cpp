@@ -8,6 +8,9 @@ QImage seaThumbnail(Chart &chart, int map, std::shared_ptr<const ImageList> pict
 {
     World world(std::move(pictures));
     buildSea(chart, world, map, kThumbnailSeed);
+    // One step of every object, as the first tick makes it: what drifts enters the sea.
+    for (const auto &object : world.objects)
+        object->advance();
     Surface back(kSeaSize.width(), kSeaSize.height());
     renderFrame(world.engine, back);
     return back.image().scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

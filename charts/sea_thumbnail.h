@@ -1,8 +1,10 @@
 #pragma once
 // A small picture of a sea, drawn by the game's own renderer as the sea
-// looks at its start: islands and rocks, the ship in its home port, and the
-// clouds where one fixed seed puts them, so the picture never goes stale and
-// never changes from one look to the next.
+// looks after its first tick: islands and rocks, the ship in its home port,
+// the clouds where one fixed seed puts them, and the islands and rocks that
+// the chart places outside the sea where they drift in (at its start they
+// are not on it yet). The picture never goes stale and never changes from
+// one look to the next.
 #include "charts/chart.h"
 #include "display/image_list.h"
 

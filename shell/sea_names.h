@@ -6,3 +6,7 @@
 #include <QString>
 
 QString seaDisplayName(const QString &chartName, int map);
+
+// What a shipped sea is like, in one line of the player's language; empty
+// for a sea the game does not ship.
+QString seaCharacter(const QString &chartName);

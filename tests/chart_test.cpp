@@ -1,6 +1,10 @@
 // Loading the chart and building map 0: the order of the sea's objects, the values
 // each object gets, and every error with its text.
 #include "charts/chart_error.h"
+#include "charts/level.h"
+#include "charts/sea_thumbnail.h"
+#include "display/surface.h"
+#include "sea/frame.h"
 #include "testkit.h"
 
 #include <QCoreApplication>
@@ -54,6 +58,37 @@ TEST(Chart, BuildsIslandsThenRocksThenCloudsInChartOrder)
     EXPECT_EQ(f.object(0).penalty, 0);
     EXPECT_EQ(f.object(0).speed, 0);
     EXPECT_GE(f.object(5).speed, 2);  // clouds are scattered
+}
+
+// Green pixels: the islands in a picture of the blue sea.
+int islandPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+        }
+    return n;
+}
+
+TEST(Chart, APictureOfADriftingSeaShowsWhatDriftsIn)
+{
+    Chart chart;
+    chart.loadFile(QStringLiteral(SORVANE_SOURCE_DIR "/sorvane.xml"));
+    const std::shared_ptr<const ImageList> pictures = ImageList::loadGamePictures();
+    // Far Drift: three of its islands lie outside the sea at its start.
+    World atStart(pictures);
+    buildSea(chart, atStart, 9, kThumbnailSeed);
+    Surface back(kSeaSize.width(), kSeaSize.height());
+    renderFrame(atStart.engine, back);
+    const QImage picture = seaThumbnail(chart, 9, pictures, kSeaSize);
+    EXPECT_GT(islandPixels(picture), islandPixels(back.image()) * 10 / 9) << "the drifting islands are shown";
+    // A sea where nothing drifts looks as it does at its start.
+    World home(pictures);
+    buildSea(chart, home, 0, kThumbnailSeed);
+    renderFrame(home.engine, back);
+    EXPECT_EQ(islandPixels(seaThumbnail(chart, 0, pictures, kSeaSize)), islandPixels(back.image()));
 }
 
 TEST(Chart, TheShipStartsInTheFirstPortAt50_50)
