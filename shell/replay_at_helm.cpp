@@ -3,7 +3,7 @@
 #include "rules/voyage.h"
 #include "shell/board.h"
 #include "shell/hall_of_fame_dialog.h"
-#include "shell/playback.h"
+#include "shell/replay.h"
 #include "shell/showing_hands.h"
 
 #include <QLocale>
@@ -20,16 +20,16 @@ ReplayAtHelm::~ReplayAtHelm() = default;
 void ReplayAtHelm::take()
 {
     // Made only now: the replay is the voyage's recorder from here on.
-    playback_ = std::make_unique<Playback>(deck_.voyage, deck_.hands, std::move(log_));
-    connect(playback_.get(), &Playback::stepped, this, [this] {
+    replay_ = std::make_unique<Replay>(deck_.voyage, deck_.hands, std::move(log_));
+    connect(replay_.get(), &Replay::stepped, this, [this] {
         updateActions();
         deck_.changed();
     });
-    connect(playback_.get(), &Playback::ended, this, [this] {
+    connect(replay_.get(), &Replay::ended, this, [this] {
         updateActions();
         deck_.changed();
     });
-    connect(playback_.get(), &Playback::desynced, this, [this](int tick) {
+    connect(replay_.get(), &Replay::desynced, this, [this](int tick) {
         updateActions();
         deck_.changed();
         // Told in a box even while watching: the replay stops here for good.
@@ -38,7 +38,7 @@ void ReplayAtHelm::take()
                        .arg(tick));
     });
     createMenu();
-    playback_->start();
+    replay_->start();
     updateActions();
 }
 
@@ -69,16 +69,16 @@ void ReplayAtHelm::createMenu()
     jump_ = actions[2];
     leave_ = actions[3];
     connect(faster_, &QAction::triggered, this, [this] {
-        playback_->faster();
+        replay_->faster();
         updateActions();
         deck_.changed();
     });
     connect(slower_, &QAction::triggered, this, [this] {
-        playback_->slower();
+        replay_->slower();
         updateActions();
         deck_.changed();
     });
-    connect(jump_, &QAction::triggered, this, [this] { playback_->jumpToEnd(); });
+    connect(jump_, &QAction::triggered, this, [this] { replay_->jumpToEnd(); });
     connect(leave_, &QAction::triggered, this, &ReplayAtHelm::escape);
     // A menu of its own while the replay holds the helm.
     deck_.addMenu(menu_.get());
@@ -88,8 +88,8 @@ void ReplayAtHelm::createMenu()
 
 void ReplayAtHelm::setWaiting(bool waiting)
 {
-    if (playback_)
-        playback_->setWaiting(waiting);
+    if (replay_)
+        replay_->setWaiting(waiting);
 }
 
 void ReplayAtHelm::escape()
@@ -100,28 +100,28 @@ void ReplayAtHelm::escape()
 
 bool ReplayAtHelm::canPause() const
 {
-    return playback_ && !playback_->isOver();
+    return replay_ && !replay_->isOver();
 }
 
 bool ReplayAtHelm::isPaused() const
 {
-    return playback_ && playback_->isPaused();
+    return replay_ && replay_->isPaused();
 }
 
 void ReplayAtHelm::togglePause()
 {
-    if (playback_)
-        playback_->setPaused(!playback_->isPaused());
+    if (replay_)
+        replay_->setPaused(!replay_->isPaused());
 }
 
 QStringList ReplayAtHelm::statusWords() const
 {
-    return playback_ ? QStringList{playback_->statusText()} : QStringList{};
+    return replay_ ? QStringList{replay_->statusText()} : QStringList{};
 }
 
 void ReplayAtHelm::updateActions()
 {
-    faster_->setEnabled(playback_->canGoFaster());
-    slower_->setEnabled(playback_->canGoSlower());
-    jump_->setEnabled(!playback_->isOver());
+    faster_->setEnabled(replay_->canGoFaster());
+    slower_->setEnabled(replay_->canGoSlower());
+    jump_->setEnabled(!replay_->isOver());
 }

@@ -12,7 +12,7 @@
 #include <QObject>
 #include <memory>
 
-class Playback;
+class Replay;
 class QAction;
 class QMenu;
 
@@ -47,7 +47,7 @@ private:
 
     HelmDeck &deck_;
     VoyageLog log_;  // until it is taken
-    std::unique_ptr<Playback> playback_;
+    std::unique_ptr<Replay> replay_;
     std::unique_ptr<QMenu> menu_;
     QAction *faster_ = nullptr, *slower_ = nullptr, *jump_ = nullptr, *leave_ = nullptr;
 };

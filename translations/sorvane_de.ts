@@ -360,7 +360,7 @@ Ctrl+Q  beenden     F1  diese Hilfe</translation>
     </message>
 </context>
 <context>
-    <name>Playback</name>
+    <name>Replay</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
         <translation>Wiedergabe %1× · %2 von %3</translation>

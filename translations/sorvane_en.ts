@@ -347,7 +347,7 @@ Ctrl+Q  quit     F1  this help</source>
     </message>
 </context>
 <context>
-    <name>Playback</name>
+    <name>Replay</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
         <translation type="unfinished"></translation>

@@ -360,7 +360,7 @@ Ctrl+Q  salir     F1  esta ayuda</translation>
     </message>
 </context>
 <context>
-    <name>Playback</name>
+    <name>Replay</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
         <translation>Repetición %1× · %2 de %3</translation>

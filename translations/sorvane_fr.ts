@@ -360,7 +360,7 @@ Ctrl+Q  quitter     F1  cette aide</translation>
     </message>
 </context>
 <context>
-    <name>Playback</name>
+    <name>Replay</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
         <translation>Rediffusion %1× · %2 sur %3</translation>

@@ -360,7 +360,7 @@ Ctrl+Q  終了     F1  このヘルプ</translation>
     </message>
 </context>
 <context>
-    <name>Playback</name>
+    <name>Replay</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
         <translation>リプレイ %1× · %2 / %3</translation>

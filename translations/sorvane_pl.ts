@@ -360,7 +360,7 @@ Ctrl+Q  zakończ     F1  ta pomoc</translation>
     </message>
 </context>
 <context>
-    <name>Playback</name>
+    <name>Replay</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
         <translation>Powtórka %1× · %2 z %3</translation>

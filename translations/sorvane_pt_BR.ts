@@ -360,7 +360,7 @@ Ctrl+Q  sair     F1  esta ajuda</translation>
     </message>
 </context>
 <context>
-    <name>Playback</name>
+    <name>Replay</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
         <translation>Repetição %1× · %2 de %3</translation>

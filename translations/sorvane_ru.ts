@@ -360,7 +360,7 @@ Ctrl+Q  выход     F1  эта справка</translation>
     </message>
 </context>
 <context>
-    <name>Playback</name>
+    <name>Replay</name>
     <message>
         <source>Replay %1× · %2 of %3</source>
         <translation>Повтор %1× · %2 из %3</translation>

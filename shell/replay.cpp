@@ -1,43 +1,43 @@
-#include "shell/playback.h"
+#include "shell/replay.h"
 
 #include "shell/hall_of_fame_dialog.h"
 
 #include <QLocale>
 
-Playback::Playback(Voyage &voyage, PlayerCommands &hands, VoyageLog log, QObject *parent)
+Replay::Replay(Voyage &voyage, PlayerCommands &hands, VoyageLog log, QObject *parent)
     : QObject(parent), log_(std::move(log)), resail_(std::make_unique<Resail>(voyage, log_, hands))
 {
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &Playback::beat);
+    connect(&timer_, &QTimer::timeout, this, &Replay::beat);
 }
 
-Playback::~Playback() = default;
+Replay::~Replay() = default;
 
-void Playback::start()
+void Replay::start()
 {
     resail_->begin();
     schedule();
 }
 
-void Playback::faster()
+void Replay::faster()
 {
     speed_ = std::min(speed_ * 2, kFastest);
     schedule();
 }
 
-void Playback::slower()
+void Replay::slower()
 {
     speed_ = std::max(speed_ / 2, 1);
     schedule();
 }
 
-void Playback::setPaused(bool paused)
+void Replay::setPaused(bool paused)
 {
     paused_ = paused;
     schedule();
 }
 
-void Playback::setWaiting(bool waiting)
+void Replay::setWaiting(bool waiting)
 {
     if (waiting == waiting_)
         return;  // the beat keeps its phase
@@ -45,14 +45,14 @@ void Playback::setWaiting(bool waiting)
     schedule();
 }
 
-void Playback::jumpToEnd()
+void Replay::jumpToEnd()
 {
     resail_->sailTo(log_.lastTick());
     emit stepped();
     report();
 }
 
-void Playback::schedule()
+void Replay::schedule()
 {
     if (paused_ || waiting_ || isOver()) {
         timer_.stop();
@@ -61,14 +61,14 @@ void Playback::schedule()
     timer_.start(kTickIntervalMs / speed_);
 }
 
-void Playback::beat()
+void Replay::beat()
 {
     resail_->step();
     emit stepped();
     report();
 }
 
-void Playback::report()
+void Replay::report()
 {
     if (!isOver())
         return;
@@ -79,7 +79,7 @@ void Playback::report()
         emit ended();
 }
 
-QString Playback::statusText() const
+QString Replay::statusText() const
 {
     const QLocale locale;
     QString text = tr("Replay %1\u00d7 \u00b7 %2 of %3")

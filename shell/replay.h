@@ -8,14 +8,14 @@
 #include <QTimer>
 #include <memory>
 
-class Playback : public QObject {
+class Replay : public QObject {
     Q_OBJECT
 public:
     static constexpr int kFastest = 8;  // 1x, 2x, 4x, 8x
 
     // hands: how the log's commands are given (and shown).
-    Playback(Voyage &voyage, PlayerCommands &hands, VoyageLog log, QObject *parent = nullptr);
-    ~Playback() override;
+    Replay(Voyage &voyage, PlayerCommands &hands, VoyageLog log, QObject *parent = nullptr);
+    ~Replay() override;
 
     // Begins the log's game and the beats; throws ChartError when its sea
     // cannot be built.
