@@ -148,9 +148,11 @@ private:
     void handTheHelmTo(std::unique_ptr<Helmsman> next, const std::function<void()> &setSea = {});
     // The player's new voyage on the chosen sea, after the demo or a replay.
     void handBackToPlayer();
-    // Whether the voyage under way may be left: asked only when the player
-    // gave it a command. False when the player keeps it.
-    bool mayLeaveVoyage(const QString &question);
+    // Whether the voyage under way may be left for what comes next: asked
+    // ("Abandon this voyage…?") only when the player gave it a command.
+    // False when the player keeps it.
+    enum class LeaveFor { NewVoyage, Demo, Replay, Resume };
+    bool mayLeaveVoyage(LeaveFor next);
     bool hasPlayersCommand() const;
     // The voyage under way, left: kept to resume when the player touched it.
     void leaveVoyage();

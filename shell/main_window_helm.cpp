@@ -69,9 +69,17 @@ bool MainWindow::hasPlayersCommand() const
     return false;
 }
 
-bool MainWindow::mayLeaveVoyage(const QString &question)
+bool MainWindow::mayLeaveVoyage(LeaveFor next)
 {
-    return !hasPlayersCommand() || confirm(question);
+    if (!hasPlayersCommand())
+        return true;
+    switch (next) {
+    case LeaveFor::NewVoyage: return confirm(tr("Abandon this voyage and start a new one?"));
+    case LeaveFor::Demo: return confirm(tr("Abandon this voyage and let the captain sail a demo?"));
+    case LeaveFor::Replay: return confirm(tr("Abandon this voyage and watch the recorded one?"));
+    case LeaveFor::Resume: return confirm(tr("Abandon this voyage and resume the one you left?"));
+    }
+    return false;
 }
 
 void MainWindow::leaveVoyage()
@@ -85,7 +93,7 @@ void MainWindow::leaveVoyage()
 
 void MainWindow::newVoyage()
 {
-    if (!mayLeaveVoyage(tr("Abandon this voyage and start a new one?")))
+    if (!mayLeaveVoyage(LeaveFor::NewVoyage))
         return;
     handBackToPlayer();
 }
@@ -93,7 +101,7 @@ void MainWindow::newVoyage()
 void MainWindow::startDemo()
 {
     // The captain's voyages are shown, never recorded nor counted.
-    if (!mayLeaveVoyage(tr("Abandon this voyage and let the captain sail a demo?")))
+    if (!mayLeaveVoyage(LeaveFor::Demo))
         return;
     handTheHelmTo(std::make_unique<DemoAtHelm>(deck()), [this] {
         voyage_->loadChart(options_.chart);

@@ -30,7 +30,7 @@ void MainWindow::chooseSea()
     ChooseSeaDialog dialog(seas, chosenMap_, this);
     if (seas.empty() || dialog.exec() != QDialog::Accepted)
         return;
-    if (!mayLeaveVoyage(tr("Abandon this voyage and start a new one?")))
+    if (!mayLeaveVoyage(LeaveFor::NewVoyage))
         return;
     chosenMap_ = dialog.chosenMap();
     handBackToPlayer();

@@ -93,7 +93,7 @@ void MainWindow::resumeVoyage()
                 throw Error(tr("This voyage has ended: it can be watched, not resumed.").toStdString());
         }))
         return;
-    if (!mayLeaveVoyage(tr("Abandon this voyage and resume the one you left?")))
+    if (!mayLeaveVoyage(LeaveFor::Resume))
         return;
     bool desynced = false;
     int desyncTick = 0;
@@ -137,7 +137,7 @@ void MainWindow::watchVoyage(const QString &path)
     VoyageLog log;
     if (!guard([&] { log = readVoyageFile(path); }))
         return;
-    if (!mayLeaveVoyage(tr("Abandon this voyage and watch the recorded one?")))
+    if (!mayLeaveVoyage(LeaveFor::Replay))
         return;
     handTheHelmTo(std::make_unique<ReplayAtHelm>(deck(), std::move(log)));
     if (!voyage_->hasSea())
