@@ -281,10 +281,6 @@
         <translation>Reparieren</translation>
     </message>
     <message>
-        <source>Demo</source>
-        <translation>Demo</translation>
-    </message>
-    <message>
         <source>Best %1</source>
         <translation>Bestwert %1</translation>
     </message>
@@ -317,24 +313,6 @@ Im Hafen: Tanken (%2 Treibstoff für %3 Geld), Reparieren (%4 Geld je Rumpfpunkt
 Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchschnitt von %5 oder mehr an, gewinnen Sie; legen Sie mit einem Ruf unter %6 an, verlieren Sie.</translation>
     </message>
     <message>
-        <source>Keys:
-A or ,  hold to turn to port
-D or .  hold to turn to starboard
-Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever
-G  set sail     F  buy fuel     R  repair
-P, Pause or Esc  pause and resume     M  sound on or off
-Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
-Ctrl+Q  quit     F1  this help</source>
-        <translation>Tasten:
-A oder ,  halten, um nach Backbord zu drehen
-D oder .  halten, um nach Steuerbord zu drehen
-Hoch, Herunter, Links, Rechts, Bild aufwärts, Bild abwärts, Pos1, Ende  der Fahrhebel
-G  ablegen     F  tanken     R  reparieren
-P, Pause oder Esc  Pause und weiter     M  Ton an oder aus
-Ctrl+N  neue Reise     Ctrl+O  Meer wählen     Ctrl+H  Bestenliste
-Ctrl+Q  beenden     F1  diese Hilfe</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
@@ -358,16 +336,85 @@ Ctrl+Q  beenden     F1  diese Hilfe</translation>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
         <translation>Diese Reise passt bei %1 (Tick %2) nicht mehr zu diesem Sorvane.</translation>
     </message>
-</context>
-<context>
-    <name>Replay</name>
     <message>
-        <source>Replay %1× · %2 of %3</source>
-        <translation>Wiedergabe %1× · %2 von %3</translation>
+        <source>Demo — press any key to take the helm</source>
+        <translation>Demo — eine Taste drücken, um das Ruder zu übernehmen</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Pausiert</translation>
+        <source>Abandon this voyage and let the captain sail a demo?</source>
+        <translation>Diese Reise abbrechen und den Kapitän eine Demo segeln lassen?</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and watch the recorded one?</source>
+        <translation>Diese Reise abbrechen und die aufgezeichnete ansehen?</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and resume the one you left?</source>
+        <translation>Diese Reise abbrechen und die verlassene fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>A or , (held)</source>
+        <translation>A oder , (gehalten)</translation>
+    </message>
+    <message>
+        <source>turn to port</source>
+        <translation>nach Backbord drehen</translation>
+    </message>
+    <message>
+        <source>D or . (held)</source>
+        <translation>D oder . (gehalten)</translation>
+    </message>
+    <message>
+        <source>turn to starboard</source>
+        <translation>nach Steuerbord drehen</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Reverse</source>
+        <translation>der Hebel eine Stufe Richtung Zurück</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Full speed</source>
+        <translation>der Hebel eine Stufe Richtung Volle Fahrt</translation>
+    </message>
+    <message>
+        <source>the lever to Reverse, to Full speed</source>
+        <translation>der Hebel auf Zurück, auf Volle Fahrt</translation>
+    </message>
+    <message>
+        <source>pause; while watching a voyage, stop watching</source>
+        <translation>Pause; beim Ansehen einer Reise: Ansehen beenden</translation>
+    </message>
+    <message>
+        <source>while watching a voyage: %1</source>
+        <translation>beim Ansehen einer Reise: %1</translation>
+    </message>
+    <message>
+        <source>any other key, a click</source>
+        <translation>jede andere Taste, ein Klick</translation>
+    </message>
+    <message>
+        <source>during the demo: take the helm</source>
+        <translation>während der Demo: das Ruder übernehmen</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Was sie tut</translation>
+    </message>
+    <message>
+        <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
+        <translation>Ihre Reise auf %1 kann fortgesetzt werden: Spiel &gt; Reise fortsetzen</translation>
     </message>
 </context>
 <context>
@@ -394,6 +441,17 @@ Ctrl+Q  beenden     F1  diese Hilfe</translation>
     <message>
         <source>The records are saved.</source>
         <translation>Die Bestenliste ist gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay %1× · %2 of %3</source>
+        <translation>Wiedergabe %1× · %2 von %3</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
     </message>
 </context>
 <context>
@@ -449,6 +507,57 @@ Ctrl+Q  beenden     F1  diese Hilfe</translation>
     <message>
         <source>Sea %1</source>
         <translation>Meer %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeaCharacter</name>
+    <message>
+        <source>nine ports among rocks; the sea a plain start sails</source>
+        <translation>neun Häfen zwischen Felsen; das Meer eines gewöhnlichen Starts</translation>
+    </message>
+    <message>
+        <source>open water, few rocks, ports spread wide</source>
+        <translation>offenes Wasser, wenige Felsen, weit verstreute Häfen</translation>
+    </message>
+    <message>
+        <source>a ring of islands round a reef</source>
+        <translation>ein Ring von Inseln um ein Riff</translation>
+    </message>
+    <message>
+        <source>the home port far off, every crossing a long one: fuel decides</source>
+        <translation>der Heimathafen weit ab, jede Überfahrt lang: der Treibstoff entscheidet</translation>
+    </message>
+    <message>
+        <source>a strait between two rock fields</source>
+        <translation>eine Meerenge zwischen zwei Felsfeldern</translation>
+    </message>
+    <message>
+        <source>the ring again, round a reef that breaks hulls</source>
+        <translation>wieder der Ring, um ein Riff, das Rümpfe bricht</translation>
+    </message>
+    <message>
+        <source>rocks that cost 8 to 12 hull a tick, beside every lane</source>
+        <translation>Felsen, die 8 bis 12 Rumpf je Takt kosten, neben jeder Fahrrinne</translation>
+    </message>
+    <message>
+        <source>the Narrows under ten clouds</source>
+        <translation>die Enge unter zehn Wolken</translation>
+    </message>
+    <message>
+        <source>a stormy sea of fourteen clouds</source>
+        <translation>ein stürmisches Meer mit vierzehn Wolken</translation>
+    </message>
+    <message>
+        <source>long crossings, with islands and rocks that drift</source>
+        <translation>lange Überfahrten, mit treibenden Inseln und Felsen</translation>
+    </message>
+    <message>
+        <source>long crossings, hard rocks, clouds and drifting islands and rocks</source>
+        <translation>lange Überfahrten, harte Felsen, Wolken und treibende Inseln und Felsen</translation>
+    </message>
+    <message>
+        <source>a drifting archipelago: six of its eight islands drift</source>
+        <translation>ein treibender Archipel: sechs seiner acht Inseln treiben</translation>
     </message>
 </context>
 <context>

@@ -281,10 +281,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Demo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Best %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -311,17 +307,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Keys:
-A or ,  hold to turn to port
-D or .  hold to turn to starboard
-Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever
-G  set sail     F  buy fuel     R  repair
-P, Pause or Esc  pause and resume     M  sound on or off
-Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
-Ctrl+Q  quit     F1  this help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -345,15 +330,84 @@ Ctrl+Q  quit     F1  this help</source>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Replay</name>
     <message>
-        <source>Replay %1× · %2 of %3</source>
+        <source>Demo — press any key to take the helm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paused</source>
+        <source>Abandon this voyage and let the captain sail a demo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and watch the recorded one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and resume the one you left?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A or , (held)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn to port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D or . (held)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn to starboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lever a step toward Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lever a step toward Full speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lever to Reverse, to Full speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause; while watching a voyage, stop watching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>while watching a voyage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any other key, a click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>during the demo: take the helm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -380,6 +434,17 @@ Ctrl+Q  quit     F1  this help</source>
     </message>
     <message>
         <source>The records are saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay %1× · %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -435,6 +500,57 @@ Ctrl+Q  quit     F1  this help</source>
     </message>
     <message>
         <source>Sea %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeaCharacter</name>
+    <message>
+        <source>nine ports among rocks; the sea a plain start sails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open water, few rocks, ports spread wide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a ring of islands round a reef</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the home port far off, every crossing a long one: fuel decides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a strait between two rock fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ring again, round a reef that breaks hulls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rocks that cost 8 to 12 hull a tick, beside every lane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Narrows under ten clouds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a stormy sea of fourteen clouds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>long crossings, with islands and rocks that drift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>long crossings, hard rocks, clouds and drifting islands and rocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a drifting archipelago: six of its eight islands drift</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

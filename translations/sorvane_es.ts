@@ -281,10 +281,6 @@
         <translation>Reparar barco</translation>
     </message>
     <message>
-        <source>Demo</source>
-        <translation>Demostración</translation>
-    </message>
-    <message>
         <source>Best %1</source>
         <translation>Mejor %1</translation>
     </message>
@@ -317,24 +313,6 @@ En puerto: Repostar (%2 por %3 de dinero), Reparar barco (%4 de dinero por punto
 La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con una media de %5 o más para ganar; si atracas con una reputación inferior a %6, pierdes.</translation>
     </message>
     <message>
-        <source>Keys:
-A or ,  hold to turn to port
-D or .  hold to turn to starboard
-Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever
-G  set sail     F  buy fuel     R  repair
-P, Pause or Esc  pause and resume     M  sound on or off
-Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
-Ctrl+Q  quit     F1  this help</source>
-        <translation>Teclas:
-A o ,  mantener pulsada para virar a babor
-D o .  mantener pulsada para virar a estribor
-Arriba, Abajo, Izquierda, Derecha, Re Pág, Av Pág, Inicio, Fin  la palanca de velocidad
-G  zarpar     F  repostar     R  reparar
-P, Pausa o Esc  pausar y reanudar     M  activar o desactivar el sonido
-Ctrl+N  nueva travesía     Ctrl+O  elegir mar     Ctrl+H  salón de la fama
-Ctrl+Q  salir     F1  esta ayuda</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation>Acerca de %1</translation>
     </message>
@@ -358,16 +336,85 @@ Ctrl+Q  salir     F1  esta ayuda</translation>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
         <translation>Esta travesía ya no coincide con esta versión de Sorvane en %1 (tic %2).</translation>
     </message>
-</context>
-<context>
-    <name>Replay</name>
     <message>
-        <source>Replay %1× · %2 of %3</source>
-        <translation>Repetición %1× · %2 de %3</translation>
+        <source>Demo — press any key to take the helm</source>
+        <translation>Demo — pulse una tecla para tomar el timón</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>En pausa</translation>
+        <source>Abandon this voyage and let the captain sail a demo?</source>
+        <translation>¿Abandonar esta travesía y dejar que el capitán navegue una demo?</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and watch the recorded one?</source>
+        <translation>¿Abandonar esta travesía y ver la grabada?</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and resume the one you left?</source>
+        <translation>¿Abandonar esta travesía y reanudar la que dejó?</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>A or , (held)</source>
+        <translation>A o , (mantenida)</translation>
+    </message>
+    <message>
+        <source>turn to port</source>
+        <translation>virar a babor</translation>
+    </message>
+    <message>
+        <source>D or . (held)</source>
+        <translation>D o . (mantenida)</translation>
+    </message>
+    <message>
+        <source>turn to starboard</source>
+        <translation>virar a estribor</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Reverse</source>
+        <translation>la palanca un paso hacia Atrás</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Full speed</source>
+        <translation>la palanca un paso hacia A toda máquina</translation>
+    </message>
+    <message>
+        <source>the lever to Reverse, to Full speed</source>
+        <translation>la palanca a Atrás, a A toda máquina</translation>
+    </message>
+    <message>
+        <source>pause; while watching a voyage, stop watching</source>
+        <translation>pausa; al ver una travesía, dejar de verla</translation>
+    </message>
+    <message>
+        <source>while watching a voyage: %1</source>
+        <translation>al ver una travesía: %1</translation>
+    </message>
+    <message>
+        <source>any other key, a click</source>
+        <translation>cualquier otra tecla, un clic</translation>
+    </message>
+    <message>
+        <source>during the demo: take the helm</source>
+        <translation>durante la demo: tomar el timón</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Qué hace</translation>
+    </message>
+    <message>
+        <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
+        <translation>Su travesía en %1 puede reanudarse: Juego &gt; Reanudar travesía</translation>
     </message>
 </context>
 <context>
@@ -394,6 +441,17 @@ Ctrl+Q  salir     F1  esta ayuda</translation>
     <message>
         <source>The records are saved.</source>
         <translation>Los récords se han guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay %1× · %2 of %3</source>
+        <translation>Repetición %1× · %2 de %3</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
     </message>
 </context>
 <context>
@@ -449,6 +507,57 @@ Ctrl+Q  salir     F1  esta ayuda</translation>
     <message>
         <source>Sea %1</source>
         <translation>Mar %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeaCharacter</name>
+    <message>
+        <source>nine ports among rocks; the sea a plain start sails</source>
+        <translation>nueve puertos entre rocas; el mar de un inicio normal</translation>
+    </message>
+    <message>
+        <source>open water, few rocks, ports spread wide</source>
+        <translation>aguas abiertas, pocas rocas, puertos muy dispersos</translation>
+    </message>
+    <message>
+        <source>a ring of islands round a reef</source>
+        <translation>un anillo de islas alrededor de un arrecife</translation>
+    </message>
+    <message>
+        <source>the home port far off, every crossing a long one: fuel decides</source>
+        <translation>el puerto base lejos, cada travesía es larga: el combustible decide</translation>
+    </message>
+    <message>
+        <source>a strait between two rock fields</source>
+        <translation>un estrecho entre dos campos de rocas</translation>
+    </message>
+    <message>
+        <source>the ring again, round a reef that breaks hulls</source>
+        <translation>otra vez el anillo, alrededor de un arrecife que rompe cascos</translation>
+    </message>
+    <message>
+        <source>rocks that cost 8 to 12 hull a tick, beside every lane</source>
+        <translation>rocas que cuestan de 8 a 12 de casco por tic, junto a cada ruta</translation>
+    </message>
+    <message>
+        <source>the Narrows under ten clouds</source>
+        <translation>la Angostura bajo diez nubes</translation>
+    </message>
+    <message>
+        <source>a stormy sea of fourteen clouds</source>
+        <translation>un mar tormentoso de catorce nubes</translation>
+    </message>
+    <message>
+        <source>long crossings, with islands and rocks that drift</source>
+        <translation>travesías largas, con islas y rocas que derivan</translation>
+    </message>
+    <message>
+        <source>long crossings, hard rocks, clouds and drifting islands and rocks</source>
+        <translation>travesías largas, rocas duras, nubes e islas y rocas a la deriva</translation>
+    </message>
+    <message>
+        <source>a drifting archipelago: six of its eight islands drift</source>
+        <translation>un archipiélago a la deriva: seis de sus ocho islas derivan</translation>
     </message>
 </context>
 <context>

@@ -281,10 +281,6 @@
         <translation>Réparer</translation>
     </message>
     <message>
-        <source>Demo</source>
-        <translation>Démo</translation>
-    </message>
-    <message>
         <source>Best %1</source>
         <translation>Record %1</translation>
     </message>
@@ -317,24 +313,6 @@ Au port&#xa0;: Ravitailler (%2 de carburant pour %3), Réparer (%4 par point de 
 Une bonne vitesse et une coque en bon état font monter votre réputation. Accostez avec une moyenne de %5 ou plus pour gagner&#xa0;; si vous accostez avec une réputation inférieure à %6, vous perdez.</translation>
     </message>
     <message>
-        <source>Keys:
-A or ,  hold to turn to port
-D or .  hold to turn to starboard
-Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever
-G  set sail     F  buy fuel     R  repair
-P, Pause or Esc  pause and resume     M  sound on or off
-Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
-Ctrl+Q  quit     F1  this help</source>
-        <translation>Touches&#xa0;:
-A ou ,  maintenir pour virer à bâbord
-D ou .  maintenir pour virer à tribord
-Haut, Bas, Gauche, Droite, Page préc., Page suiv., Début, Fin  le levier de vitesse
-G  appareiller     F  ravitailler     R  réparer
-P, Pause ou Esc  pause et reprise     M  son activé ou coupé
-Ctrl+N  nouveau voyage     Ctrl+O  choisir une mer     Ctrl+H  palmarès
-Ctrl+Q  quitter     F1  cette aide</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation>À propos de %1</translation>
     </message>
@@ -358,16 +336,85 @@ Ctrl+Q  quitter     F1  cette aide</translation>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
         <translation>Ce voyage ne correspond plus à cette version de Sorvane à %1 (tick %2).</translation>
     </message>
-</context>
-<context>
-    <name>Replay</name>
     <message>
-        <source>Replay %1× · %2 of %3</source>
-        <translation>Rediffusion %1× · %2 sur %3</translation>
+        <source>Demo — press any key to take the helm</source>
+        <translation>Démo — appuyez sur une touche pour prendre la barre</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>En pause</translation>
+        <source>Abandon this voyage and let the captain sail a demo?</source>
+        <translation>Abandonner ce voyage et laisser le capitaine naviguer une démo&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and watch the recorded one?</source>
+        <translation>Abandonner ce voyage et revoir celui qui est enregistré&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and resume the one you left?</source>
+        <translation>Abandonner ce voyage et reprendre celui que vous avez laissé&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>A or , (held)</source>
+        <translation>A ou , (maintenue)</translation>
+    </message>
+    <message>
+        <source>turn to port</source>
+        <translation>virer à bâbord</translation>
+    </message>
+    <message>
+        <source>D or . (held)</source>
+        <translation>D ou . (maintenue)</translation>
+    </message>
+    <message>
+        <source>turn to starboard</source>
+        <translation>virer à tribord</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Reverse</source>
+        <translation>le levier d&apos;un cran vers Arrière</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Full speed</source>
+        <translation>le levier d&apos;un cran vers En avant toute</translation>
+    </message>
+    <message>
+        <source>the lever to Reverse, to Full speed</source>
+        <translation>le levier sur Arrière, sur En avant toute</translation>
+    </message>
+    <message>
+        <source>pause; while watching a voyage, stop watching</source>
+        <translation>pause ; pendant une rediffusion, l&apos;arrêter</translation>
+    </message>
+    <message>
+        <source>while watching a voyage: %1</source>
+        <translation>pendant une rediffusion&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>any other key, a click</source>
+        <translation>toute autre touche, un clic</translation>
+    </message>
+    <message>
+        <source>during the demo: take the helm</source>
+        <translation>pendant la démo&#xa0;: prendre la barre</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
+        <translation>Votre voyage sur %1 peut être repris&#xa0;: Jeu &gt; Reprendre le voyage</translation>
     </message>
 </context>
 <context>
@@ -394,6 +441,17 @@ Ctrl+Q  quitter     F1  cette aide</translation>
     <message>
         <source>The records are saved.</source>
         <translation>Le palmarès est enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay %1× · %2 of %3</source>
+        <translation>Rediffusion %1× · %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>
@@ -449,6 +507,57 @@ Ctrl+Q  quitter     F1  cette aide</translation>
     <message>
         <source>Sea %1</source>
         <translation>Mer %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeaCharacter</name>
+    <message>
+        <source>nine ports among rocks; the sea a plain start sails</source>
+        <translation>neuf ports parmi les rochers ; la mer d&apos;un départ ordinaire</translation>
+    </message>
+    <message>
+        <source>open water, few rocks, ports spread wide</source>
+        <translation>eaux libres, peu de rochers, ports très espacés</translation>
+    </message>
+    <message>
+        <source>a ring of islands round a reef</source>
+        <translation>un anneau d&apos;îles autour d&apos;un récif</translation>
+    </message>
+    <message>
+        <source>the home port far off, every crossing a long one: fuel decides</source>
+        <translation>le port d&apos;attache au loin, chaque traversée est longue&#xa0;: le carburant décide</translation>
+    </message>
+    <message>
+        <source>a strait between two rock fields</source>
+        <translation>un détroit entre deux champs de rochers</translation>
+    </message>
+    <message>
+        <source>the ring again, round a reef that breaks hulls</source>
+        <translation>de nouveau l&apos;anneau, autour d&apos;un récif qui brise les coques</translation>
+    </message>
+    <message>
+        <source>rocks that cost 8 to 12 hull a tick, beside every lane</source>
+        <translation>des rochers qui coûtent 8 à 12 de coque par tour, le long de chaque chenal</translation>
+    </message>
+    <message>
+        <source>the Narrows under ten clouds</source>
+        <translation>le Goulet sous dix nuages</translation>
+    </message>
+    <message>
+        <source>a stormy sea of fourteen clouds</source>
+        <translation>une mer agitée de quatorze nuages</translation>
+    </message>
+    <message>
+        <source>long crossings, with islands and rocks that drift</source>
+        <translation>de longues traversées, avec des îles et des rochers qui dérivent</translation>
+    </message>
+    <message>
+        <source>long crossings, hard rocks, clouds and drifting islands and rocks</source>
+        <translation>de longues traversées, des rochers durs, des nuages, des îles et des rochers qui dérivent</translation>
+    </message>
+    <message>
+        <source>a drifting archipelago: six of its eight islands drift</source>
+        <translation>un archipel à la dérive&#xa0;: six de ses huit îles dérivent</translation>
     </message>
 </context>
 <context>

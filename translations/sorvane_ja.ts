@@ -281,10 +281,6 @@
         <translation>船を修理</translation>
     </message>
     <message>
-        <source>Demo</source>
-        <translation>デモ</translation>
-    </message>
-    <message>
         <source>Best %1</source>
         <translation>最高 %1</translation>
     </message>
@@ -317,24 +313,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
 速いスピードと傷の少ない船体で評判が上がります。評判の平均が %5 以上で入港すれば勝利、評判が %6 未満で入港すると敗北です。</translation>
     </message>
     <message>
-        <source>Keys:
-A or ,  hold to turn to port
-D or .  hold to turn to starboard
-Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever
-G  set sail     F  buy fuel     R  repair
-P, Pause or Esc  pause and resume     M  sound on or off
-Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
-Ctrl+Q  quit     F1  this help</source>
-        <translation>キー操作:
-A または ,  押し続けて左に旋回
-D または .  押し続けて右に旋回
-↑, ↓, ←, →, Page Up, Page Down, Home, End  速度レバー
-G  出航     F  燃料を買う     R  修理
-P, Pause または Esc  一時停止/再開     M  サウンドのオン/オフ
-Ctrl+N  新しい航海     Ctrl+O  海域を選択     Ctrl+H  殿堂
-Ctrl+Q  終了     F1  このヘルプ</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation>%1 について</translation>
     </message>
@@ -358,16 +336,85 @@ Ctrl+Q  終了     F1  このヘルプ</translation>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
         <translation>この航海は %1 (ティック %2) の時点で、この Sorvane と一致しなくなりました。</translation>
     </message>
-</context>
-<context>
-    <name>Replay</name>
     <message>
-        <source>Replay %1× · %2 of %3</source>
-        <translation>リプレイ %1× · %2 / %3</translation>
+        <source>Demo — press any key to take the helm</source>
+        <translation>デモ — キーを押すと舵を取れます</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>一時停止中</translation>
+        <source>Abandon this voyage and let the captain sail a demo?</source>
+        <translation>この航海をやめて、船長にデモを航海させますか？</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and watch the recorded one?</source>
+        <translation>この航海をやめて、記録された航海を再生しますか？</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and resume the one you left?</source>
+        <translation>この航海をやめて、中断した航海を再開しますか？</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> または </translation>
+    </message>
+    <message>
+        <source>A or , (held)</source>
+        <translation>A または ,（押し続ける）</translation>
+    </message>
+    <message>
+        <source>turn to port</source>
+        <translation>左へ回頭</translation>
+    </message>
+    <message>
+        <source>D or . (held)</source>
+        <translation>D または .（押し続ける）</translation>
+    </message>
+    <message>
+        <source>turn to starboard</source>
+        <translation>右へ回頭</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Reverse</source>
+        <translation>レバーを後進へ一段</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Full speed</source>
+        <translation>レバーを全速前進へ一段</translation>
+    </message>
+    <message>
+        <source>the lever to Reverse, to Full speed</source>
+        <translation>レバーを後進へ、全速前進へ</translation>
+    </message>
+    <message>
+        <source>pause; while watching a voyage, stop watching</source>
+        <translation>一時停止。航海の再生中は再生をやめる</translation>
+    </message>
+    <message>
+        <source>while watching a voyage: %1</source>
+        <translation>航海の再生中：%1</translation>
+    </message>
+    <message>
+        <source>any other key, a click</source>
+        <translation>その他のキー、クリック</translation>
+    </message>
+    <message>
+        <source>during the demo: take the helm</source>
+        <translation>デモ中：舵を取る</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>働き</translation>
+    </message>
+    <message>
+        <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
+        <translation>%1 での航海を再開できます：ゲーム &gt; 航海を再開</translation>
     </message>
 </context>
 <context>
@@ -393,6 +440,17 @@ Ctrl+Q  終了     F1  このヘルプ</translation>
     <message>
         <source>The records are saved.</source>
         <translation>記録を保存しました。</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay %1× · %2 of %3</source>
+        <translation>リプレイ %1× · %2 / %3</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
     </message>
 </context>
 <context>
@@ -448,6 +506,57 @@ Ctrl+Q  終了     F1  このヘルプ</translation>
     <message>
         <source>Sea %1</source>
         <translation>海域 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeaCharacter</name>
+    <message>
+        <source>nine ports among rocks; the sea a plain start sails</source>
+        <translation>岩の間に九つの港。普通に始めたときの海</translation>
+    </message>
+    <message>
+        <source>open water, few rocks, ports spread wide</source>
+        <translation>開けた海、岩は少なく、港は遠く離れている</translation>
+    </message>
+    <message>
+        <source>a ring of islands round a reef</source>
+        <translation>礁を囲む島の環</translation>
+    </message>
+    <message>
+        <source>the home port far off, every crossing a long one: fuel decides</source>
+        <translation>母港は遠く、どの航路も長い。燃料が勝負を決める</translation>
+    </message>
+    <message>
+        <source>a strait between two rock fields</source>
+        <translation>二つの岩場の間の海峡</translation>
+    </message>
+    <message>
+        <source>the ring again, round a reef that breaks hulls</source>
+        <translation>再び環。船体を砕く礁を囲む</translation>
+    </message>
+    <message>
+        <source>rocks that cost 8 to 12 hull a tick, beside every lane</source>
+        <translation>どの航路の脇にも、1ティックで船体を8〜12削る岩</translation>
+    </message>
+    <message>
+        <source>the Narrows under ten clouds</source>
+        <translation>十の雲の下の狭水道</translation>
+    </message>
+    <message>
+        <source>a stormy sea of fourteen clouds</source>
+        <translation>十四の雲が湧く荒れた海</translation>
+    </message>
+    <message>
+        <source>long crossings, with islands and rocks that drift</source>
+        <translation>長い航路、漂う島と岩</translation>
+    </message>
+    <message>
+        <source>long crossings, hard rocks, clouds and drifting islands and rocks</source>
+        <translation>長い航路、硬い岩、雲、漂う島と岩</translation>
+    </message>
+    <message>
+        <source>a drifting archipelago: six of its eight islands drift</source>
+        <translation>漂う群島。八つの島のうち六つが漂う</translation>
     </message>
 </context>
 <context>

@@ -281,10 +281,6 @@
         <translation>Napraw statek</translation>
     </message>
     <message>
-        <source>Demo</source>
-        <translation>Demonstracja</translation>
-    </message>
-    <message>
         <source>Best %1</source>
         <translation>Rekord %1</translation>
     </message>
@@ -317,24 +313,6 @@ W porcie: Kup paliwo (%2 paliwa za %3), Napraw statek (%4 za punkt kadłuba) i W
 Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu ze średnią co najmniej %5, aby wygrać; jeśli zawiniesz z reputacją poniżej %6, przegrywasz.</translation>
     </message>
     <message>
-        <source>Keys:
-A or ,  hold to turn to port
-D or .  hold to turn to starboard
-Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever
-G  set sail     F  buy fuel     R  repair
-P, Pause or Esc  pause and resume     M  sound on or off
-Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
-Ctrl+Q  quit     F1  this help</source>
-        <translation>Klawisze:
-A lub ,  przytrzymaj, aby skręcić na lewą burtę
-D lub .  przytrzymaj, aby skręcić na prawą burtę
-Góra, Dół, Lewo, Prawo, Page Up, Page Down, Home, End  dźwignia prędkości
-G  wypłyń     F  kup paliwo     R  napraw
-P, Pause lub Esc  wstrzymaj i wznów     M  włącz lub wyłącz dźwięk
-Ctrl+N  nowy rejs     Ctrl+O  wybierz morze     Ctrl+H  galeria sław
-Ctrl+Q  zakończ     F1  ta pomoc</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation>O programie %1</translation>
     </message>
@@ -358,16 +336,85 @@ Ctrl+Q  zakończ     F1  ta pomoc</translation>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
         <translation>Ten rejs nie zgadza się już z tą wersją Sorvane w chwili %1 (takt %2).</translation>
     </message>
-</context>
-<context>
-    <name>Replay</name>
     <message>
-        <source>Replay %1× · %2 of %3</source>
-        <translation>Powtórka %1× · %2 z %3</translation>
+        <source>Demo — press any key to take the helm</source>
+        <translation>Demo — naciśnij dowolny klawisz, aby przejąć ster</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Wstrzymano</translation>
+        <source>Abandon this voyage and let the captain sail a demo?</source>
+        <translation>Porzucić ten rejs i pozwolić kapitanowi popłynąć w demo?</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and watch the recorded one?</source>
+        <translation>Porzucić ten rejs i obejrzeć nagrany?</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and resume the one you left?</source>
+        <translation>Porzucić ten rejs i wznowić ten, który został przerwany?</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> lub </translation>
+    </message>
+    <message>
+        <source>A or , (held)</source>
+        <translation>A lub , (przytrzymany)</translation>
+    </message>
+    <message>
+        <source>turn to port</source>
+        <translation>skręt w lewo</translation>
+    </message>
+    <message>
+        <source>D or . (held)</source>
+        <translation>D lub . (przytrzymany)</translation>
+    </message>
+    <message>
+        <source>turn to starboard</source>
+        <translation>skręt w prawo</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Reverse</source>
+        <translation>dźwignia o krok w stronę Wstecz</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Full speed</source>
+        <translation>dźwignia o krok w stronę Cała naprzód</translation>
+    </message>
+    <message>
+        <source>the lever to Reverse, to Full speed</source>
+        <translation>dźwignia na Wstecz, na Cała naprzód</translation>
+    </message>
+    <message>
+        <source>pause; while watching a voyage, stop watching</source>
+        <translation>pauza; podczas oglądania rejsu — zakończ oglądanie</translation>
+    </message>
+    <message>
+        <source>while watching a voyage: %1</source>
+        <translation>podczas oglądania rejsu: %1</translation>
+    </message>
+    <message>
+        <source>any other key, a click</source>
+        <translation>dowolny inny klawisz, kliknięcie</translation>
+    </message>
+    <message>
+        <source>during the demo: take the helm</source>
+        <translation>podczas demo: przejąć ster</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klawisz</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
+        <translation>Twój rejs po morzu %1 można wznowić: Gra &gt; Wznów rejs</translation>
     </message>
 </context>
 <context>
@@ -395,6 +442,17 @@ Ctrl+Q  zakończ     F1  ta pomoc</translation>
     <message>
         <source>The records are saved.</source>
         <translation>Rekordy zostały zapisane.</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay %1× · %2 of %3</source>
+        <translation>Powtórka %1× · %2 z %3</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Wstrzymano</translation>
     </message>
 </context>
 <context>
@@ -450,6 +508,57 @@ Ctrl+Q  zakończ     F1  ta pomoc</translation>
     <message>
         <source>Sea %1</source>
         <translation>Morze %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeaCharacter</name>
+    <message>
+        <source>nine ports among rocks; the sea a plain start sails</source>
+        <translation>dziewięć portów wśród skał; morze zwykłego startu</translation>
+    </message>
+    <message>
+        <source>open water, few rocks, ports spread wide</source>
+        <translation>otwarte wody, mało skał, porty szeroko rozrzucone</translation>
+    </message>
+    <message>
+        <source>a ring of islands round a reef</source>
+        <translation>pierścień wysp wokół rafy</translation>
+    </message>
+    <message>
+        <source>the home port far off, every crossing a long one: fuel decides</source>
+        <translation>port macierzysty daleko, każda przeprawa długa: decyduje paliwo</translation>
+    </message>
+    <message>
+        <source>a strait between two rock fields</source>
+        <translation>cieśnina między dwoma polami skał</translation>
+    </message>
+    <message>
+        <source>the ring again, round a reef that breaks hulls</source>
+        <translation>znów pierścień, wokół rafy, która łamie kadłuby</translation>
+    </message>
+    <message>
+        <source>rocks that cost 8 to 12 hull a tick, beside every lane</source>
+        <translation>skały, które kosztują 8 do 12 kadłuba na takt, przy każdym torze</translation>
+    </message>
+    <message>
+        <source>the Narrows under ten clouds</source>
+        <translation>Przesmyk pod dziesięcioma chmurami</translation>
+    </message>
+    <message>
+        <source>a stormy sea of fourteen clouds</source>
+        <translation>burzliwe morze czternastu chmur</translation>
+    </message>
+    <message>
+        <source>long crossings, with islands and rocks that drift</source>
+        <translation>długie przeprawy, z dryfującymi wyspami i skałami</translation>
+    </message>
+    <message>
+        <source>long crossings, hard rocks, clouds and drifting islands and rocks</source>
+        <translation>długie przeprawy, twarde skały, chmury oraz dryfujące wyspy i skały</translation>
+    </message>
+    <message>
+        <source>a drifting archipelago: six of its eight islands drift</source>
+        <translation>dryfujący archipelag: sześć z jego ośmiu wysp dryfuje</translation>
     </message>
 </context>
 <context>

@@ -281,10 +281,6 @@
         <translation>Reparar navio</translation>
     </message>
     <message>
-        <source>Demo</source>
-        <translation>Demonstração</translation>
-    </message>
-    <message>
         <source>Best %1</source>
         <translation>Melhor %1</translation>
     </message>
@@ -317,24 +313,6 @@ No porto: Abastecer (%2 por %3 de dinheiro), Reparar navio (%4 de dinheiro por p
 Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com uma média de %5 ou mais para vencer; se atracar com uma reputação abaixo de %6, você perde.</translation>
     </message>
     <message>
-        <source>Keys:
-A or ,  hold to turn to port
-D or .  hold to turn to starboard
-Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever
-G  set sail     F  buy fuel     R  repair
-P, Pause or Esc  pause and resume     M  sound on or off
-Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
-Ctrl+Q  quit     F1  this help</source>
-        <translation>Teclas:
-A ou ,  segure para virar a bombordo
-D ou .  segure para virar a estibordo
-Cima, Baixo, Esquerda, Direita, Page Up, Page Down, Home, End  a alavanca de velocidade
-G  zarpar     F  abastecer     R  reparar
-P, Pause ou Esc  pausar e continuar     M  ligar ou desligar o som
-Ctrl+N  nova viagem     Ctrl+O  escolher mar     Ctrl+H  Hall da Fama
-Ctrl+Q  sair     F1  esta ajuda</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation>Sobre o %1</translation>
     </message>
@@ -358,16 +336,85 @@ Ctrl+Q  sair     F1  esta ajuda</translation>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
         <translation>Esta viagem não corresponde mais a esta versão do Sorvane em %1 (tique %2).</translation>
     </message>
-</context>
-<context>
-    <name>Replay</name>
     <message>
-        <source>Replay %1× · %2 of %3</source>
-        <translation>Repetição %1× · %2 de %3</translation>
+        <source>Demo — press any key to take the helm</source>
+        <translation>Demo — pressione uma tecla para assumir o leme</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Pausado</translation>
+        <source>Abandon this voyage and let the captain sail a demo?</source>
+        <translation>Abandonar esta viagem e deixar o capitão navegar uma demo?</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and watch the recorded one?</source>
+        <translation>Abandonar esta viagem e assistir à gravada?</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and resume the one you left?</source>
+        <translation>Abandonar esta viagem e retomar a que você deixou?</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>A or , (held)</source>
+        <translation>A ou , (segurada)</translation>
+    </message>
+    <message>
+        <source>turn to port</source>
+        <translation>virar a bombordo</translation>
+    </message>
+    <message>
+        <source>D or . (held)</source>
+        <translation>D ou . (segurada)</translation>
+    </message>
+    <message>
+        <source>turn to starboard</source>
+        <translation>virar a estibordo</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Reverse</source>
+        <translation>a alavanca um passo para Ré</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Full speed</source>
+        <translation>a alavanca um passo para Toda força</translation>
+    </message>
+    <message>
+        <source>the lever to Reverse, to Full speed</source>
+        <translation>a alavanca em Ré, em Toda força</translation>
+    </message>
+    <message>
+        <source>pause; while watching a voyage, stop watching</source>
+        <translation>pausa; ao assistir a uma viagem, parar de assistir</translation>
+    </message>
+    <message>
+        <source>while watching a voyage: %1</source>
+        <translation>ao assistir a uma viagem: %1</translation>
+    </message>
+    <message>
+        <source>any other key, a click</source>
+        <translation>qualquer outra tecla, um clique</translation>
+    </message>
+    <message>
+        <source>during the demo: take the helm</source>
+        <translation>durante a demo: assumir o leme</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>O que faz</translation>
+    </message>
+    <message>
+        <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
+        <translation>Sua viagem em %1 pode ser retomada: Jogo &gt; Retomar viagem</translation>
     </message>
 </context>
 <context>
@@ -394,6 +441,17 @@ Ctrl+Q  sair     F1  esta ajuda</translation>
     <message>
         <source>The records are saved.</source>
         <translation>Os recordes foram salvos.</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay %1× · %2 of %3</source>
+        <translation>Repetição %1× · %2 de %3</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
     </message>
 </context>
 <context>
@@ -449,6 +507,57 @@ Ctrl+Q  sair     F1  esta ajuda</translation>
     <message>
         <source>Sea %1</source>
         <translation>Mar %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeaCharacter</name>
+    <message>
+        <source>nine ports among rocks; the sea a plain start sails</source>
+        <translation>nove portos entre rochas; o mar de um início comum</translation>
+    </message>
+    <message>
+        <source>open water, few rocks, ports spread wide</source>
+        <translation>águas abertas, poucas rochas, portos bem espalhados</translation>
+    </message>
+    <message>
+        <source>a ring of islands round a reef</source>
+        <translation>um anel de ilhas em volta de um recife</translation>
+    </message>
+    <message>
+        <source>the home port far off, every crossing a long one: fuel decides</source>
+        <translation>o porto de origem distante, toda travessia é longa: o combustível decide</translation>
+    </message>
+    <message>
+        <source>a strait between two rock fields</source>
+        <translation>um estreito entre dois campos de rochas</translation>
+    </message>
+    <message>
+        <source>the ring again, round a reef that breaks hulls</source>
+        <translation>de novo o anel, em volta de um recife que quebra cascos</translation>
+    </message>
+    <message>
+        <source>rocks that cost 8 to 12 hull a tick, beside every lane</source>
+        <translation>rochas que custam de 8 a 12 de casco por tique, ao lado de cada rota</translation>
+    </message>
+    <message>
+        <source>the Narrows under ten clouds</source>
+        <translation>a Garganta sob dez nuvens</translation>
+    </message>
+    <message>
+        <source>a stormy sea of fourteen clouds</source>
+        <translation>um mar tempestuoso de catorze nuvens</translation>
+    </message>
+    <message>
+        <source>long crossings, with islands and rocks that drift</source>
+        <translation>travessias longas, com ilhas e rochas que derivam</translation>
+    </message>
+    <message>
+        <source>long crossings, hard rocks, clouds and drifting islands and rocks</source>
+        <translation>travessias longas, rochas duras, nuvens e ilhas e rochas à deriva</translation>
+    </message>
+    <message>
+        <source>a drifting archipelago: six of its eight islands drift</source>
+        <translation>um arquipélago à deriva: seis de suas oito ilhas derivam</translation>
     </message>
 </context>
 <context>

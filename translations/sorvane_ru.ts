@@ -281,10 +281,6 @@
         <translation>Ремонт</translation>
     </message>
     <message>
-        <source>Demo</source>
-        <translation>Демонстрация</translation>
-    </message>
-    <message>
         <source>Best %1</source>
         <translation>Рекорд %1</translation>
     </message>
@@ -317,24 +313,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
 Хорошая скорость и целый корпус повышают репутацию. Войдите в порт со средней репутацией %5 или выше — и вы победили; войдёте в порт с репутацией ниже %6 — проиграли.</translation>
     </message>
     <message>
-        <source>Keys:
-A or ,  hold to turn to port
-D or .  hold to turn to starboard
-Up, Down, Left, Right, Page Up, Page Down, Home, End  the speed lever
-G  set sail     F  buy fuel     R  repair
-P, Pause or Esc  pause and resume     M  sound on or off
-Ctrl+N  new voyage     Ctrl+O  choose a sea     Ctrl+H  hall of fame
-Ctrl+Q  quit     F1  this help</source>
-        <translation>Клавиши:
-A или ,  удерживать — поворот влево
-D или .  удерживать — поворот вправо
-Вверх, Вниз, Влево, Вправо, Page Up, Page Down, Home, End  рычаг скорости
-G  отплыть     F  купить топливо     R  ремонт
-P, Pause или Esc  пауза и продолжение     M  звук вкл./выкл.
-Ctrl+N  новое плавание     Ctrl+O  выбрать море     Ctrl+H  зал славы
-Ctrl+Q  выход     F1  эта справка</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation>О программе %1</translation>
     </message>
@@ -358,16 +336,85 @@ Ctrl+Q  выход     F1  эта справка</translation>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
         <translation>На отметке %1 (такт %2) это плавание расходится с этой версией Sorvane.</translation>
     </message>
-</context>
-<context>
-    <name>Replay</name>
     <message>
-        <source>Replay %1× · %2 of %3</source>
-        <translation>Повтор %1× · %2 из %3</translation>
+        <source>Demo — press any key to take the helm</source>
+        <translation>Демо — нажмите любую клавишу, чтобы взять штурвал</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Пауза</translation>
+        <source>Abandon this voyage and let the captain sail a demo?</source>
+        <translation>Прервать это плавание и дать капитану показать демо?</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and watch the recorded one?</source>
+        <translation>Прервать это плавание и посмотреть записанное?</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and resume the one you left?</source>
+        <translation>Прервать это плавание и продолжить оставленное?</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>A or , (held)</source>
+        <translation>A или , (удерживать)</translation>
+    </message>
+    <message>
+        <source>turn to port</source>
+        <translation>поворот налево</translation>
+    </message>
+    <message>
+        <source>D or . (held)</source>
+        <translation>D или . (удерживать)</translation>
+    </message>
+    <message>
+        <source>turn to starboard</source>
+        <translation>поворот направо</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Reverse</source>
+        <translation>рычаг на шаг к «Назад»</translation>
+    </message>
+    <message>
+        <source>the lever a step toward Full speed</source>
+        <translation>рычаг на шаг к «Полный ход»</translation>
+    </message>
+    <message>
+        <source>the lever to Reverse, to Full speed</source>
+        <translation>рычаг на «Назад», на «Полный ход»</translation>
+    </message>
+    <message>
+        <source>pause; while watching a voyage, stop watching</source>
+        <translation>пауза; при просмотре плавания — закончить просмотр</translation>
+    </message>
+    <message>
+        <source>while watching a voyage: %1</source>
+        <translation>при просмотре плавания: %1</translation>
+    </message>
+    <message>
+        <source>any other key, a click</source>
+        <translation>любая другая клавиша, щелчок</translation>
+    </message>
+    <message>
+        <source>during the demo: take the helm</source>
+        <translation>во время демо: взять штурвал</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
+        <translation>Ваше плавание по морю «%1» можно продолжить: Игра &gt; Продолжить плавание</translation>
     </message>
 </context>
 <context>
@@ -395,6 +442,17 @@ Ctrl+Q  выход     F1  эта справка</translation>
     <message>
         <source>The records are saved.</source>
         <translation>Рекорды сохранены.</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay %1× · %2 of %3</source>
+        <translation>Повтор %1× · %2 из %3</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Пауза</translation>
     </message>
 </context>
 <context>
@@ -450,6 +508,57 @@ Ctrl+Q  выход     F1  эта справка</translation>
     <message>
         <source>Sea %1</source>
         <translation>Море %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeaCharacter</name>
+    <message>
+        <source>nine ports among rocks; the sea a plain start sails</source>
+        <translation>девять портов среди скал; море обычного старта</translation>
+    </message>
+    <message>
+        <source>open water, few rocks, ports spread wide</source>
+        <translation>открытая вода, мало скал, порты далеко друг от друга</translation>
+    </message>
+    <message>
+        <source>a ring of islands round a reef</source>
+        <translation>кольцо островов вокруг рифа</translation>
+    </message>
+    <message>
+        <source>the home port far off, every crossing a long one: fuel decides</source>
+        <translation>родной порт далеко, каждый переход долгий: решает топливо</translation>
+    </message>
+    <message>
+        <source>a strait between two rock fields</source>
+        <translation>пролив между двумя грядами скал</translation>
+    </message>
+    <message>
+        <source>the ring again, round a reef that breaks hulls</source>
+        <translation>снова кольцо, вокруг рифа, ломающего корпуса</translation>
+    </message>
+    <message>
+        <source>rocks that cost 8 to 12 hull a tick, beside every lane</source>
+        <translation>скалы, отнимающие 8–12 корпуса за такт, у каждого фарватера</translation>
+    </message>
+    <message>
+        <source>the Narrows under ten clouds</source>
+        <translation>Узкости под десятью облаками</translation>
+    </message>
+    <message>
+        <source>a stormy sea of fourteen clouds</source>
+        <translation>бурное море с четырнадцатью облаками</translation>
+    </message>
+    <message>
+        <source>long crossings, with islands and rocks that drift</source>
+        <translation>долгие переходы, дрейфующие острова и скалы</translation>
+    </message>
+    <message>
+        <source>long crossings, hard rocks, clouds and drifting islands and rocks</source>
+        <translation>долгие переходы, твёрдые скалы, облака, дрейфующие острова и скалы</translation>
+    </message>
+    <message>
+        <source>a drifting archipelago: six of its eight islands drift</source>
+        <translation>дрейфующий архипелаг: шесть из восьми островов дрейфуют</translation>
     </message>
 </context>
 <context>
