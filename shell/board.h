@@ -37,7 +37,7 @@ public:
     void showSpeed(int position);
     // The hidden labels that follow the mouse over the sea.
     void showMousePosition(int x, int y);
-    // While somebody else has the helm (a replay), the helm panels, the
+    // While somebody else has the helm (the demo or a replay), the helm panels, the
     // lever and the port buttons take no mouse or key; they only show.
     void setInputBlocked(bool blocked);
 
