@@ -397,6 +397,17 @@ Ctrl+Q  beenden     F1  diese Hilfe</translation>
     </message>
 </context>
 <context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>Zeile %1 der Reisedatei kommt bei Tick %2, während die Reise bei Tick %3 angehalten ist.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>Zeile %1 der Reisedatei gibt einen Befehl, den der Spieler bei Tick %2 nicht geben konnte.</translation>
+    </message>
+</context>
+<context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
@@ -589,6 +600,10 @@ Ctrl+Q  beenden     F1  diese Hilfe</translation>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>Die Reisedatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>Zeile %1 der Reisedatei dreht das Ruder in einem Tick öfter, als ein gehaltenes Ruder es tut.</translation>
     </message>
 </context>
 <context>

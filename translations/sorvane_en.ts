@@ -384,6 +384,17 @@ Ctrl+Q  quit     F1  this help</source>
     </message>
 </context>
 <context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
@@ -575,6 +586,10 @@ Ctrl+Q  quit     F1  this help</source>
     </message>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

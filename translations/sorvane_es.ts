@@ -397,6 +397,17 @@ Ctrl+Q  salir     F1  esta ayuda</translation>
     </message>
 </context>
 <context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>La línea %1 del archivo de la travesía llega en el tic %2, mientras la travesía está en pausa en el tic %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>La línea %1 del archivo de la travesía da una orden que el jugador no podía dar en el tic %2.</translation>
+    </message>
+</context>
+<context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
@@ -589,6 +600,10 @@ Ctrl+Q  salir     F1  esta ayuda</translation>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>No se puede leer el archivo de la travesía %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>La línea %1 del archivo de la travesía gira el timón más veces en un tic de lo que lo hace un timón sostenido.</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,17 @@ Ctrl+Q  quitter     F1  cette aide</translation>
     </message>
 </context>
 <context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>La ligne %1 du fichier de voyage arrive au tick %2, alors que le voyage est en pause au tick %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>La ligne %1 du fichier de voyage donne un ordre que le joueur ne pouvait pas donner au tick %2.</translation>
+    </message>
+</context>
+<context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
@@ -589,6 +600,10 @@ Ctrl+Q  quitter     F1  cette aide</translation>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>Impossible de lire le fichier de voyage %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>La ligne %1 du fichier de voyage tourne la barre plus souvent en un tick qu&apos;une barre tenue ne le fait.</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,17 @@ Ctrl+Q  終了     F1  このヘルプ</translation>
     </message>
 </context>
 <context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>航海ファイルの %1 行目はティック %2 のものですが、航海はティック %3 で一時停止したままです。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>航海ファイルの %1 行目は、ティック %2 ではプレイヤーが出せなかった命令を出しています。</translation>
+    </message>
+</context>
+<context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
@@ -588,6 +599,10 @@ Ctrl+Q  終了     F1  このヘルプ</translation>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>航海ファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>航海ファイルの %1 行目は、1 ティックの間に、押し続けた舵よりも多く舵を切っています。</translation>
     </message>
 </context>
 <context>

@@ -398,6 +398,17 @@ Ctrl+Q  zakończ     F1  ta pomoc</translation>
     </message>
 </context>
 <context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>Wiersz %1 pliku rejsu przypada na takt %2, a rejs stoi wstrzymany w takcie %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>Wiersz %1 pliku rejsu wydaje polecenie, którego gracz nie mógł wydać w takcie %2.</translation>
+    </message>
+</context>
+<context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
@@ -590,6 +601,10 @@ Ctrl+Q  zakończ     F1  ta pomoc</translation>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>Nie można odczytać pliku rejsu %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>Wiersz %1 pliku rejsu obraca ster w jednym takcie częściej, niż robi to przytrzymany ster.</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,17 @@ Ctrl+Q  sair     F1  esta ajuda</translation>
     </message>
 </context>
 <context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>A linha %1 do arquivo da viagem vem no tique %2, enquanto a viagem está pausada no tique %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>A linha %1 do arquivo da viagem dá um comando que o jogador não podia dar no tique %2.</translation>
+    </message>
+</context>
+<context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
@@ -589,6 +600,10 @@ Ctrl+Q  sair     F1  esta ajuda</translation>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>Não é possível ler o arquivo da viagem %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>A linha %1 do arquivo da viagem gira o leme mais vezes em um tique do que um leme segurado gira.</translation>
     </message>
 </context>
 <context>

@@ -398,6 +398,17 @@ Ctrl+Q  выход     F1  эта справка</translation>
     </message>
 </context>
 <context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>Строка %1 файла плавания приходится на такт %2, а плавание стоит на паузе на такте %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>Строка %1 файла плавания отдаёт команду, которую игрок не мог отдать на такте %2.</translation>
+    </message>
+</context>
+<context>
     <name>Sea</name>
     <message>
         <source>Home waters</source>
@@ -590,6 +601,10 @@ Ctrl+Q  выход     F1  эта справка</translation>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>Не удаётся прочитать файл плавания %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>Строка %1 файла плавания поворачивает руль за один такт чаще, чем это делает удерживаемый руль.</translation>
     </message>
 </context>
 <context>
