@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr char kFileName[] = "records.json";
 // A write holds the lock for milliseconds. A lock left by a copy that died
 // on this machine is taken over at once (QLockFile checks its process);
 // age alone marks it stale only after this long.
@@ -51,7 +50,7 @@ RecordStore::RecordStore(const QString &folder) : folder_(folder), lockWaitMs_(k
 
 QString RecordStore::filePath() const
 {
-    return QDir(folder_).filePath(QLatin1String(kFileName));
+    return QDir(folder_).filePath(QLatin1String(kRecordsFileName));
 }
 
 bool RecordStore::load()

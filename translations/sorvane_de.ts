@@ -607,6 +607,21 @@ Ctrl+Q  beenden     F1  diese Hilfe</translation>
     </message>
 </context>
 <context>
+    <name>VoyageWriting</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>This voyage is being sailed in another window.</source>
+        <translation>Diese Reise wird in einem anderen Fenster gesegelt.</translation>
+    </message>
+    <message>
+        <source>The voyage file %1 was removed; it was written again from its start.</source>
+        <translation>Die Reisedatei %1 wurde entfernt; sie wurde von ihrem Anfang an neu geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>WatchVoyageDialog</name>
     <message>
         <source>Watch Voyage</source>

@@ -594,6 +594,21 @@ Ctrl+Q  quit     F1  this help</source>
     </message>
 </context>
 <context>
+    <name>VoyageWriting</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This voyage is being sailed in another window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The voyage file %1 was removed; it was written again from its start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WatchVoyageDialog</name>
     <message>
         <source>Watch Voyage</source>

@@ -606,6 +606,21 @@ Ctrl+Q  終了     F1  このヘルプ</translation>
     </message>
 </context>
 <context>
+    <name>VoyageWriting</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>This voyage is being sailed in another window.</source>
+        <translation>この航海は別のウィンドウで進行中です。</translation>
+    </message>
+    <message>
+        <source>The voyage file %1 was removed; it was written again from its start.</source>
+        <translation>航海ファイル %1 が削除されたため、最初から書き直しました。</translation>
+    </message>
+</context>
+<context>
     <name>WatchVoyageDialog</name>
     <message>
         <source>Watch Voyage</source>

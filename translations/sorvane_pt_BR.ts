@@ -607,6 +607,21 @@ Ctrl+Q  sair     F1  esta ajuda</translation>
     </message>
 </context>
 <context>
+    <name>VoyageWriting</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>This voyage is being sailed in another window.</source>
+        <translation>Esta viagem está sendo navegada em outra janela.</translation>
+    </message>
+    <message>
+        <source>The voyage file %1 was removed; it was written again from its start.</source>
+        <translation>O arquivo da viagem %1 foi removido; ele foi gravado de novo desde o início.</translation>
+    </message>
+</context>
+<context>
     <name>WatchVoyageDialog</name>
     <message>
         <source>Watch Voyage</source>

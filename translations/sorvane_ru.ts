@@ -608,6 +608,21 @@ Ctrl+Q  выход     F1  эта справка</translation>
     </message>
 </context>
 <context>
+    <name>VoyageWriting</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>This voyage is being sailed in another window.</source>
+        <translation>Это плавание идёт в другом окне.</translation>
+    </message>
+    <message>
+        <source>The voyage file %1 was removed; it was written again from its start.</source>
+        <translation>Файл плавания %1 был удалён; он записан заново с самого начала.</translation>
+    </message>
+</context>
+<context>
     <name>WatchVoyageDialog</name>
     <message>
         <source>Watch Voyage</source>
