@@ -395,6 +395,10 @@ Ctrl+Q  beenden     F1  diese Hilfe</translation>
         <source>The records are saved.</source>
         <translation>Die Bestenliste ist gespeichert.</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>Die Bestenliste wäre größer, als ihre Datei sein darf; die neuen Ergebnisse stehen darum nicht in der Bestenliste: Sie wurden mit der ganzen Bestenliste in %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Resail</name>

@@ -382,6 +382,10 @@ Ctrl+Q  quit     F1  this help</source>
         <source>The records are saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Resail</name>

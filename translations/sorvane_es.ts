@@ -395,6 +395,10 @@ Ctrl+Q  salir     F1  esta ayuda</translation>
         <source>The records are saved.</source>
         <translation>Los récords se han guardado.</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>Los récords superarían el tamaño que puede tener su archivo, así que los nuevos resultados no están en el Salón de la fama: se guardaron con todos los récords en %1.</translation>
+    </message>
 </context>
 <context>
     <name>Resail</name>

@@ -395,6 +395,10 @@ Ctrl+Q  quitter     F1  cette aide</translation>
         <source>The records are saved.</source>
         <translation>Le palmarès est enregistré.</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>Le palmarès dépasserait la taille permise à son fichier&#xa0;; les nouveaux résultats ne figurent donc pas au palmarès&#xa0;: ils ont été enregistrés avec tout le palmarès dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>Resail</name>

@@ -394,6 +394,10 @@ Ctrl+Q  終了     F1  このヘルプ</translation>
         <source>The records are saved.</source>
         <translation>記録を保存しました。</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>記録が記録ファイルの上限を超えてしまうため、新しい結果は殿堂に入っていません。すべての記録と一緒に %1 に保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>Resail</name>

@@ -396,6 +396,10 @@ Ctrl+Q  zakończ     F1  ta pomoc</translation>
         <source>The records are saved.</source>
         <translation>Rekordy zostały zapisane.</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>Rekordy byłyby większe, niż może być ich plik, więc nowych wyników nie ma w Galerii sław: zapisano je razem ze wszystkimi rekordami w %1.</translation>
+    </message>
 </context>
 <context>
     <name>Resail</name>

@@ -395,6 +395,10 @@ Ctrl+Q  sair     F1  esta ajuda</translation>
         <source>The records are saved.</source>
         <translation>Os recordes foram salvos.</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>Os recordes ficariam maiores do que o arquivo de recordes pode ser, então os novos resultados não estão no Hall da Fama: eles foram salvos com todos os recordes em %1.</translation>
+    </message>
 </context>
 <context>
     <name>Resail</name>

@@ -396,6 +396,10 @@ Ctrl+Q  выход     F1  эта справка</translation>
         <source>The records are saved.</source>
         <translation>Рекорды сохранены.</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>Рекорды превысили бы допустимый размер файла, поэтому новых результатов нет в зале славы: они сохранены вместе со всеми рекордами в %1.</translation>
+    </message>
 </context>
 <context>
     <name>Resail</name>
