@@ -474,6 +474,17 @@ Ctrl+Q  beenden     F1  diese Hilfe</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>Die Einstellungsdatei %1 kann weder gelesen (%2) noch beiseitegelegt werden (%3): Das Spiel startet mit seinen Voreinstellungen und behält Ihre Einstellungen nicht.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden (%2); sie wurde nach %3 beiseitegelegt, und das Spiel startet mit seinen Voreinstellungen.</translation>
+    </message>
+</context>
+<context>
     <name>SoundPlayer</name>
     <message>
         <source>This build of Sorvane plays no sound.</source>

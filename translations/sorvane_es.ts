@@ -474,6 +474,17 @@ Ctrl+Q  salir     F1  esta ayuda</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>El archivo de ajustes %1 no se puede leer (%2) ni apartar (%3): el juego empieza con sus valores predeterminados y no guarda sus ajustes.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>El archivo de ajustes %1 no se puede leer (%2); se apartó a %3 y el juego empieza con sus valores predeterminados.</translation>
+    </message>
+</context>
+<context>
     <name>SoundPlayer</name>
     <message>
         <source>This build of Sorvane plays no sound.</source>

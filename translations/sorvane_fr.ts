@@ -474,6 +474,17 @@ Ctrl+Q  quitter     F1  cette aide</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>Le fichier de réglages %1 ne peut être ni lu (%2) ni mis de côté (%3)&#xa0;: le jeu démarre avec ses réglages par défaut et ne garde pas les vôtres.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>Le fichier de réglages %1 ne peut pas être lu (%2)&#xa0;; il a été mis de côté sous %3, et le jeu démarre avec ses réglages par défaut.</translation>
+    </message>
+</context>
+<context>
     <name>SoundPlayer</name>
     <message>
         <source>This build of Sorvane plays no sound.</source>

@@ -473,6 +473,17 @@ Ctrl+Q  終了     F1  このヘルプ</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>設定ファイル %1 は読み込めず (%2)、よけておくこともできません (%3)。ゲームは既定の設定で始まり、設定は保存されません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>設定ファイル %1 を読み込めません (%2)。%3 によけておき、ゲームは既定の設定で始まります。</translation>
+    </message>
+</context>
+<context>
     <name>SoundPlayer</name>
     <message>
         <source>This build of Sorvane plays no sound.</source>

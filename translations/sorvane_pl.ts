@@ -475,6 +475,17 @@ Ctrl+Q  zakończ     F1  ta pomoc</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>Pliku ustawień %1 nie można ani odczytać (%2), ani odłożyć na bok (%3): gra startuje z ustawieniami domyślnymi i nie zachowa Twoich ustawień.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>Nie można odczytać pliku ustawień %1 (%2); odłożono go na bok jako %3, a gra startuje z ustawieniami domyślnymi.</translation>
+    </message>
+</context>
+<context>
     <name>SoundPlayer</name>
     <message>
         <source>This build of Sorvane plays no sound.</source>

@@ -474,6 +474,17 @@ Ctrl+Q  sair     F1  esta ajuda</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>O arquivo de configurações %1 não pode ser lido (%2) nem posto de lado (%3): o jogo começa com os padrões e não guarda suas configurações.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>O arquivo de configurações %1 não pode ser lido (%2); ele foi posto de lado em %3, e o jogo começa com os padrões.</translation>
+    </message>
+</context>
+<context>
     <name>SoundPlayer</name>
     <message>
         <source>This build of Sorvane plays no sound.</source>

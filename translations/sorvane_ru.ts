@@ -475,6 +475,17 @@ Ctrl+Q  выход     F1  эта справка</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>Файл настроек %1 нельзя ни прочитать (%2), ни отложить в сторону (%3): игра запускается с настройками по умолчанию и не сохраняет ваши настройки.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>Файл настроек %1 нельзя прочитать (%2); он отложен в сторону как %3, и игра запускается с настройками по умолчанию.</translation>
+    </message>
+</context>
+<context>
     <name>SoundPlayer</name>
     <message>
         <source>This build of Sorvane plays no sound.</source>
