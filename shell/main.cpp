@@ -3,6 +3,7 @@
 #include "base/game_name.h"
 #include "shell/board.h"
 #include "shell/main_window.h"
+#include "shell/quit_signals.h"
 #include "shell/sea_view.h"
 #include "shell/translations.h"
 #include "storage/settings_file.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <climits>
 #ifdef SORVANE_WARM_FONTS
@@ -94,6 +96,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "sorvane: %s\n", qPrintable(settings.sentence));
         window.statusBar()->showMessage(settings.sentence, 20000);
     }
+    // A logout, a shutdown or ^C closes the window as Quit does: the voyage
+    // under way is kept to resume and the records are saved.
+    const auto quit = [&window] {
+        window.close();
+        QCoreApplication::quit();  // a message box open meanwhile must not hold the end
+    };
+    QuitSignals endings;
+    QObject::connect(&endings, &QuitSignals::quitRequested, &window, quit);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) {
+        window.close();
+    });
     // For the steady-play benchmark: when each frame was shown, how many,
     // and when the first one reached the screen.
     const bool frameStats = qEnvironmentVariableIsSet("SORVANE_FRAME_STATS");
