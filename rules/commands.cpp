@@ -3,10 +3,28 @@
 
 #include <QCoreApplication>
 
+bool Voyage::takesCommand(VoyageEvent::Kind kind) const
+{
+    using Kind = VoyageEvent::Kind;
+    const Ship *ship = world_.ship;
+    if (!ship)
+        return false;
+    switch (kind) {
+    case Kind::Lever: return true;
+    case Kind::Helm: return underWay_ && !paused_;
+    case Kind::SetSail:
+    case Kind::BuyFuel:
+    case Kind::Repair: return underWay_ && !paused_ && ship->inPort;
+    case Kind::Pause: return underWay_ && !paused_;
+    case Kind::Resume: return underWay_ && paused_;
+    default: return false;
+    }
+}
+
 void Voyage::turnHelm(int turnStep)
 {
     Ship *ship = world_.ship;
-    if (!ship || paused_)
+    if (!takesCommand(VoyageEvent::Kind::Helm))
         return;
     record(VoyageEvent::Kind::Helm, turnStep);
     ship->heading += turnStep;
@@ -45,7 +63,7 @@ void Voyage::setSpeed(int position)
 
 void Voyage::setSail()
 {
-    if (!world_.ship || paused_)
+    if (!takesCommand(VoyageEvent::Kind::SetSail))
         return;
     record(VoyageEvent::Kind::SetSail);
     world_.ship->inPort = false;
@@ -54,10 +72,12 @@ void Voyage::setSail()
 
 // The port's three refusals below are the game's own wording, spelling
 // included, kept exactly as its players know them.
+// The port's buttons do nothing at sea, whoever gives them: the window's
+// lit panel is not their only guard.
 void Voyage::buyFuel()
 {
     Ship *ship = world_.ship;
-    if (!ship || paused_)
+    if (!takesCommand(VoyageEvent::Kind::BuyFuel))
         return;
     record(VoyageEvent::Kind::BuyFuel);
     if (ship->money <= kFuelPrice) {
@@ -76,7 +96,7 @@ void Voyage::buyFuel()
 void Voyage::repairShip()
 {
     Ship *ship = world_.ship;
-    if (!ship || paused_)
+    if (!takesCommand(VoyageEvent::Kind::Repair))
         return;
     record(VoyageEvent::Kind::Repair);
     const int price = repairPrice(ship->hull);

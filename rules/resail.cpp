@@ -1,5 +1,7 @@
 #include "rules/resail.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Kind = VoyageEvent::Kind;
@@ -7,6 +9,12 @@ using Kind = VoyageEvent::Kind;
 bool isCheck(Kind kind)
 {
     return kind == Kind::Check || kind == Kind::End;
+}
+
+// The file's line of an event: the header is line 1.
+int lineOf(std::size_t index)
+{
+    return int(index) + 2;
 }
 
 }  // namespace
@@ -45,6 +53,14 @@ Resail::Status Resail::step()
     while (next_ < events.size() && events[next_].tick <= tick() && status_ == Status::Sailing)
         give(events[next_++]);
     finishIfDone();
+    // A paused game does not tick: a log going on at a later tick was not
+    // sailed, and waiting for it would stand still for ever.
+    if (status_ == Status::Sailing && voyage_.isPaused() && voyage_.isUnderWay() && next_ < events.size())
+        refuse(next_, QCoreApplication::translate("Resail", "Line %1 of the voyage file comes at tick %2, while the "
+                                                            "voyage stands paused at tick %3.")
+                          .arg(lineOf(next_))
+                          .arg(events[next_].tick)
+                          .arg(tick()));
     if (status_ == Status::Sailing && voyage_.isUnderWay())
         voyage_.tick();
     finishIfDone();
@@ -66,6 +82,25 @@ Resail::Status Resail::sailTo(int target)
 
 void Resail::give(const VoyageEvent &event)
 {
+    const std::size_t index = next_ - 1;
+    switch (event.kind) {
+    case Kind::Helm:
+    case Kind::Lever:
+    case Kind::SetSail:
+    case Kind::BuyFuel:
+    case Kind::Repair:
+    case Kind::Pause:
+    case Kind::Resume:
+        if (!voyage_.takesCommand(event.kind)) {
+            refuse(index, QCoreApplication::translate("Resail", "Line %1 of the voyage file gives a command the "
+                                                                "player could not give at tick %2.")
+                              .arg(lineOf(index))
+                              .arg(tick()));
+            return;
+        }
+        break;
+    default: break;
+    }
     switch (event.kind) {
     case Kind::Helm: hands_.turnHelm(event.value); break;
     case Kind::Lever: hands_.setSpeed(event.value); break;
@@ -74,7 +109,7 @@ void Resail::give(const VoyageEvent &event)
     case Kind::Repair: hands_.repairShip(); break;
     case Kind::Pause: voyage_.setPaused(true); break;
     case Kind::Resume: voyage_.setPaused(false); break;
-    case Kind::Stop: compare(event, VoyageEvent{tick(), Kind::Stop, 0, stateHash(voyage_.world())}); break;
+    case Kind::Stop: compare(index, VoyageEvent{tick(), Kind::Stop, 0, stateHash(voyage_.world())}); break;
     case Kind::Check:
     case Kind::End:
     case Kind::Answer: break;  // the voyage logs its own checks and end; the view gives the answer
@@ -95,17 +130,29 @@ void Resail::recorded(const VoyageEvent &event)
         got_ = event.hash;
         return;
     }
-    compare(events[nextCheck_++], event);
+    compare(nextCheck_++, event);
 }
 
-void Resail::compare(const VoyageEvent &logged, const VoyageEvent &now)
+void Resail::compare(std::size_t index, const VoyageEvent &now)
 {
-    if (logged.tick == now.tick && logged.kind == now.kind && logged.value == now.value && logged.hash == now.hash)
+    const VoyageEvent &logged = log_.events[index];
+    if (logged.tick == now.tick && logged.kind == now.kind && logged.value == now.value && logged.hash == now.hash) {
+        // Everything logged before this hash sailed to it.
+        proved_ = std::max(proved_, index + 1);
+        endReached_ = endReached_ || logged.kind == Kind::End;
         return;
+    }
     status_ = Status::Desync;
     desyncTick_ = now.tick;
     expected_ = logged.hash;
     got_ = now.hash;
+}
+
+void Resail::refuse(std::size_t index, const QString &sentence)
+{
+    status_ = Status::Desync;
+    desyncTick_ = index < log_.events.size() ? log_.events[index].tick : tick();
+    misfit_ = sentence;
 }
 
 void Resail::finishIfDone()

@@ -4,15 +4,19 @@
 // hands that give them (the voyage itself, or a window that shows them on
 // its controls). Every state hash the voyage logs anew is compared with the
 // logged one: the first that differs stops the sailing, never to go on
-// wrongly.
+// wrongly. So does a command the player could not have given where the log
+// places it, and a log that goes on behind a pause never lifted.
 #include "rules/voyage.h"
+
+#include <QString>
 
 class Resail : public VoyageRecorder {
 public:
     enum class Status {
         Sailing,   // more of the log to sail
         Finished,  // every event sailed and every hash the same
-        Desync,    // a hash differs: see desyncTick, expected and got
+        Desync,    // a hash differs (see desyncTick, expected and got), or an
+                   // event does not fit where it stands (misfit says why)
     };
 
     // The voyage's recorder is this one while it lives; the one before comes back after.
@@ -37,6 +41,13 @@ public:
     int desyncTick() const { return desyncTick_; }
     std::uint64_t expected() const { return expected_; }
     std::uint64_t got() const { return got_; }
+    // Why the log was refused when no hash differs: a sentence naming its line.
+    const QString &misfit() const { return misfit_; }
+    // Whether the log's end line was reached at its tick with its hash.
+    bool endReached() const { return endReached_; }
+    // How many of the log's events, from the first, are proved: given, and
+    // followed by a state hash that matched.
+    std::size_t provedEvents() const { return proved_; }
 
     // VoyageRecorder: the voyage's own checks and end, compared with the log's.
     void began(const VoyageLog &) override {}
@@ -44,7 +55,8 @@ public:
 
 private:
     void give(const VoyageEvent &event);
-    void compare(const VoyageEvent &logged, const VoyageEvent &now);
+    void compare(std::size_t index, const VoyageEvent &now);
+    void refuse(std::size_t index, const QString &sentence);
     void finishIfDone();
 
     Voyage &voyage_;
@@ -56,5 +68,8 @@ private:
     Status status_ = Status::Sailing;
     int desyncTick_ = 0;
     std::uint64_t expected_ = 0, got_ = 0;
+    QString misfit_;
+    bool endReached_ = false;
+    std::size_t proved_ = 0;
     bool begun_ = false;
 };

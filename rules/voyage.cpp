@@ -96,7 +96,8 @@ void Voyage::setPaused(bool paused)
     if (!world_.ship || paused == paused_)
         return;
     paused_ = paused;
-    record(paused ? VoyageEvent::Kind::Pause : VoyageEvent::Kind::Resume);
+    if (underWay_)  // after the end the log holds nothing but the answer
+        record(paused ? VoyageEvent::Kind::Pause : VoyageEvent::Kind::Resume);
     world_.helmHeld = false;  // a helm held now lets go
     if (underWay_)
         view_.runGameTimer(!paused);

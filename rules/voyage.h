@@ -21,6 +21,15 @@ constexpr int kTicksPerSecond = 1000 / kTickIntervalMs;
 // helm waits this long between two steps.
 constexpr int kHelmStep = 3;
 constexpr int kHelmPauseMs = 55;
+// The most helm steps one tick can see: a held panel steps, lets the
+// events run and waits kHelmPauseMs, so a 200 ms tick holds at most four
+// pauses, and one step more when the tick comes late.
+constexpr int kMostHelmStepsATick = kTickIntervalMs / kHelmPauseMs + 2;
+// The start headings a voyage can hold: a new game keeps the heading the
+// last one ended with, which only the helm changes from 0, by whole steps,
+// and which wraps to 0 above 360 but not below 0.
+constexpr double kLowestStartHeading = -1e9;
+constexpr double kHighestStartHeading = 360;
 // What a port pays, and what it sells.
 constexpr int kPortReward = 500;   // money for docking at a new port
 constexpr int kFuelPortion = 50;   // fuel of one purchase
@@ -96,8 +105,14 @@ public:
     // A paused game does not tick, and the helm and the port commands do
     // nothing; the lever still sets the speed. Resuming restarts the tick
     // with a full interval. Without a ship there is nothing to pause.
+    // A pause or its end is logged only while the game is under way.
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
+    // Whether the player could give this command (or pause, or go on) now,
+    // exactly as the window lets them: GO, Buy fuel and Repair only in port
+    // with the port panel lit; the helm and the port's buttons not while
+    // paused; nothing once the game has ended but the lever.
+    bool takesCommand(VoyageEvent::Kind kind) const;
 
     // Fifteen money a hull point, rounded half to even.
     static int repairPrice(double hull);

@@ -5,6 +5,7 @@
 #include "sea/round.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -36,14 +37,20 @@ void Ship::advance()
 
 int Ship::turn() const
 {
-    return -roundHalfEven(heading * (256.0L / 360.0L));
+    // Whole turns are taken off first, so any heading a file gives stays in
+    // range; for a whole number of degrees a turn of 360 is exactly 256
+    // 256ths, so the picture is the same as without.
+    const double within = std::isfinite(heading) ? std::fmod(heading, 360.0) : 0.0;
+    return -roundHalfEven(within * (256.0L / 360.0L));
 }
 
 QRect Ship::fuelCircle() const
 {
     const int left = roundHalfEven(x - fuel / 2), top = roundHalfEven(y - fuel / 2);
     const int right = roundHalfEven(x + fuel / 2), bottom = roundHalfEven(y + fuel / 2);
-    return QRect(left, top, right - left, bottom - top);
+    // Differences in 64 bits: a ship far off the sea cannot overflow them.
+    const auto extent = [](int from, int to) { return int(std::clamp<long long>((long long)to - from, 0, INT_MAX)); };
+    return QRect(left, top, extent(left, right), extent(top, bottom));
 }
 
 void Ship::draw(Surface &target) const

@@ -3,11 +3,16 @@
 #include "base/game_name.h"
 #include "shell/board.h"
 #include "shell/main_window.h"
+#include "shell/quit_signals.h"
 #include "shell/sea_view.h"
 #include "shell/translations.h"
+#include "storage/settings_file.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QSessionManager>
+#include <QStatusBar>
 #include <climits>
 #ifdef SORVANE_WARM_FONTS
 #include <fontconfig/fontconfig.h>
@@ -80,7 +85,28 @@ int main(int argc, char **argv)
     installTranslations(app);
     QGuiApplication::setApplicationDisplayName(kGameName);
     QGuiApplication::setDesktopFileName(SORVANE_APP_ID);
+    // QSettings reads its file whole before the window shows: one too big
+    // to read (or no file at all) is moved aside first, and the game starts
+    // with its defaults. One that cannot even be moved is left unread.
+    const SettingsCheck settings = setAsideUnreadableSettings(userSettingsPath(QCoreApplication::applicationName()));
+    if (!settings.readable)
+        options.settings = QDir::temp().filePath(QStringLiteral("sorvane-%1.conf").arg(QCoreApplication::applicationPid()));
     MainWindow window(options);
+    if (!settings.sentence.isEmpty()) {
+        std::fprintf(stderr, "sorvane: %s\n", qPrintable(settings.sentence));
+        window.statusBar()->showMessage(settings.sentence, 20000);
+    }
+    // A logout, a shutdown or ^C closes the window as Quit does: the voyage
+    // under way is kept to resume and the records are saved.
+    const auto quit = [&window] {
+        window.close();
+        QCoreApplication::quit();  // a message box open meanwhile must not hold the end
+    };
+    QuitSignals endings;
+    QObject::connect(&endings, &QuitSignals::quitRequested, &window, quit);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) {
+        window.close();
+    });
     // For the steady-play benchmark: when each frame was shown, how many,
     // and when the first one reached the screen.
     const bool frameStats = qEnvironmentVariableIsSet("SORVANE_FRAME_STATS");

@@ -194,6 +194,7 @@ private:
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
     int chosenMap_ = 0;  // the chart's map the player sails (a replay or a resume may sail another sea)
     QString resumable_;  // resumableFile() as last looked
+    QString offer_;      // the status bar's offer to resume, while it stands
     bool gameTimerWanted_ = false;  // the rules' word; the sea may still wait
     bool blocked_ = false;          // a modal dialog is open over the window
     bool sailsOnBehindBox_ = false; // ... but it is a port's box: the tick goes on behind it

@@ -29,7 +29,9 @@ void MainWindow::handTheHelmTo(std::unique_ptr<Helmsman> next, const std::functi
     writer_->stop();
     // The old holder lets go first: its timers, filters and menu go with it.
     helm_.reset();
-    statusBar()->clearMessage();  // an offer to resume, or what the last holder said
+    if (!offer_.isEmpty() && statusBar()->currentMessage() == offer_)
+        statusBar()->clearMessage();  // the offer to resume stands until anything starts
+    offer_.clear();
     gameTimerWanted_ = false;
     gameTimer_->stop();
     voyage_->setRecorder(next->keepsVoyage() ? writer_.get() : nullptr);
@@ -55,18 +57,7 @@ void MainWindow::handBackToPlayer()
 
 bool MainWindow::hasPlayersCommand() const
 {
-    if (!helm_->keepsVoyage() || !voyage_->isUnderWay())
-        return false;
-    for (const VoyageEvent &e : writer_->currentLog().events)
-        switch (e.kind) {
-        case VoyageEvent::Kind::Helm:
-        case VoyageEvent::Kind::Lever:
-        case VoyageEvent::Kind::SetSail:
-        case VoyageEvent::Kind::BuyFuel:
-        case VoyageEvent::Kind::Repair: return true;
-        default: break;
-        }
-    return false;
+    return helm_->keepsVoyage() && voyage_->isUnderWay() && writer_->hasCommand();
 }
 
 bool MainWindow::mayLeaveVoyage(LeaveFor next)

@@ -11,6 +11,7 @@
 #include "shell/sea_names.h"
 #include "shell/watch_voyage_dialog.h"
 #include "storage/records_json.h"
+#include "storage/voyage_claim.h"
 #include "storage/voyage_file.h"
 #include "storage/voyage_writer.h"
 
@@ -71,7 +72,8 @@ void MainWindow::offerResumable()
     } catch (const VoyageFileError &) {
         return;  // told when the player tries it
     }
-    statusBar()->showMessage(tr("Your voyage on %1 can be resumed: Game > Resume Voyage").arg(sea));
+    offer_ = tr("Your voyage on %1 can be resumed: Game > Resume Voyage").arg(sea);
+    statusBar()->showMessage(offer_);
 }
 
 void MainWindow::flushVoyage()
@@ -93,9 +95,15 @@ void MainWindow::resumeVoyage()
                 throw Error(tr("This voyage has ended: it can be watched, not resumed.").toStdString());
         }))
         return;
+    // Another running copy may be sailing it: told, and nothing changes.
+    if (VoyageClaim probe; !probe.claim(QDir(voyagesFolder()).filePath(name))) {
+        tell(QCoreApplication::translate("VoyageWriting", "This voyage is being sailed in another window."),
+             QMessageBox::Information);
+        return;
+    }
     if (!mayLeaveVoyage(LeaveFor::Resume))
         return;
-    bool desynced = false;
+    bool desynced = false, claimLost = false;
     int desyncTick = 0;
     handTheHelmTo(std::make_unique<PlayerAtHelm>(deck(), *records_), [&] {
         // The past sails again in silence: no box, no sound, until the ship is handed back.
@@ -111,10 +119,16 @@ void MainWindow::resumeVoyage()
             desyncTick = resail.desyncTick();
             return;
         }
-        writer_->resume(name, log);
+        if (!writer_->resume(name, log)) {
+            claimLost = true;  // taken by another copy in the meantime
+            return;
+        }
         voyage_->setPaused(true);  // the player takes the helm when ready
     });
-    if (desynced) {
+    if (claimLost) {
+        tell(writer_->lastError(), QMessageBox::Information);
+        handBackToPlayer();
+    } else if (desynced) {
         // It can never be sailed on: a new voyage in its place.
         forgetResumable();
         tell(tr("This voyage no longer fits this Sorvane at %1 (tick %2).")

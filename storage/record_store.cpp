@@ -1,12 +1,12 @@
 #include "storage/record_store.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
 namespace {
 
-constexpr char kFileName[] = "records.json";
 // A write holds the lock for milliseconds. A lock left by a copy that died
 // on this machine is taken over at once (QLockFile checks its process);
 // age alone marks it stale only after this long.
@@ -43,6 +43,10 @@ QString RecordNotice::text() const
             .arg(why);
     case Kind::SavedAgain:
         return tr("The records are saved.");
+    case Kind::TooLarge:
+        return tr("The records would be larger than a records file may be, so the new results are not in the "
+                  "hall of fame: they were saved with all the records to %1.")
+            .arg(path);
     }
     return {};
 }
@@ -51,7 +55,7 @@ RecordStore::RecordStore(const QString &folder) : folder_(folder), lockWaitMs_(k
 
 QString RecordStore::filePath() const
 {
-    return QDir(folder_).filePath(QLatin1String(kFileName));
+    return QDir(folder_).filePath(QLatin1String(kRecordsFileName));
 }
 
 bool RecordStore::load()
@@ -99,6 +103,21 @@ bool RecordStore::notSaved(const QString &why)
     if (!failing_)
         tell(RecordNotice::Kind::NotSaved, {}, why);
     failing_ = true;
+    return false;
+}
+
+bool RecordStore::keptAside(const QByteArray &bytes)
+{
+    // A file the game would refuse to read is never written in its place;
+    // the results go whole into a file of their own beside it.
+    const QString aside =
+        filePath() + ".unsaved-" + QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss.zzz'Z'");
+    QString why;
+    if (!writeRecordsFile(aside, bytes, {}, why))
+        return notSaved(why);
+    pending_.clear();
+    view_ = disk_;
+    tell(RecordNotice::Kind::TooLarge, aside);
     return false;
 }
 
@@ -181,7 +200,7 @@ bool RecordStore::sync()
     if (mustWrite) {
         const QByteArray bytes = serializeRecords(merged);
         if (bytes.size() > kMaxRecordsBytes)
-            return notSaved(QStringLiteral("they would be larger than a records file may be"));
+            return keptAside(bytes);
         QString why;
         if (!writeRecordsFile(filePath(), bytes, stepHook_, why))
             return notSaved(why);

@@ -22,6 +22,8 @@ public:
         Skipped,       // count records failed their checks and were left out
         NotSaved,      // a write (or the read it needs) failed; results stay in memory
         SavedAgain,    // after NotSaved: everything is written
+        TooLarge,      // the records would be larger than a records file may be: they were
+                       // written whole to path instead, and the hall goes on without the new results
     };
     Kind kind = Kind::NotSaved;
     QString path;
@@ -77,6 +79,7 @@ private:
 
     bool sync();
     bool notSaved(const QString &why);
+    bool keptAside(const QByteArray &bytes);
     void reach(WriteStep step) const;
     HallOfFame withChanges(HallOfFame hall) const;
     void tell(RecordNotice::Kind kind, const QString &path = {}, const QString &why = {}, int count = 0);

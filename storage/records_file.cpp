@@ -118,7 +118,9 @@ bool writeRecordsFile(const QString &path, const QByteArray &bytes, const WriteS
         file.cancelWriting();
         return false;
     }
-    syncFolder(QFileInfo(path).absolutePath());
+    // The folder where the file was replaced: a link's target's, not the link's.
+    const QString replaced = QFileInfo(path).canonicalFilePath();
+    syncFolder(QFileInfo(replaced.isEmpty() ? path : replaced).absolutePath());
     reach(WriteStep::Committed);
     return true;
 }

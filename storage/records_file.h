@@ -7,6 +7,7 @@
 #include <functional>
 
 constexpr qint64 kMaxRecordsBytes = 4 * 1024 * 1024;
+constexpr char kRecordsFileName[] = "records.json";  // in the data folder
 
 // The steps of a write between taking the lock and releasing it, named so
 // that a test can stop a writer at each of them.

@@ -143,5 +143,7 @@ QByteArray serializeRecords(const HallOfFame &hall)
         seas.append(QJsonObject{{"key", key}, {"name", sea.name}, {"voyages", voyages}, {"best", best}});
     }
     const QJsonObject root{{"format", QLatin1String(kFormatName)}, {"version", kRecordsVersion}, {"seas", seas}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // Compact, so that what the reading cap admits can be written back: the
+    // indented form of a file near the cap is more than twice its size.
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }

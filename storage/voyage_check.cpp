@@ -4,7 +4,11 @@
 #include "rules/silent_view.h"
 #include "storage/voyage_file.h"
 
+#include <QFile>
+
 namespace {
+
+using Kind = VoyageEvent::Kind;
 
 const char *describe(Outcome outcome)
 {
@@ -17,27 +21,71 @@ const char *describe(Outcome outcome)
     return "";
 }
 
+int lineOf(std::size_t index)
+{
+    return int(index) + 2;  // the header is line 1
+}
+
+// What the sailing proved short of the log, or nothing when it proved it
+// all: a logged end reached at its tick with its hash, or (for a voyage
+// without an end) every event sailed up to a last state hash that matched.
+QString shortfall(const VoyageLog &log, const Resail &resail)
+{
+    const std::vector<VoyageEvent> &events = log.events;
+    if (resail.status() != Resail::Status::Finished) {
+        const std::size_t next = std::min(resail.provedEvents(), events.size() - 1);
+        return QString("the voyage stops at tick %1 and never sails line %2").arg(resail.tick()).arg(lineOf(next));
+    }
+    if (const VoyageEvent *end = log.end()) {
+        if (!resail.endReached())
+            return QString("its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way")
+                .arg(end->tick)
+                .arg(lineOf(std::size_t(end - events.data())))
+                .arg(resail.tick());
+        return {};
+    }
+    if (events.empty())
+        return "it holds no event and no state hash";
+    if (resail.provedEvents() < events.size()) {
+        const std::size_t first = resail.provedEvents();
+        return QString("lines %1 to %2 come after its last state hash: nothing proves them")
+            .arg(lineOf(first))
+            .arg(lineOf(events.size() - 1));
+    }
+    return {};
+}
+
 }  // namespace
 
-VoyageCheck checkVoyageFile(const QString &path, std::shared_ptr<const ImageList> pictures)
+VoyageCheck checkVoyageFile(const QByteArray &nativePath, std::shared_ptr<const ImageList> pictures)
 {
     try {
-        const VoyageLog log = readVoyageFile(path);
+        const VoyageLog log = readVoyageFile(nativePath);
         SilentView view;
         Voyage voyage(view, std::move(pictures));
         Resail resail(voyage, log, voyage);
         resail.begin();
-        if (resail.sailTo(log.lastTick()) == Resail::Status::Desync)
+        if (resail.sailTo(log.lastTick()) == Resail::Status::Desync) {
+            if (!resail.misfit().isEmpty())
+                return {false, resail.misfit()};
             return {false, QString("desync at tick %1: expected %2 got %3")
                                .arg(resail.desyncTick())
                                .arg(hashHex(resail.expected()), hashHex(resail.got()))};
+        }
+        if (const QString missing = shortfall(log, resail); !missing.isEmpty())
+            return {false, "not proved: " + missing + "."};
         if (const VoyageEvent *end = log.end())
             return {true, QString("ok: %1 at tick %2, hash %3")
                               .arg(describe(static_cast<Outcome>(end->value)))
                               .arg(end->tick)
                               .arg(hashHex(end->hash))};
-        return {true, QString("ok: stopped at tick %1, hash %2").arg(resail.tick()).arg(hashHex(stateHash(voyage.world())))};
+        return {true, QString("ok: stopped at tick %1, hash %2").arg(resail.tick()).arg(hashHex(log.events.back().hash))};
     } catch (const Error &e) {
         return {false, QString::fromStdString(errorBoxText(e.what()))};
     }
+}
+
+VoyageCheck checkVoyageFile(const QString &path, std::shared_ptr<const ImageList> pictures)
+{
+    return checkVoyageFile(QFile::encodeName(path), std::move(pictures));
 }

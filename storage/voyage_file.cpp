@@ -44,6 +44,18 @@ struct VoyageFile {
     refuse(sentence.arg(line));
 }
 
+// Whether a chart can hold the text as an attribute: XML 1.0 characters
+// only, so no lone surrogate and no control character but tab and breaks.
+bool isChartText(const QString &s)
+{
+    if (!QStringView(s).isValidUtf16())
+        return false;
+    return std::none_of(s.begin(), s.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xFFFE || u == 0xFFFF;
+    });
+}
+
 std::optional<std::uint64_t> hashFrom(const QJsonValue &value)
 {
     const auto s = text(value, 16, 16);
@@ -56,12 +68,14 @@ VoyageStart startFrom(const QJsonObject &o)
 {
     const auto map = wholeNumber(o["map"], 0, INT_MAX);
     const auto seed = wholeNumber(o["seed"], 0, 4294967295.0);
-    const auto headStart = wholeNumber(o["headStart"], 0, INT_MAX);
-    const auto speed = wholeNumber(o["speed"], -1, 5);
-    const auto heading = finiteNumber(o["heading"]);
-    if (!map || !seed || !headStart || !speed || !heading)
+    const auto headStart = wholeNumber(o["headStart"], kStartUpHeadStart, kNewGameHeadStart);
+    const auto speed = wholeNumber(o["speed"], -1, kFullSpeed);
+    // Only the helm turns the ship, by whole steps from 0.
+    const auto heading = wholeNumber(o["heading"], kLowestStartHeading, kHighestStartHeading);
+    if (!map || !seed || !headStart || (*headStart != kStartUpHeadStart && *headStart != kNewGameHeadStart) ||
+        !speed || !heading || *heading % kHelmStep != 0)
         refuse(VoyageFile::tr("The voyage file does not say how its voyage began."));
-    return VoyageStart{int(*map), std::uint32_t(*seed), int(*headStart), double(*speed), *heading};
+    return VoyageStart{int(*map), std::uint32_t(*seed), int(*headStart), double(*speed), double(*heading)};
 }
 
 SeaDescription seaFrom(const QJsonObject &o)
@@ -70,7 +84,7 @@ SeaDescription seaFrom(const QJsonObject &o)
     SeaDescription sea;
     const auto name = text(o["name"], 0, kMaxNameLength);
     const auto clouds = wholeNumber(o["clouds"], INT_MIN, kMaxClouds);
-    if (!name || !clouds || !o["isles"].isArray() || !o["rocks"].isArray())
+    if (!name || !isChartText(*name) || !clouds || !o["isles"].isArray() || !o["rocks"].isArray())
         refuse(broken);
     sea.name = *name;
     sea.clouds = int(*clouds);
@@ -205,9 +219,15 @@ VoyageLog parseVoyage(const QByteArray &bytes)
         refuse(VoyageFile::tr("The voyage file ends in the middle of line %1.").arg(lines.size()));
     lines.removeLast();
     bool ended = false, answered = false;
+    int helmSteps = 0;  // in the tick of the last event
     for (int i = 1; i < lines.size(); ++i) {
         const int number = i + 1;
         const VoyageEvent e = eventFrom(lines[i], number);
+        if (log.events.empty() || e.tick != log.events.back().tick)
+            helmSteps = 0;
+        if (e.kind == Kind::Helm && ++helmSteps > kMostHelmStepsATick)
+            refuseLine(number, VoyageFile::tr("Line %1 of the voyage file turns the helm more often in one tick "
+                                              "than a held helm does."));
         if (!log.events.empty() && e.tick < log.events.back().tick)
             refuse(VoyageFile::tr("Line %1 of the voyage file comes at tick %2, before tick %3 of the line above.")
                        .arg(number)
@@ -226,7 +246,13 @@ VoyageLog parseVoyage(const QByteArray &bytes)
 
 VoyageLog readVoyageFile(const QString &path)
 {
-    const RegularFileBytes read = readRegularFile(QFile::encodeName(path), kMaxVoyageBytes);
+    return readVoyageFile(QFile::encodeName(path));
+}
+
+VoyageLog readVoyageFile(const QByteArray &nativePath)
+{
+    const QString path = QFile::decodeName(nativePath);
+    const RegularFileBytes read = readRegularFile(nativePath, kMaxVoyageBytes);
     if (read.refusal == RegularFile::Refusal::TooBig)
         refuse(VoyageFile::tr("The voyage file is larger than the %1 MiB a voyage may be.").arg(kMaxVoyageBytes >> 20));
     if (read.refusal != RegularFile::Refusal::None)

@@ -26,6 +26,7 @@ public:
 
 // Throws VoyageFileError with the sentence the player is shown.
 VoyageLog readVoyageFile(const QString &path);
+VoyageLog readVoyageFile(const QByteArray &nativePath);  // the name as the system spells it
 VoyageLog parseVoyage(const QByteArray &bytes);
 
 // A state hash as the file writes it: 16 hexadecimal digits.

@@ -1,130 +1,219 @@
 #include "storage/voyage_writer.h"
 
+#include "storage/records_file.h"
 #include "storage/voyage_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-QStringList voyageFiles(const QDir &dir)
+using Kind = VoyageEvent::Kind;
+
+struct VoyageWriting {
+    Q_DECLARE_TR_FUNCTIONS(VoyageWriting)
+};
+
+bool isCommand(Kind kind)
 {
-    // Names begin with the UTC time they were made: by name is by age.
-    QStringList names = dir.entryList({QStringLiteral("*") + kVoyageSuffix}, QDir::Files, QDir::Name);
-    std::reverse(names.begin(), names.end());
-    return names;
+    return kind == Kind::Helm || kind == Kind::Lever || kind == Kind::SetSail || kind == Kind::BuyFuel ||
+           kind == Kind::Repair;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Writes all the bytes at the end of the open file, or none: on a failure
+// the file is cut back to the size it had, with ftruncate on the open file,
+// which frees space and so does not fail for want of it.
+bool appendWhole(int fd, const QByteArray &bytes, QString &why)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        why = systemError();
+        return false;
+    }
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            why = n < 0 ? systemError() : QStringLiteral("nothing could be written");
+            while (::ftruncate(fd, st.st_size) != 0 && errno == EINTR) {
+            }
+            return false;
+        }
+        done += n;
+    }
+    return true;
 }
 
 }  // namespace
 
-VoyageWriter::VoyageWriter(const QString &folder) : folder_(folder)
+VoyageWriter::VoyageWriter(const QString &folder, const QString &recordsFile)
+    : folder_(folder),
+      recordsFile_(recordsFile.isEmpty() ? QFileInfo(folder).dir().filePath(QLatin1String(kRecordsFileName))
+                                         : recordsFile)
 {
+}
+
+VoyageWriter::~VoyageWriter()
+{
+    letGo();
 }
 
 void VoyageWriter::began(const VoyageLog &header)
 {
-    flush();  // whatever the last game still had: its end and the answer
+    letGo();  // whatever the last game still had: its end and the answer
     log_ = header;
     log_.began = QDateTime::currentDateTimeUtc();
-    current_ = log_.began.toString("yyyyMMdd-HHmmss-zzz") +
-               QStringLiteral("-%1").arg(QRandomGenerator::global()->bounded(0x10000), 4, 16, QLatin1Char('0')) +
-               kVoyageSuffix;
-    unwritten_ = voyageHeaderLine(log_);
-    QDir().mkpath(folder_);
-    QStringList kept = keep ? keep() : QStringList();
-    kept << current_;
-    prune(folder_, kept);
+    name_ = log_.began.toString("yyyyMMdd-HHmmss-zzz") +
+            QStringLiteral("-%1").arg(QRandomGenerator::global()->bounded(0x10000), 4, 16, QLatin1Char('0')) +
+            kVoyageSuffix;
+    active_ = true;
     if (onBegan)
         onBegan();
 }
 
 void VoyageWriter::recorded(const VoyageEvent &event)
 {
-    if (current_.isEmpty())
+    if (!active_ || answered_ || (ended_ && event.kind != Kind::Answer))
         return;
+    ended_ = ended_ || event.kind == Kind::End;
+    answered_ = answered_ || event.kind == Kind::Answer;
     log_.events.push_back(event);
-    unwritten_ += voyageEventLine(event);
+    if (!current_.isEmpty()) {
+        unwritten_ += voyageEventLine(event);
+    } else if (isCommand(event.kind) && !hasCommand_) {
+        hasCommand_ = true;
+        create();  // failing, it is tried again at the next flush
+    }
 }
 
 bool VoyageWriter::flush()
 {
-    if (current_.isEmpty() || unwritten_.isEmpty())
+    if (!active_)
         return true;
-    QDir().mkpath(folder_);
-    QFile file(QDir(folder_).filePath(current_));
-    // Whole lines are appended at the end. A write cut short (a full disk) is
-    // taken back to the lines before it, and the lines stay here for the
-    // next try, so the file never holds half a line or a line twice.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        error_ = file.errorString();
+    if (current_.isEmpty())
+        return !hasCommand_ || create();
+    return unwritten_.isEmpty() || append();
+}
+
+bool VoyageWriter::create()
+{
+    if (!QDir().mkpath(folder_)) {
+        error_ = VoyageWriting::tr("the folder %1 cannot be made").arg(folder_);
         return false;
     }
-    const qint64 before = file.size();
-    if (file.write(unwritten_) != unwritten_.size() || !file.flush()) {
-        error_ = file.errorString();
-        file.resize(before);
+    const QString path = QDir(folder_).filePath(name_);
+    if (!claim_.isHeld() && !claim_.claim(path)) {
+        error_ = VoyageWriting::tr("This voyage is being sailed in another window.");
         return false;
     }
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error_ = systemError();
+        return false;
+    }
+    const bool whole = appendWhole(fd, serializeVoyage(log_), error_);
+    ::close(fd);
+    if (!whole) {
+        ::unlink(native.constData());  // ours, and empty: the next try makes it again
+        return false;
+    }
+    current_ = name_;
+    unwritten_.clear();
+    error_.clear();
+    pruneFolder();
+    if (onCreated)
+        onCreated();
+    return true;
+}
+
+bool VoyageWriter::append()
+{
+    const QByteArray native = QFile::encodeName(QDir(folder_).filePath(current_));
+    // Never made anew here: a file made without its header is no voyage.
+    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        // Removed under way: written again whole, from the log in memory.
+        notice_ = VoyageWriting::tr("The voyage file %1 was removed; it was written again from its start.")
+                      .arg(current_);
+        current_.clear();
+        return create();
+    }
+    if (fd < 0) {
+        error_ = systemError();
+        return false;
+    }
+    const bool whole = appendWhole(fd, unwritten_, error_);
+    ::close(fd);
+    if (!whole)
+        return false;
     unwritten_.clear();
     error_.clear();
     return true;
 }
 
-void VoyageWriter::resume(const QString &fileName, const VoyageLog &log)
+bool VoyageWriter::resume(const QString &fileName, const VoyageLog &log)
 {
-    flush();
-    current_ = fileName;
+    VoyageClaim claim;
+    if (!claim.claim(QDir(folder_).filePath(fileName))) {
+        error_ = VoyageWriting::tr("This voyage is being sailed in another window.");
+        return false;
+    }
+    letGo();
+    claim_ = std::move(claim);
+    name_ = current_ = fileName;
     log_ = log;
-    unwritten_.clear();
+    active_ = true;
+    hasCommand_ = std::any_of(log.events.begin(), log.events.end(), [](const VoyageEvent &e) { return isCommand(e.kind); });
+    ended_ = log.end() != nullptr;
+    answered_ = !log.events.empty() && log.events.back().kind == Kind::Answer;
+    return true;
 }
 
 void VoyageWriter::stop()
 {
-    flush();
-    current_.clear();
-    unwritten_.clear();
+    letGo();
 }
 
 void VoyageWriter::discardIfIdle()
 {
-    if (current_.isEmpty())
-        return;
-    for (const VoyageEvent &e : log_.events)
-        if (e.kind != VoyageEvent::Kind::Check)
-            return;
-    QFile::remove(QDir(folder_).filePath(current_));
+    if (active_ && !hasCommand_)
+        letGo();
+}
+
+void VoyageWriter::letGo()
+{
+    flush();
+    claim_.release();
+    active_ = hasCommand_ = ended_ = answered_ = false;
+    name_.clear();
     current_.clear();
     unwritten_.clear();
 }
 
-std::vector<VoyageSummary> VoyageWriter::list(const QString &folder)
+void VoyageWriter::pruneFolder()
 {
-    std::vector<VoyageSummary> voyages;
-    const QDir dir(folder);
-    for (const QString &name : voyageFiles(dir)) {
-        VoyageSummary v;
-        v.fileName = name;
-        try {
-            const VoyageLog log = readVoyageFile(dir.filePath(name));
-            v.seaName = log.sea.name;
-            v.began = log.began;
-            v.ticks = log.lastTick();
-            if (const VoyageEvent *end = log.end())
-                v.outcome = outcomeName(static_cast<Outcome>(end->value));
-        } catch (const VoyageFileError &e) {
-            v.error = QString::fromStdString(e.what());
-        }
-        voyages.push_back(v);
-    }
-    return voyages;
-}
-
-void VoyageWriter::prune(const QString &folder, const QStringList &keep)
-{
-    QDir dir(folder);
-    const QStringList names = voyageFiles(dir);
-    for (int i = kKeptVoyages; i < names.size(); ++i)
-        if (!keep.contains(names[i]))
-            dir.remove(names[i]);
+    QStringList kept = keep ? keep() : QStringList();
+    // The records as another copy may have written them since this one read them.
+    const RecordsFile records = readRecordsFile(recordsFile_);
+    if (records.state == RecordsFile::State::Failed || records.state == RecordsFile::State::Unreadable)
+        return;  // which voyages they point to is not known: none goes
+    kept += records.document.hall.replayNames();
+    kept << current_;
+    prune(folder_, kept);
 }

@@ -76,3 +76,10 @@ string(REGEX REPLACE "\\[50,\"check\",\"[0-9a-f]+\"\\]" "[50,\"check\",\"0000000
 file(WRITE ${dir}/altered.voyage "${altered}")
 check("--verify-replay;${dir}/altered.voyage" 1 "^desync at tick 50: expected 0000000000000000 got [0-9a-f]+\n$")
 check("--verify-replay;${dir}/two.xml" 1 "^This is not a voyage file.\n$")
+# Forged voyages are never "ok": an end the sailing never reaches, and a log
+# going on behind a pause that is never lifted.
+string(REGEX MATCH "^[^\n]*\n" header "${voyage}")
+file(WRITE ${dir}/forged.voyage "${header}[0,\"end\",\"won\",\"0123456789abcdef\"]\n")
+check("--verify-replay;${dir}/forged.voyage" 1 "^not proved: its end at tick 0 \\(line 2\\) is never reached")
+file(WRITE ${dir}/paused.voyage "${header}[0,\"pause\"]\n[1646,\"end\",\"won\",\"0123456789abcdef\"]\n")
+check("--verify-replay;${dir}/paused.voyage" 1 "^Line 3 of the voyage file comes at tick 1646, while the voyage stands paused at tick 0.\n$")

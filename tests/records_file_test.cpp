@@ -4,6 +4,8 @@
 // rules say: kept in place, or moved aside and never written over.
 #include "records_kit.h"
 
+#include <QJsonDocument>
+
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,7 +33,9 @@ QByteArray goodRecords()
     hall.add("bay", "Bay", RecordEntry::fromVoyage(win(120), "Ines", at(1)));
     hall.add("reef", "Reef", RecordEntry::fromVoyage(win(101), "Ines", at(2)));
     hall.add("reef", "Reef", RecordEntry::fromVoyage(loss(Outcome::LostWreck), "Ines", at(3)));
-    return serializeRecords(hall);
+    // Indented, as earlier builds wrote it and a player may edit it: read as
+    // the compact form the game writes now.
+    return QJsonDocument::fromJson(serializeRecords(hall)).toJson(QJsonDocument::Indented);
 }
 
 std::function<QByteArray(const QString &)> file(const QByteArray &bytes)

@@ -18,7 +18,7 @@ inline void PrintTo(const QString &s, std::ostream *os)
 }
 inline void PrintTo(RecordNotice::Kind kind, std::ostream *os)
 {
-    const char *names[] = {"MovedAside", "NewerVersion", "Skipped", "NotSaved", "SavedAgain"};
+    const char *names[] = {"MovedAside", "NewerVersion", "Skipped", "NotSaved", "SavedAgain", "TooLarge"};
     *os << names[static_cast<int>(kind)];
 }
 

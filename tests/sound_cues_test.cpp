@@ -92,6 +92,7 @@ TEST(SoundCues, EachEventIsHeardWhenItShouldBe)
          {Sound::FuelLow, Sound::BuyFuel, Sound::FuelLow}},
         {"a refused purchase is silent, a repair is heard",
          [](OpenSea &f) {
+             f.ship().inPort = true;  // the port's buttons work only there
              f.voyage.buyFuel();  // no money
              f.ship().money = 100;
              f.ship().hull = 99;

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,8 +21,8 @@ namespace {
 // Docks at the second island of Home waters with a reputation that wins.
 void winAtTheSecondPort(MainWindow &w)
 {
+    part<QToolButton>(w, "goButton")->click();  // the player's GO: from here on the voyage is kept
     Ship &ship = *w.voyage().world().ship;
-    ship.inPort = false;
     ship.x = 184;
     ship.y = 72;
     ship.reputation = 1e6;

@@ -8,8 +8,9 @@
 // than 80 % of the seeds.
 //   sorvane-chart --verify-replay FILE
 // sails a recorded voyage again and prints "ok: won at tick T, hash H" (or
-// how else it ended or stopped), or "desync at tick T: expected H got H";
-// it exits 1 on a desync or a file that cannot be sailed.
+// how else it ended or stopped) only when the sailing proves the whole file;
+// otherwise "desync at tick T: expected H got H", the line that does not
+// fit, or what is not proved, and it exits 1.
 // On an error it prints the text of the game's error box and exits 1. It
 // only reads, so it needs no display.
 #include "base/command_line.h"
@@ -34,6 +35,16 @@ void print(const std::string &line)
 {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+}
+
+// A file's name as it was given: its bytes may not be valid UTF-8, which
+// the parser's text would not give back.
+QByteArray givenName(int argc, char **argv, const QString &name)
+{
+    for (int i = argc - 1; i > 0; --i)
+        if (QFile::decodeName(argv[i]) == name)
+            return argv[i];
+    return QFile::encodeName(name);
 }
 
 // Sails maps first to last; true when each is won often enough.
@@ -95,8 +106,14 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
             return 2;
         }
-        const VoyageCheck check = checkVoyageFile(parser.value(verify), ImageList::loadGamePictures());
-        print(check.line.toStdString());
+        const QByteArray native = givenName(argc, argv, parser.value(verify));
+        const VoyageCheck check = checkVoyageFile(native, ImageList::loadGamePictures());
+        // The name is told as the bytes given, which may not be UTF-8.
+        std::string line = check.line.toStdString();
+        const std::string shown = QFile::decodeName(native).toStdString();
+        if (const auto at = line.find(shown); !shown.empty() && at != std::string::npos)
+            line.replace(at, shown.size(), native.toStdString());
+        print(line);
         return check.fits ? 0 : 1;
     }
     const bool proving = parser.isSet(prove);
@@ -108,15 +125,7 @@ int main(int argc, char **argv)
 
     try {
         Chart chart;
-        // The file's name as it was given: its bytes may not be valid UTF-8.
-        const QString file = parser.positionalArguments().constFirst();
-        QByteArray native = QFile::encodeName(file);
-        for (int i = argc - 1; i > 0; --i)
-            if (QFile::decodeName(argv[i]) == file) {
-                native = argv[i];
-                break;
-            }
-        chart.loadFile(native);
+        chart.loadFile(givenName(argc, argv, parser.positionalArguments().constFirst()));
         if (proving) {
             const int only = parser.isSet(map) ? int(mapNumber) : -1;
             return proveMaps(std::move(chart), only < 0 ? 0 : only, only, int(seedCount)) ? 0 : 1;

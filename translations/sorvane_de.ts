@@ -442,6 +442,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>The records are saved.</source>
         <translation>Die Bestenliste ist gespeichert.</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>Die Bestenliste wäre größer, als ihre Datei sein darf; die neuen Ergebnisse stehen darum nicht in der Bestenliste: Sie wurden mit der ganzen Bestenliste in %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>
@@ -452,6 +456,17 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Paused</source>
         <translation>Pausiert</translation>
+    </message>
+</context>
+<context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>Zeile %1 der Reisedatei kommt bei Tick %2, während die Reise bei Tick %3 angehalten ist.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>Zeile %1 der Reisedatei gibt einen Befehl, den der Spieler bei Tick %2 nicht geben konnte.</translation>
     </message>
 </context>
 <context>
@@ -565,6 +580,17 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Paused</source>
         <translation>Pausiert</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>Die Einstellungsdatei %1 kann weder gelesen (%2) noch beiseitegelegt werden (%3): Das Spiel startet mit seinen Voreinstellungen und behält Ihre Einstellungen nicht.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden (%2); sie wurde nach %3 beiseitegelegt, und das Spiel startet mit seinen Voreinstellungen.</translation>
     </message>
 </context>
 <context>
@@ -698,6 +724,25 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>Die Reisedatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>Zeile %1 der Reisedatei dreht das Ruder in einem Tick öfter, als ein gehaltenes Ruder es tut.</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageWriting</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>This voyage is being sailed in another window.</source>
+        <translation>Diese Reise wird in einem anderen Fenster gesegelt.</translation>
+    </message>
+    <message>
+        <source>The voyage file %1 was removed; it was written again from its start.</source>
+        <translation>Die Reisedatei %1 wurde entfernt; sie wurde von ihrem Anfang an neu geschrieben.</translation>
     </message>
 </context>
 <context>

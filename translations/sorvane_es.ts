@@ -442,6 +442,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>The records are saved.</source>
         <translation>Los récords se han guardado.</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>Los récords superarían el tamaño que puede tener su archivo, así que los nuevos resultados no están en el Salón de la fama: se guardaron con todos los récords en %1.</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>
@@ -452,6 +456,17 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Paused</source>
         <translation>En pausa</translation>
+    </message>
+</context>
+<context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>La línea %1 del archivo de la travesía llega en el tic %2, mientras la travesía está en pausa en el tic %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>La línea %1 del archivo de la travesía da una orden que el jugador no podía dar en el tic %2.</translation>
     </message>
 </context>
 <context>
@@ -565,6 +580,17 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Paused</source>
         <translation>En pausa</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>El archivo de ajustes %1 no se puede leer (%2) ni apartar (%3): el juego empieza con sus valores predeterminados y no guarda sus ajustes.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>El archivo de ajustes %1 no se puede leer (%2); se apartó a %3 y el juego empieza con sus valores predeterminados.</translation>
     </message>
 </context>
 <context>
@@ -698,6 +724,25 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>No se puede leer el archivo de la travesía %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>La línea %1 del archivo de la travesía gira el timón más veces en un tic de lo que lo hace un timón sostenido.</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageWriting</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>This voyage is being sailed in another window.</source>
+        <translation>Esta travesía se está navegando en otra ventana.</translation>
+    </message>
+    <message>
+        <source>The voyage file %1 was removed; it was written again from its start.</source>
+        <translation>Se eliminó el archivo de la travesía %1; se ha vuelto a escribir desde su inicio.</translation>
     </message>
 </context>
 <context>

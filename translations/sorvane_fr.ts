@@ -442,6 +442,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>The records are saved.</source>
         <translation>Le palmarès est enregistré.</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>Le palmarès dépasserait la taille permise à son fichier&#xa0;; les nouveaux résultats ne figurent donc pas au palmarès&#xa0;: ils ont été enregistrés avec tout le palmarès dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>
@@ -452,6 +456,17 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+</context>
+<context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>La ligne %1 du fichier de voyage arrive au tick %2, alors que le voyage est en pause au tick %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>La ligne %1 du fichier de voyage donne un ordre que le joueur ne pouvait pas donner au tick %2.</translation>
     </message>
 </context>
 <context>
@@ -565,6 +580,17 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>Le fichier de réglages %1 ne peut être ni lu (%2) ni mis de côté (%3)&#xa0;: le jeu démarre avec ses réglages par défaut et ne garde pas les vôtres.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>Le fichier de réglages %1 ne peut pas être lu (%2)&#xa0;; il a été mis de côté sous %3, et le jeu démarre avec ses réglages par défaut.</translation>
     </message>
 </context>
 <context>
@@ -698,6 +724,25 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>Impossible de lire le fichier de voyage %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>La ligne %1 du fichier de voyage tourne la barre plus souvent en un tick qu&apos;une barre tenue ne le fait.</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageWriting</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>This voyage is being sailed in another window.</source>
+        <translation>Ce voyage est en cours dans une autre fenêtre.</translation>
+    </message>
+    <message>
+        <source>The voyage file %1 was removed; it was written again from its start.</source>
+        <translation>Le fichier de voyage %1 a été supprimé&#xa0;; il a été réécrit depuis son début.</translation>
     </message>
 </context>
 <context>

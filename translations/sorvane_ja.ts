@@ -441,6 +441,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>The records are saved.</source>
         <translation>記録を保存しました。</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>記録が記録ファイルの上限を超えてしまうため、新しい結果は殿堂に入っていません。すべての記録と一緒に %1 に保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>
@@ -451,6 +455,17 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Paused</source>
         <translation>一時停止中</translation>
+    </message>
+</context>
+<context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>航海ファイルの %1 行目はティック %2 のものですが、航海はティック %3 で一時停止したままです。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>航海ファイルの %1 行目は、ティック %2 ではプレイヤーが出せなかった命令を出しています。</translation>
     </message>
 </context>
 <context>
@@ -564,6 +579,17 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Paused</source>
         <translation>一時停止中</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>設定ファイル %1 は読み込めず (%2)、よけておくこともできません (%3)。ゲームは既定の設定で始まり、設定は保存されません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>設定ファイル %1 を読み込めません (%2)。%3 によけておき、ゲームは既定の設定で始まります。</translation>
     </message>
 </context>
 <context>
@@ -697,6 +723,25 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>航海ファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>航海ファイルの %1 行目は、1 ティックの間に、押し続けた舵よりも多く舵を切っています。</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageWriting</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>This voyage is being sailed in another window.</source>
+        <translation>この航海は別のウィンドウで進行中です。</translation>
+    </message>
+    <message>
+        <source>The voyage file %1 was removed; it was written again from its start.</source>
+        <translation>航海ファイル %1 が削除されたため、最初から書き直しました。</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>The records are saved.</source>
         <translation>Rekordy zostały zapisane.</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>Rekordy byłyby większe, niż może być ich plik, więc nowych wyników nie ma w Galerii sław: zapisano je razem ze wszystkimi rekordami w %1.</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>
@@ -453,6 +457,17 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Paused</source>
         <translation>Wstrzymano</translation>
+    </message>
+</context>
+<context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>Wiersz %1 pliku rejsu przypada na takt %2, a rejs stoi wstrzymany w takcie %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>Wiersz %1 pliku rejsu wydaje polecenie, którego gracz nie mógł wydać w takcie %2.</translation>
     </message>
 </context>
 <context>
@@ -566,6 +581,17 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Paused</source>
         <translation>Wstrzymano</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>Pliku ustawień %1 nie można ani odczytać (%2), ani odłożyć na bok (%3): gra startuje z ustawieniami domyślnymi i nie zachowa Twoich ustawień.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>Nie można odczytać pliku ustawień %1 (%2); odłożono go na bok jako %3, a gra startuje z ustawieniami domyślnymi.</translation>
     </message>
 </context>
 <context>
@@ -699,6 +725,25 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>Nie można odczytać pliku rejsu %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>Wiersz %1 pliku rejsu obraca ster w jednym takcie częściej, niż robi to przytrzymany ster.</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageWriting</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>This voyage is being sailed in another window.</source>
+        <translation>Ten rejs jest żeglowany w innym oknie.</translation>
+    </message>
+    <message>
+        <source>The voyage file %1 was removed; it was written again from its start.</source>
+        <translation>Plik rejsu %1 został usunięty; zapisano go ponownie od początku.</translation>
     </message>
 </context>
 <context>

@@ -442,6 +442,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>The records are saved.</source>
         <translation>Os recordes foram salvos.</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>Os recordes ficariam maiores do que o arquivo de recordes pode ser, então os novos resultados não estão no Hall da Fama: eles foram salvos com todos os recordes em %1.</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>
@@ -452,6 +456,17 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Paused</source>
         <translation>Pausado</translation>
+    </message>
+</context>
+<context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>A linha %1 do arquivo da viagem vem no tique %2, enquanto a viagem está pausada no tique %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>A linha %1 do arquivo da viagem dá um comando que o jogador não podia dar no tique %2.</translation>
     </message>
 </context>
 <context>
@@ -565,6 +580,17 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Paused</source>
         <translation>Pausado</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>O arquivo de configurações %1 não pode ser lido (%2) nem posto de lado (%3): o jogo começa com os padrões e não guarda suas configurações.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>O arquivo de configurações %1 não pode ser lido (%2); ele foi posto de lado em %3, e o jogo começa com os padrões.</translation>
     </message>
 </context>
 <context>
@@ -698,6 +724,25 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>Não é possível ler o arquivo da viagem %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>A linha %1 do arquivo da viagem gira o leme mais vezes em um tique do que um leme segurado gira.</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageWriting</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>This voyage is being sailed in another window.</source>
+        <translation>Esta viagem está sendo navegada em outra janela.</translation>
+    </message>
+    <message>
+        <source>The voyage file %1 was removed; it was written again from its start.</source>
+        <translation>O arquivo da viagem %1 foi removido; ele foi gravado de novo desde o início.</translation>
     </message>
 </context>
 <context>

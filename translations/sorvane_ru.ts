@@ -443,6 +443,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>The records are saved.</source>
         <translation>Рекорды сохранены.</translation>
     </message>
+    <message>
+        <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
+        <translation>Рекорды превысили бы допустимый размер файла, поэтому новых результатов нет в зале славы: они сохранены вместе со всеми рекордами в %1.</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>
@@ -453,6 +457,17 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Paused</source>
         <translation>Пауза</translation>
+    </message>
+</context>
+<context>
+    <name>Resail</name>
+    <message>
+        <source>Line %1 of the voyage file comes at tick %2, while the voyage stands paused at tick %3.</source>
+        <translation>Строка %1 файла плавания приходится на такт %2, а плавание стоит на паузе на такте %3.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file gives a command the player could not give at tick %2.</source>
+        <translation>Строка %1 файла плавания отдаёт команду, которую игрок не мог отдать на такте %2.</translation>
     </message>
 </context>
 <context>
@@ -566,6 +581,17 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Paused</source>
         <translation>Пауза</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
+        <translation>Файл настроек %1 нельзя ни прочитать (%2), ни отложить в сторону (%3): игра запускается с настройками по умолчанию и не сохраняет ваши настройки.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
+        <translation>Файл настроек %1 нельзя прочитать (%2); он отложен в сторону как %3, и игра запускается с настройками по умолчанию.</translation>
     </message>
 </context>
 <context>
@@ -699,6 +725,25 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Cannot read the voyage file %1: %2</source>
         <translation>Не удаётся прочитать файл плавания %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
+        <translation>Строка %1 файла плавания поворачивает руль за один такт чаще, чем это делает удерживаемый руль.</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageWriting</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>This voyage is being sailed in another window.</source>
+        <translation>Это плавание идёт в другом окне.</translation>
+    </message>
+    <message>
+        <source>The voyage file %1 was removed; it was written again from its start.</source>
+        <translation>Файл плавания %1 был удалён; он записан заново с самого начала.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,45 @@
+#include "storage/settings_file.h"
+
+#include "base/regular_file.h"
+#include "storage/records_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <unistd.h>
+
+namespace {
+
+struct SettingsFile {
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+};
+
+}  // namespace
+
+QString userSettingsPath(const QString &name)
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(name + QLatin1Char('/') + name + QStringLiteral(".conf"));
+}
+
+SettingsCheck setAsideUnreadableSettings(const QString &path)
+{
+    const RegularFile opened = openRegularFile(QFile::encodeName(path), kMaxSettingsBytes);
+    if (opened.fd >= 0)
+        ::close(opened.fd);
+    if (opened.refusal != RegularFile::Refusal::TooBig && opened.refusal != RegularFile::Refusal::NotRegular)
+        return {};
+    const QString reason = opened.refusal == RegularFile::Refusal::TooBig
+                               ? QStringLiteral("it is larger than the %1 MiB settings may be").arg(kMaxSettingsBytes >> 20)
+                               : opened.reason;
+    QString why;
+    const QString aside = moveAside(path, why);
+    if (aside.isEmpty())
+        return {false, SettingsFile::tr("The settings file %1 cannot be read (%2) nor moved aside (%3): the game "
+                                        "starts with its defaults and does not keep your settings.")
+                           .arg(path, reason, why)};
+    return {true, SettingsFile::tr("The settings file %1 cannot be read (%2); it was moved aside to %3, and the "
+                                   "game starts with its defaults.")
+                      .arg(path, reason, aside)};
+}
