@@ -13,21 +13,9 @@ public:
     void showOutcome(const VoyageEnd &end) override { outcome = end.outcome; }
 };
 
-const char *finishName(Finish finish)
+const char *finishName(const Finish &finish)
 {
-    switch (finish) {
-    case Finish::Won:
-        return "won";
-    case Finish::LostReputation:
-        return "reputation";
-    case Finish::LostWreck:
-        return "wreck";
-    case Finish::LostFuel:
-        return "fuel";
-    case Finish::OutOfTime:
-        return "out of time";
-    }
-    return "";
+    return finish ? factsOf(*finish).report : "out of time";
 }
 
 SeaTrial::SeaTrial(Chart &&chart)
@@ -75,10 +63,7 @@ TrialVoyage SeaTrial::sail(int map, std::uint32_t seed)
         v.leastHull = std::min(v.leastHull, ship.hull);
     }
     v.ticks = ship.ticksSailed;
-    if (view_->outcome) {
-        const Finish finishes[] = {Finish::Won, Finish::LostReputation, Finish::LostWreck, Finish::LostFuel};
-        v.finish = finishes[int(*view_->outcome)];
-    }
+    v.finish = view_->outcome;
     return v;
 }
 
@@ -87,11 +72,13 @@ SeaFigures SeaTrial::prove(int map, std::uint32_t first, int count)
     SeaFigures f;
     f.seeds = count;
     std::vector<int> winTicks;
-    std::map<Finish, int> losses;
+    // Losses by the outcome's place in the table, out of time after them all.
+    std::map<std::size_t, int> losses;
+    const auto place = [](const Finish &finish) { return finish ? std::size_t(*finish) : kOutcomeCount; };
     for (int i = 0; i < count; ++i) {
         const TrialVoyage v = sail(map, first + std::uint32_t(i));
-        if (v.finish != Finish::Won) {
-            ++losses[v.finish];
+        if (v.finish != Outcome::Won) {
+            ++losses[place(v.finish)];
             continue;
         }
         f.fuelMargin = winTicks.empty() ? v.leastFuel : std::min(f.fuelMargin, v.leastFuel);
@@ -105,10 +92,10 @@ SeaFigures SeaTrial::prove(int map, std::uint32_t first, int count)
         f.medianTicks = (winTicks[(n - 1) / 2] + winTicks[n / 2]) / 2;
     }
     int most = 0;
-    for (const auto &[finish, n] : losses)  // in the order of Finish: ties go to the first
+    for (const auto &[at, n] : losses)  // in the table's order: ties go to the first
         if (n > most) {
             most = n;
-            f.commonLoss = finish;
+            f.commonLoss = at < kOutcomeCount ? Finish(kOutcomes[at].outcome) : Finish();
         }
     return f;
 }

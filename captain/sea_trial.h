@@ -7,17 +7,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
-// How a trial voyage ended: as a game ends, or out of time.
-enum class Finish { Won, LostReputation, LostWreck, LostFuel, OutOfTime };
-const char *finishName(Finish finish);
+// How a trial voyage ended: as a game ends, or none: out of time.
+using Finish = std::optional<Outcome>;
+// The chart checker's word for it: the outcome's, or "out of time".
+const char *finishName(const Finish &finish);
 
 // A voyage that has not ended after this many ticks (about 67 minutes of
 // play, ten times a typical win) is counted as lost, out of time.
 constexpr int kTrialTicks = 20000;
 
 struct TrialVoyage {
-    Finish finish = Finish::OutOfTime;
+    Finish finish;  // none: out of time
     int ticks = 0;          // ticks sailed to the end
     double leastFuel = 0;   // the least fuel at sea, on the last tick before a docking
     double leastHull = 0;   // the least hull over the voyage
@@ -28,7 +30,7 @@ struct SeaFigures {
     int medianTicks = 0;      // of the wins; 0 without any
     double fuelMargin = 0;    // the least leastFuel over the wins
     double hullMargin = 0;    // the least leastHull over the wins
-    Finish commonLoss = Finish::Won;  // the most common way to lose; Won when none was lost
+    Finish commonLoss = Outcome::Won;  // the most common way to lose; Won when none was lost
     double winShare() const { return seeds ? double(wins) / seeds : 0; }
 };
 

@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-void Voyage::endGame(Outcome outcome, const QString &sentence)
+void Voyage::endGame(Outcome outcome)
 {
     view_.runGameTimer(false);
     underWay_ = false;
@@ -11,21 +11,24 @@ void Voyage::endGame(Outcome outcome, const QString &sentence)
     world_.helmHeld = false;
     record(VoyageEvent::Kind::End, int(outcome), stateHash(world_));
     const Ship &ship = *world_.ship;
-    static constexpr Sound kSounds[] = {Sound::Won, Sound::LostReputation, Sound::Wreck, Sound::EmptyTank};
-    view_.play(kSounds[int(outcome)], ship.x);
-    view_.showOutcome(VoyageEnd{outcome, ship.reputation / ship.ticks, ship.reputation, ship.ticksSailed, ship.money,
-                                ship.portsDocked, ship.hull, ship.fuel, sentence});
+    view_.play(factsOf(outcome).sound, ship.x);
+    VoyageEnd end;
+    static_cast<VoyageFigures &>(end) = {ship.reputation / ship.ticks, ship.reputation, ship.ticksSailed, ship.money,
+                                         ship.portsDocked, ship.hull, ship.fuel};
+    end.outcome = outcome;
+    end.sentence = outcomeSentence(outcome);
+    view_.showOutcome(end);
     askNewGame();
 }
 
 void Voyage::loseGame(Outcome why)
 {
-    endGame(why, QCoreApplication::translate("Voyage", "You lost this game!"));
+    endGame(why);
 }
 
 void Voyage::winGame()
 {
-    endGame(Outcome::Won, QCoreApplication::translate("Voyage", "You are winner!"));
+    endGame(Outcome::Won);
 }
 
 void Voyage::askNewGame()

@@ -130,7 +130,7 @@ private:
 
     void loseGame(Outcome why);
     void winGame();
-    void endGame(Outcome outcome, const QString &sentence);
+    void endGame(Outcome outcome);
     void record(VoyageEvent::Kind kind, int value = 0, std::uint64_t hash = 0);
     // What the window shows of the ship, each from one place.
     void showMoney();

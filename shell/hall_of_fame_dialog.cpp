@@ -36,7 +36,7 @@ public:
     }
 };
 
-QLabel *countLabel(const char *name)
+QLabel *countLabel(const QString &name)
 {
     auto *label = new QLabel;
     label->setObjectName(name);
@@ -49,8 +49,6 @@ QLabel *countLabel(const char *name)
 HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey, QWidget *parent)
     : QDialog(parent), hall_(hall), seaList_(new QListWidget), table_(new QTableWidget(0, ColumnCount)),
       emptyLabel_(new QLabel(tr("No voyage has been recorded yet."))), sailedCount_(countLabel("sailedCount")),
-      wonCount_(countLabel("wonCount")), lostReputationCount_(countLabel("lostReputationCount")),
-      lostWreckCount_(countLabel("lostWreckCount")), lostFuelCount_(countLabel("lostFuelCount")),
       watchButton_(new QPushButton(tr("&Watch")))
 {
     setWindowTitle(tr("Hall of Fame"));
@@ -89,10 +87,13 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey
     tableLabel->setBuddy(table_);
     auto *counts = new QFormLayout;
     counts->addRow(tr("Voyages sailed:"), sailedCount_);
-    counts->addRow(tr("Won:"), wonCount_);
-    counts->addRow(tr("Lost on reputation:"), lostReputationCount_);
-    counts->addRow(tr("Wrecked:"), lostWreckCount_);
-    counts->addRow(tr("Ran out of fuel:"), lostFuelCount_);
+    // A row for each outcome, named as the file spells it ("wonCount", "lostFuelCount").
+    for (const OutcomeFacts &facts : kOutcomes) {
+        QLabel *count = countLabel(QLatin1String(facts.fileName) + "Count");
+        outcomeCounts_[static_cast<std::size_t>(facts.outcome)] = count;
+        //: An outcome's count in the hall: %1 is its label ("Won", "Wrecked")
+        counts->addRow(tr("%1:").arg(outcomeLabel(facts.outcome)), count);
+    }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setDefault(true);  // Return closes, as Escape does
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -179,10 +180,8 @@ void HallOfFameDialog::showCounts(const VoyageCounts &counts)
 {
     const QLocale shownIn = locale();
     sailedCount_->setText(shownIn.toString(counts.sailed));
-    wonCount_->setText(shownIn.toString(counts.of(Outcome::Won)));
-    lostReputationCount_->setText(shownIn.toString(counts.of(Outcome::LostReputation)));
-    lostWreckCount_->setText(shownIn.toString(counts.of(Outcome::LostWreck)));
-    lostFuelCount_->setText(shownIn.toString(counts.of(Outcome::LostFuel)));
+    for (const OutcomeFacts &facts : kOutcomes)
+        outcomeCounts_[static_cast<std::size_t>(facts.outcome)]->setText(shownIn.toString(counts.of(facts.outcome)));
 }
 
 QString HallOfFameDialog::timeSailed(int ticks, const QLocale &locale)

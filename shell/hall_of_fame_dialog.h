@@ -6,6 +6,7 @@
 #include "storage/hall_of_fame.h"
 
 #include <QDialog>
+#include <array>
 
 class QLabel;
 class QListWidget;
@@ -54,7 +55,8 @@ private:
     QListWidget *seaList_;
     QTableWidget *table_;
     QLabel *emptyLabel_;
-    QLabel *sailedCount_, *wonCount_, *lostReputationCount_, *lostWreckCount_, *lostFuelCount_;
+    QLabel *sailedCount_;
+    std::array<QLabel *, kOutcomeCount> outcomeCounts_{};
     QPushButton *watchButton_;
     std::vector<RecordEntry> shown_;  // the rows of the table, in rank order
     QString editId_;                  // the entry whose name is edited, if any

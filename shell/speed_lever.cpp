@@ -8,7 +8,7 @@
 
 SpeedLever::SpeedLever(QWidget *parent) : QSlider(Qt::Vertical, parent)
 {
-    setRange(-1, 5);
+    setRange(int(kReverseSpeed), int(kFullSpeed));
     setValue(int(kStartSpeed));  // the ship's speed at start
     setSingleStep(1);
     setPageStep(1);
@@ -54,7 +54,7 @@ void SpeedLever::paintEvent(QPaintEvent *event)
 {
     // Cannot throw: plain painting.
     QSlider::paintEvent(event);
-    // The selection from -1 to 0 (reverse to stop), beside the groove.
+    // The selection from reverse to stop, beside the groove.
     QStyleOptionSlider opt;
     initStyleOption(&opt);
     const QRect groove = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
@@ -66,5 +66,5 @@ void SpeedLever::paintEvent(QPaintEvent *event)
     };
     const int x = groove.center().x();
     QPainter p(this);
-    p.fillRect(QRect(QPoint(x - 1, yOf(-1)), QPoint(x + 1, yOf(0))), QColor(0, 0, 160));
+    p.fillRect(QRect(QPoint(x - 1, yOf(int(kReverseSpeed))), QPoint(x + 1, yOf(0))), QColor(0, 0, 160));
 }

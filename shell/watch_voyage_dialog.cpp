@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <cstring>
 
 namespace {
 
@@ -71,15 +70,7 @@ QString WatchVoyageDialog::chosenFile() const
     return item ? item->data(0, kFileRole).toString() : QString();
 }
 
-QString WatchVoyageDialog::outcomeText(const char *outcome)
+QString WatchVoyageDialog::outcomeText(std::optional<Outcome> outcome)
 {
-    if (!outcome)
-        return tr("Unfinished");
-    if (!std::strcmp(outcome, "won"))
-        return tr("Won");
-    if (!std::strcmp(outcome, "lostReputation"))
-        return tr("Lost on reputation");
-    if (!std::strcmp(outcome, "lostWreck"))
-        return tr("Wrecked");
-    return tr("Ran out of fuel");
+    return outcome ? outcomeLabel(*outcome) : tr("Unfinished");
 }

@@ -16,7 +16,7 @@ public:
     QString chosenFile() const;
 
     // How a voyage ended, in the player's words.
-    static QString outcomeText(const char *outcome);
+    static QString outcomeText(std::optional<Outcome> outcome);
 
 private:
     QTreeWidget *list_;

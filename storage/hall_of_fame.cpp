@@ -19,13 +19,7 @@ RecordEntry RecordEntry::fromVoyage(const VoyageEnd &end, const QString &player,
     RecordEntry entry;
     entry.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     entry.outcome = end.outcome;
-    entry.average = end.average;
-    entry.reputation = end.reputation;
-    entry.ticksSailed = end.ticksSailed;
-    entry.money = end.money;
-    entry.portsDocked = end.portsDocked;
-    entry.hull = end.hull;
-    entry.fuel = end.fuel;
+    static_cast<VoyageFigures &>(entry) = end;
     entry.time = time.toUTC();
     entry.player = player;
     entry.replay = replay;

@@ -17,17 +17,10 @@ constexpr int kHallPlaces = 10;  // wins kept per sea
 // Counts stop here: the largest whole number a JSON number keeps exactly.
 constexpr qint64 kMaxVoyageCount = qint64(1) << 53;
 
-// One voyage: its end (VoyageEnd without the sentence), when and by whom.
-struct RecordEntry {
+// One voyage: its end (its outcome and figures, without the sentence), when and by whom.
+struct RecordEntry : VoyageFigures {
     QString id;  // unique: finds the entry again to rename it, in every copy of the game
     Outcome outcome = Outcome::Won;
-    double average = 0;
-    double reputation = 0;
-    int ticksSailed = 0;
-    int money = 0;
-    int portsDocked = 0;
-    double hull = 0;
-    double fuel = 0;
     QDateTime time;  // UTC
     QString player;
     QString replay;  // the file name of its replay in the data folder, or empty
@@ -44,7 +37,7 @@ bool ranksAbove(const RecordEntry &a, const RecordEntry &b);
 
 struct VoyageCounts {
     qint64 sailed = 0;
-    std::array<qint64, 4> byOutcome{};  // indexed by Outcome: won, then each cause of loss
+    std::array<qint64, kOutcomeCount> byOutcome{};  // indexed by Outcome: won, then each cause of loss
 
     qint64 of(Outcome outcome) const { return byOutcome[static_cast<size_t>(outcome)]; }
     qint64 &of(Outcome outcome) { return byOutcome[static_cast<size_t>(outcome)]; }

@@ -33,8 +33,14 @@ std::optional<RecordEntry> entryFrom(const QJsonValue &value)
     if (!value.isObject() || !id || !outcome || !average || !reputation || !ticks || !money || !ports || !hull ||
         !fuel || !player || !time.isValid() || !replayFits)
         return std::nullopt;
-    return RecordEntry{*id,   *outcome,           *average, *reputation, int(*ticks), int(*money), int(*ports),
-                       *hull, *fuel, time.toUTC(), *player,  replay.toString()};
+    RecordEntry entry;
+    static_cast<VoyageFigures &>(entry) = {*average, *reputation, int(*ticks), int(*money), int(*ports), *hull, *fuel};
+    entry.id = *id;
+    entry.outcome = *outcome;
+    entry.time = time.toUTC();
+    entry.player = *player;
+    entry.replay = replay.toString();
+    return entry;
 }
 
 // The sea's counts, each checked alone: a bad one reads as 0.

@@ -69,7 +69,7 @@ VoyageStart startFrom(const QJsonObject &o)
     const auto map = wholeNumber(o["map"], 0, INT_MAX);
     const auto seed = wholeNumber(o["seed"], 0, 4294967295.0);
     const auto headStart = wholeNumber(o["headStart"], kStartUpHeadStart, kNewGameHeadStart);
-    const auto speed = wholeNumber(o["speed"], -1, kFullSpeed);
+    const auto speed = wholeNumber(o["speed"], kReverseSpeed, kFullSpeed);
     // Only the helm turns the ship, by whole steps from 0.
     const auto heading = wholeNumber(o["heading"], kLowestStartHeading, kHighestStartHeading);
     if (!map || !seed || !headStart || (*headStart != kStartUpHeadStart && *headStart != kNewGameHeadStart) ||
@@ -170,7 +170,7 @@ VoyageEvent eventFrom(const QByteArray &line, int number)
     }
     case Kind::Lever: {
         count(3);
-        const auto position = wholeNumber(a.at(2), -1, 5);
+        const auto position = wholeNumber(a.at(2), kReverseSpeed, kFullSpeed);
         if (!position)
             refuseLine(number, VoyageFile::tr("Line %1 of the voyage file sets the lever where it does not go."));
         e.value = int(*position);

@@ -32,7 +32,7 @@ std::vector<VoyageSummary> VoyageWriter::list(const QString &folder)
             v.began = log.began;
             v.ticks = log.lastTick();
             if (const VoyageEvent *end = log.end())
-                v.outcome = outcomeName(static_cast<Outcome>(end->value));
+                v.outcome = static_cast<Outcome>(end->value);
         } catch (const VoyageFileError &e) {
             v.error = QString::fromStdString(e.what());
         }

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,7 @@ struct VoyageSummary {
     QString seaName;
     QDateTime began;  // UTC
     int ticks = 0;
-    const char *outcome = nullptr;  // outcomeName of its end, or none: it stopped unfinished
+    std::optional<Outcome> outcome;  // how it ended, or none: it stopped unfinished
     QString error;  // the sentence when the file cannot be read
 };
 

@@ -55,7 +55,7 @@ TEST(SeaTrial, AQuickSeaIsWonOnEverySeedWithItsFigures)
     SeaTrial trial(chartOf(chartXml(isleXml(50, 50) + isleXml(150, 50), "")));
     const SeaFigures f = trial.prove(0, 1, 3);
     EXPECT_EQ(f.wins, 3);
-    EXPECT_EQ(f.commonLoss, Finish::Won);
+    EXPECT_EQ(f.commonLoss, Finish(Outcome::Won));
     // 1,500 ticks of clean sailing, plus the stays in port.
     EXPECT_GT(f.medianTicks, 1500);
     EXPECT_LT(f.medianTicks, 2000);
@@ -72,12 +72,12 @@ TEST(SeaTrial, EachWayOfEndingIsCounted)
         Finish finish;
     } cases[] = {
         // No second port: the captain stays in port until time runs out.
-        {"one island", chartXml(isleXml(50, 50), ""), Finish::OutOfTime},
+        {"one island", chartXml(isleXml(50, 50), ""), Finish()},
         // The only other port lies beyond the start fuel: the captain waits
         // in port for a while, then tries, and the tank runs dry.
-        {"port beyond the fuel", chartXml(isleXml(50, 50) + isleXml(450, 340), ""), Finish::LostFuel},
+        {"port beyond the fuel", chartXml(isleXml(50, 50) + isleXml(450, 340), ""), Finish(Outcome::LostFuel)},
         // A rock that takes the whole hull at once, over the home port.
-        {"wreck", chartXml(isleXml(50, 50) + isleXml(150, 50), rockXml(50, 50, 400, 200)), Finish::LostWreck},
+        {"wreck", chartXml(isleXml(50, 50) + isleXml(150, 50), rockXml(50, 50, 400, 200)), Finish(Outcome::LostWreck)},
     };
     for (const auto &c : cases) {
         SeaTrial trial(chartOf(c.chart));

@@ -62,7 +62,7 @@ std::string proofHeading(int nameWidth)
 
 std::string proofRow(int map, const std::string &name, int nameWidth, const SeaFigures &f)
 {
-    const char *loss = f.commonLoss == Finish::Won ? "-" : finishName(f.commonLoss);
+    const char *loss = f.commonLoss == Outcome::Won ? "-" : finishName(f.commonLoss);
     if (f.wins == 0)
         return format("%3d  %-*s  %2d/%-2d  %6s  %4s  %4s  %-12s  %10.2f", map, nameWidth, name.c_str(), f.wins,
                       f.seeds, "-", "-", "-", loss, difficultyOf(f));

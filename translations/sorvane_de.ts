@@ -157,25 +157,14 @@
         <translation>Gesegelte Reisen:</translation>
     </message>
     <message>
-        <source>Won:</source>
-        <translation>Gewonnen:</translation>
-    </message>
-    <message>
-        <source>Lost on reputation:</source>
-        <translation>Am Ruf gescheitert:</translation>
-    </message>
-    <message>
-        <source>Wrecked:</source>
-        <translation>Schiffbruch:</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel:</source>
-        <translation>Ohne Treibstoff:</translation>
-    </message>
-    <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
         <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -415,6 +404,25 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>Ihre Reise auf %1 kann fortgesetzt werden: Spiel &gt; Reise fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost on reputation</source>
+        <translation>Am Ruf gescheitert</translation>
+    </message>
+    <message>
+        <source>Wrecked</source>
+        <translation>Schiffbruch</translation>
+    </message>
+    <message>
+        <source>Ran out of fuel</source>
+        <translation>Ohne Treibstoff</translation>
     </message>
 </context>
 <context>
@@ -782,22 +790,6 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Unfinished</source>
         <translation>Nicht beendet</translation>
-    </message>
-    <message>
-        <source>Won</source>
-        <translation>Gewonnen</translation>
-    </message>
-    <message>
-        <source>Lost on reputation</source>
-        <translation>Am Ruf gescheitert</translation>
-    </message>
-    <message>
-        <source>Wrecked</source>
-        <translation>Schiffbruch</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel</source>
-        <translation>Ohne Treibstoff</translation>
     </message>
 </context>
 <context>

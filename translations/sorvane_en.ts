@@ -157,24 +157,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Won:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lost on reputation:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrecked:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ran out of fuel:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -408,6 +397,25 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost on reputation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrecked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ran out of fuel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -775,22 +783,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>Unfinished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Won</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lost on reputation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wrecked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ran out of fuel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -157,25 +157,14 @@
         <translation>Travesías realizadas:</translation>
     </message>
     <message>
-        <source>Won:</source>
-        <translation>Victorias:</translation>
-    </message>
-    <message>
-        <source>Lost on reputation:</source>
-        <translation>Derrotas por reputación:</translation>
-    </message>
-    <message>
-        <source>Wrecked:</source>
-        <translation>Naufragios:</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel:</source>
-        <translation>Sin combustible:</translation>
-    </message>
-    <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
         <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -415,6 +404,25 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>Su travesía en %1 puede reanudarse: Juego &gt; Reanudar travesía</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Won</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Lost on reputation</source>
+        <translation>Derrota por reputación</translation>
+    </message>
+    <message>
+        <source>Wrecked</source>
+        <translation>Naufragio</translation>
+    </message>
+    <message>
+        <source>Ran out of fuel</source>
+        <translation>Sin combustible</translation>
     </message>
 </context>
 <context>
@@ -782,22 +790,6 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Unfinished</source>
         <translation>Sin terminar</translation>
-    </message>
-    <message>
-        <source>Won</source>
-        <translation>Victoria</translation>
-    </message>
-    <message>
-        <source>Lost on reputation</source>
-        <translation>Derrota por reputación</translation>
-    </message>
-    <message>
-        <source>Wrecked</source>
-        <translation>Naufragio</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel</source>
-        <translation>Sin combustible</translation>
     </message>
 </context>
 <context>

@@ -157,25 +157,14 @@
         <translation>Voyages effectués&#xa0;:</translation>
     </message>
     <message>
-        <source>Won:</source>
-        <translation>Gagnés&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Lost on reputation:</source>
-        <translation>Perdus faute de réputation&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Wrecked:</source>
-        <translation>Naufrages&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel:</source>
-        <translation>À court de carburant&#xa0;:</translation>
-    </message>
-    <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
         <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <translation>%1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -415,6 +404,25 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>Votre voyage sur %1 peut être repris&#xa0;: Jeu &gt; Reprendre le voyage</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Won</source>
+        <translation>Gagné</translation>
+    </message>
+    <message>
+        <source>Lost on reputation</source>
+        <translation>Perdu faute de réputation</translation>
+    </message>
+    <message>
+        <source>Wrecked</source>
+        <translation>Naufrage</translation>
+    </message>
+    <message>
+        <source>Ran out of fuel</source>
+        <translation>À court de carburant</translation>
     </message>
 </context>
 <context>
@@ -782,22 +790,6 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Unfinished</source>
         <translation>Inachevé</translation>
-    </message>
-    <message>
-        <source>Won</source>
-        <translation>Gagné</translation>
-    </message>
-    <message>
-        <source>Lost on reputation</source>
-        <translation>Perdu faute de réputation</translation>
-    </message>
-    <message>
-        <source>Wrecked</source>
-        <translation>Naufrage</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel</source>
-        <translation>À court de carburant</translation>
     </message>
 </context>
 <context>

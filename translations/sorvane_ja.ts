@@ -157,25 +157,14 @@
         <translation>航海数:</translation>
     </message>
     <message>
-        <source>Won:</source>
-        <translation>勝利:</translation>
-    </message>
-    <message>
-        <source>Lost on reputation:</source>
-        <translation>評判で敗北:</translation>
-    </message>
-    <message>
-        <source>Wrecked:</source>
-        <translation>難破:</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel:</source>
-        <translation>燃料切れ:</translation>
-    </message>
-    <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
         <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -415,6 +404,25 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>%1 での航海を再開できます：ゲーム &gt; 航海を再開</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Won</source>
+        <translation>勝利</translation>
+    </message>
+    <message>
+        <source>Lost on reputation</source>
+        <translation>評判で敗北</translation>
+    </message>
+    <message>
+        <source>Wrecked</source>
+        <translation>難破</translation>
+    </message>
+    <message>
+        <source>Ran out of fuel</source>
+        <translation>燃料切れ</translation>
     </message>
 </context>
 <context>
@@ -781,22 +789,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Unfinished</source>
         <translation>未完了</translation>
-    </message>
-    <message>
-        <source>Won</source>
-        <translation>勝利</translation>
-    </message>
-    <message>
-        <source>Lost on reputation</source>
-        <translation>評判で敗北</translation>
-    </message>
-    <message>
-        <source>Wrecked</source>
-        <translation>難破</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel</source>
-        <translation>燃料切れ</translation>
     </message>
 </context>
 <context>

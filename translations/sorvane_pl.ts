@@ -157,25 +157,14 @@
         <translation>Odbyte rejsy:</translation>
     </message>
     <message>
-        <source>Won:</source>
-        <translation>Wygrane:</translation>
-    </message>
-    <message>
-        <source>Lost on reputation:</source>
-        <translation>Przegrane z powodu reputacji:</translation>
-    </message>
-    <message>
-        <source>Wrecked:</source>
-        <translation>Rozbite statki:</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel:</source>
-        <translation>Brak paliwa:</translation>
-    </message>
-    <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
         <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -415,6 +404,25 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>Twój rejs po morzu %1 można wznowić: Gra &gt; Wznów rejs</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Won</source>
+        <translation>Wygrana</translation>
+    </message>
+    <message>
+        <source>Lost on reputation</source>
+        <translation>Przegrana z powodu reputacji</translation>
+    </message>
+    <message>
+        <source>Wrecked</source>
+        <translation>Rozbity statek</translation>
+    </message>
+    <message>
+        <source>Ran out of fuel</source>
+        <translation>Brak paliwa</translation>
     </message>
 </context>
 <context>
@@ -783,22 +791,6 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Unfinished</source>
         <translation>Niedokończony</translation>
-    </message>
-    <message>
-        <source>Won</source>
-        <translation>Wygrana</translation>
-    </message>
-    <message>
-        <source>Lost on reputation</source>
-        <translation>Przegrana z powodu reputacji</translation>
-    </message>
-    <message>
-        <source>Wrecked</source>
-        <translation>Rozbity statek</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel</source>
-        <translation>Brak paliwa</translation>
     </message>
 </context>
 <context>

@@ -157,25 +157,14 @@
         <translation>Viagens realizadas:</translation>
     </message>
     <message>
-        <source>Won:</source>
-        <translation>Vitórias:</translation>
-    </message>
-    <message>
-        <source>Lost on reputation:</source>
-        <translation>Derrotas por reputação:</translation>
-    </message>
-    <message>
-        <source>Wrecked:</source>
-        <translation>Naufrágios:</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel:</source>
-        <translation>Sem combustível:</translation>
-    </message>
-    <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
         <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -415,6 +404,25 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>Sua viagem em %1 pode ser retomada: Jogo &gt; Retomar viagem</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Won</source>
+        <translation>Vitória</translation>
+    </message>
+    <message>
+        <source>Lost on reputation</source>
+        <translation>Derrota por reputação</translation>
+    </message>
+    <message>
+        <source>Wrecked</source>
+        <translation>Naufrágio</translation>
+    </message>
+    <message>
+        <source>Ran out of fuel</source>
+        <translation>Sem combustível</translation>
     </message>
 </context>
 <context>
@@ -782,22 +790,6 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Unfinished</source>
         <translation>Inacabada</translation>
-    </message>
-    <message>
-        <source>Won</source>
-        <translation>Vitória</translation>
-    </message>
-    <message>
-        <source>Lost on reputation</source>
-        <translation>Derrota por reputação</translation>
-    </message>
-    <message>
-        <source>Wrecked</source>
-        <translation>Naufrágio</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel</source>
-        <translation>Sem combustível</translation>
     </message>
 </context>
 <context>

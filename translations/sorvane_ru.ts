@@ -157,25 +157,14 @@
         <translation>Плаваний:</translation>
     </message>
     <message>
-        <source>Won:</source>
-        <translation>Побед:</translation>
-    </message>
-    <message>
-        <source>Lost on reputation:</source>
-        <translation>Проигрышей по репутации:</translation>
-    </message>
-    <message>
-        <source>Wrecked:</source>
-        <translation>Кораблекрушений:</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel:</source>
-        <translation>Без топлива:</translation>
-    </message>
-    <message>
         <source>%1:%2</source>
         <comment>minutes:seconds</comment>
         <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -415,6 +404,25 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>Ваше плавание по морю «%1» можно продолжить: Игра &gt; Продолжить плавание</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <source>Won</source>
+        <translation>Победа</translation>
+    </message>
+    <message>
+        <source>Lost on reputation</source>
+        <translation>Проигрыш по репутации</translation>
+    </message>
+    <message>
+        <source>Wrecked</source>
+        <translation>Кораблекрушение</translation>
+    </message>
+    <message>
+        <source>Ran out of fuel</source>
+        <translation>Кончилось топливо</translation>
     </message>
 </context>
 <context>
@@ -783,22 +791,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Unfinished</source>
         <translation>Не окончено</translation>
-    </message>
-    <message>
-        <source>Won</source>
-        <translation>Победа</translation>
-    </message>
-    <message>
-        <source>Lost on reputation</source>
-        <translation>Проигрыш по репутации</translation>
-    </message>
-    <message>
-        <source>Wrecked</source>
-        <translation>Кораблекрушение</translation>
-    </message>
-    <message>
-        <source>Ran out of fuel</source>
-        <translation>Кончилось топливо</translation>
     </message>
 </context>
 <context>
