@@ -17,32 +17,37 @@ RecordEntry entryOf(int i, int nameLength)
     return e;
 }
 
-// A hall whose file is between least and most bytes long.
-QByteArray recordsOfSize(qint64 least, qint64 most)
+// One sea's text as the game writes it (key sea-N, ids unique by N), and
+// the text around the seas.
+struct RecordsText {
+    QByteArray head, sea, tail;
+};
+RecordsText recordsText(int n, int wins, int nameLength)
 {
     HallOfFame hall;
-    int sea = 0, entries = 0;
-    auto addSea = [&](int count, int nameLength, int seaNameLength) {
-        const QString key = QStringLiteral("sea-%1").arg(sea++);
-        for (int i = 0; i < count; ++i)
-            hall.add(key, QString(seaNameLength, 'x'), entryOf(entries++, nameLength));
-    };
-    // Full seas while far from the size, then seas of one entry, the
-    // smallest last, to come within the span.
-    while (serializeRecords(hall).size() < least - 200000)
-        for (int i = 0; i < 50; ++i)
-            addSea(kHallPlaces, kMaxPlayerNameLength, kMaxSeaNameLength);
-    QByteArray bytes = serializeRecords(hall);
-    while (bytes.size() < least) {
-        const qint64 left = least - bytes.size();
-        if (left > 2000) {
-            for (qint64 i = 0; i < std::max<qint64>(1, (left - 2000) / 800); ++i)
-                addSea(1, kMaxPlayerNameLength, kMaxSeaNameLength);  // under 800 bytes each
-        } else {
-            addSea(1, 0, 0);
-        }
-        bytes = serializeRecords(hall);
-    }
+    hall.add("k", QString(nameLength, 'x'), RecordEntry::fromVoyage(loss(Outcome::LostWreck), "P", at(0)));
+    for (int i = 0; i < wins; ++i)
+        hall.add("k", QString(nameLength, 'x'), entryOf(n * kHallPlaces + i, kMaxPlayerNameLength));
+    const QByteArray all = serializeRecords(hall);
+    const qsizetype from = all.indexOf("\"seas\":[") + 8, to = all.lastIndexOf("],\"version\"");
+    QByteArray sea = all.mid(from, to - from);
+    sea.replace("\"key\":\"k\"", "\"key\":\"sea-" + QByteArray::number(n) + "\"");
+    return {all.left(from), sea, all.mid(to)};
+}
+
+// A records file of the game's own form between least and most bytes long:
+// full seas while there is room for one, then the smallest seas there are.
+QByteArray recordsOfSize(qint64 least, qint64 most)
+{
+    const RecordsText first = recordsText(0, kHallPlaces, kMaxSeaNameLength);
+    QByteArray seas = first.sea;
+    int n = 1;
+    const auto size = [&] { return first.head.size() + seas.size() + first.tail.size(); };
+    while (size() + 2 * first.sea.size() < least)
+        seas += ',' + recordsText(n++, kHallPlaces, kMaxSeaNameLength).sea;
+    while (size() < least)
+        seas += ',' + recordsText(n++, 0, 0).sea;
+    const QByteArray bytes = first.head + seas + first.tail;
     EXPECT_LE(bytes.size(), most);
     return bytes;
 }
