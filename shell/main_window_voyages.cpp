@@ -81,6 +81,8 @@ void MainWindow::flushVoyage()
     const bool wasFailing = !writer_->lastError().isEmpty();
     if (!writer_->flush() && !wasFailing)
         statusBar()->showMessage(tr("The voyage cannot be written: %1").arg(writer_->lastError()), 10000);
+    if (const QString notice = writer_->takeNotice(); !notice.isEmpty())
+        statusBar()->showMessage(notice, 10000);
 }
 
 void MainWindow::resumeVoyage()
@@ -103,9 +105,15 @@ void MainWindow::resumeVoyage()
     }
     if (!mayLeaveVoyage(LeaveFor::Resume))
         return;
-    bool desynced = false, claimLost = false;
-    int desyncTick = 0;
+    bool claimLost = false;
+    QString misfit;
+    int desyncTick = -1;
     handTheHelmTo(std::make_unique<PlayerAtHelm>(deck(), *records_), [&] {
+        // Claimed before it sails: a voyage another copy writes is not taken.
+        if (!writer_->resume(name, log)) {
+            claimLost = true;
+            return;
+        }
         // The past sails again in silence: no box, no sound, until the ship is handed back.
         ++hushed_;
         struct Unhush {
@@ -115,12 +123,9 @@ void MainWindow::resumeVoyage()
         Resail resail(*voyage_, log, *voyage_);
         resail.begin();
         if (resail.sailTo(log.lastTick()) == Resail::Status::Desync) {
-            desynced = true;
             desyncTick = resail.desyncTick();
-            return;
-        }
-        if (!writer_->resume(name, log)) {
-            claimLost = true;  // taken by another copy in the meantime
+            misfit = resail.misfit();
+            writer_->stop();
             return;
         }
         voyage_->setPaused(true);  // the player takes the helm when ready
@@ -128,12 +133,13 @@ void MainWindow::resumeVoyage()
     if (claimLost) {
         tell(writer_->lastError(), QMessageBox::Information);
         handBackToPlayer();
-    } else if (desynced) {
+    } else if (desyncTick >= 0) {
         // It can never be sailed on: a new voyage in its place.
         forgetResumable();
-        tell(tr("This voyage no longer fits this Sorvane at %1 (tick %2).")
-                 .arg(HallOfFameDialog::timeSailed(desyncTick, QLocale()))
-                 .arg(desyncTick),
+        tell(!misfit.isEmpty() ? misfit
+                               : tr("This voyage no longer fits this Sorvane at %1 (tick %2).")
+                                     .arg(HallOfFameDialog::timeSailed(desyncTick, QLocale()))
+                                     .arg(desyncTick),
              QMessageBox::Warning);
         handBackToPlayer();
     }

@@ -33,9 +33,12 @@ void ReplayAtHelm::take()
         updateActions();
         deck_.changed();
         // Told in a box even while watching: the replay stops here for good.
-        deck_.tell(QCoreApplication::translate("MainWindow", "This voyage no longer fits this Sorvane at %1 (tick %2).")
-                       .arg(HallOfFameDialog::timeSailed(tick, QLocale()))
-                       .arg(tick));
+        const QString misfit = replay_->resail().misfit();
+        deck_.tell(!misfit.isEmpty() ? misfit
+                                     : QCoreApplication::translate("MainWindow",
+                                                                   "This voyage no longer fits this Sorvane at %1 (tick %2).")
+                                           .arg(HallOfFameDialog::timeSailed(tick, QLocale()))
+                                           .arg(tick));
     });
     createMenu();
     replay_->start();
