@@ -81,8 +81,8 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationDisplayName(kGameName);
     QGuiApplication::setDesktopFileName(SORVANE_APP_ID);
     MainWindow window(options);
-    // For the steady-play benchmark: when each frame was shown, how many,
-    // and when the first one reached the screen.
+    // For the benchmarks: when each frame was shown, how many, when the
+    // first one reached the screen and when the window closed.
     const bool frameStats = qEnvironmentVariableIsSet("SORVANE_FRAME_STATS");
     if (frameStats) {
         QObject::connect(&window, &MainWindow::presented, [] {
@@ -90,6 +90,10 @@ int main(int argc, char **argv)
         });
         QObject::connect(window.board().seaView(), &SeaView::firstFrameShown, [] {
             std::fprintf(stderr, "first sea pixel at %lld\n", QDateTime::currentMSecsSinceEpoch());
+        });
+        // For bench/quit_time: from here to the end of the process.
+        QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
+            std::fprintf(stderr, "window closed at %lld\n", QDateTime::currentMSecsSinceEpoch());
         });
     }
     window.show();
