@@ -10,24 +10,35 @@ install(FILES sorvane.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/sorvane)
 configure_file(${desktop}/io.github.sorvane.Sorvane.desktop.in ${generated}/english/${SORVANE_APP_ID}.desktop @ONLY)
 configure_file(${desktop}/io.github.sorvane.Sorvane.metainfo.xml.in ${generated}/english/${SORVANE_APP_ID}.metainfo.xml
                @ONLY)
-# The menu entry and the metainfo in every language of desktop/po, merged by
-# gettext (the metainfo by AppStream's rules for it); without gettext, in
-# English.
-find_program(MSGFMT msgfmt)
-set(its ${CMAKE_INSTALL_FULL_DATADIR}/gettext/its/metainfo.its)
-if(NOT EXISTS ${its})
-  set(its /usr/share/gettext/its/metainfo.its)
-endif()
-if(MSGFMT AND EXISTS ${desktop}/po/LINGUAS AND EXISTS ${its})
-  file(GLOB catalogues ${desktop}/po/*.po)
+# The menu entry and the metainfo in every language of SORVANE_LANGUAGES,
+# merged by gettext (the metainfo by AppStream's rules for it); without the
+# translations, in English. msgfmt reads the catalogues and their LINGUAS
+# from one folder: the list's copy of desktop/po.
+if(SORVANE_TRANSLATIONS)
+  set(its ${CMAKE_INSTALL_FULL_DATADIR}/gettext/its/metainfo.its)
+  if(NOT EXISTS ${its})
+    set(its /usr/share/gettext/its/metainfo.its)
+  endif()
+  if(NOT EXISTS ${its})
+    message(FATAL_ERROR "The metainfo's translations need AppStream's rules for gettext, ${its} "
+                        "(Debian: appstream); configure with -DSORVANE_TRANSLATIONS=OFF for English only.")
+  endif()
+  set(po ${generated}/po)
+  list(JOIN SORVANE_LANGUAGES "\n" linguas)
+  file(CONFIGURE OUTPUT ${po}/LINGUAS CONTENT "${linguas}\n")
+  set(catalogues)
+  foreach(language ${SORVANE_LANGUAGES})
+    configure_file(${desktop}/po/${language}.po ${po}/${language}.po COPYONLY)
+    list(APPEND catalogues ${po}/${language}.po)
+  endforeach()
   foreach(kind "desktop|--desktop" "metainfo.xml|--xml")
     string(REPLACE "|" ";" kind ${kind})
     list(GET kind 0 suffix)
     list(GET kind 1 mode)
     add_custom_command(OUTPUT ${generated}/${SORVANE_APP_ID}.${suffix}
-      COMMAND ${MSGFMT} ${mode} --template=${generated}/english/${SORVANE_APP_ID}.${suffix} -d ${desktop}/po
+      COMMAND ${SORVANE_MSGFMT} ${mode} --template=${generated}/english/${SORVANE_APP_ID}.${suffix} -d ${po}
               -o ${generated}/${SORVANE_APP_ID}.${suffix}
-      DEPENDS ${generated}/english/${SORVANE_APP_ID}.${suffix} ${catalogues} ${desktop}/po/LINGUAS VERBATIM)
+      DEPENDS ${generated}/english/${SORVANE_APP_ID}.${suffix} ${catalogues} ${po}/LINGUAS VERBATIM)
   endforeach()
   add_custom_target(sorvane_menu_entry ALL DEPENDS ${generated}/${SORVANE_APP_ID}.desktop
                                                    ${generated}/${SORVANE_APP_ID}.metainfo.xml)

@@ -18,7 +18,7 @@ sorvane_install() {
 # sorvane_configure DIR [cmake options...]
 sorvane_configure() {
     local dir=$1; shift
-    cmake -S "$SORVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DSORVANE_TRANSLATIONS=ON "$@" >/dev/null
+    cmake -S "$SORVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 }
 
 # sorvane_build DIR [cmake options...]: configures and builds everything.

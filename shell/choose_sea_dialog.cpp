@@ -10,8 +10,11 @@
 namespace {
 
 constexpr int kMostMarks = 5;
-// A sea's place in the list: its picture and two lines of text beneath.
+// A sea's place in the list at the least: its picture and three lines of
+// text beneath. A language whose lines wrap or stand taller gets more.
 constexpr QSize kCellSize{184, 176};
+// Room between a cell's contents and the next cell.
+constexpr int kCellMargin = 8;
 
 }  // namespace
 
@@ -43,6 +46,8 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
             item->setToolTip(sea.error);
         }
     }
+    const QSize cell = cellSize();
+    list_->setGridSize(cell);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     QPushButton *sail = buttons->addButton(tr("&Sail"), QDialogButtonBox::AcceptRole);
     sail->setObjectName("sailButton");
@@ -52,10 +57,22 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(buttons);
-    resize(4 * kCellSize.width() + 44, 3 * kCellSize.height() + 64);  // the shipped twelve at a glance
+    resize(4 * cell.width() + 44, 3 * cell.height() + 64);  // the shipped twelve at a glance
     if (current >= 0 && current < list_->count())
         list_->setCurrentRow(current);
     list_->setFocus();
+}
+
+QSize ChooseSeaDialog::cellSize() const
+{
+    // The view measures each sea's picture and lines as it will draw them,
+    // wrapped to the cell's width.
+    QSize cell = kCellSize;
+    for (int row = 0; row < list_->count(); ++row) {
+        const QSize needed = list_->sizeHintForIndex(list_->model()->index(row, 0));
+        cell = cell.expandedTo(needed + QSize(kCellMargin, kCellMargin));
+    }
+    return cell;
 }
 
 int ChooseSeaDialog::chosenMap() const

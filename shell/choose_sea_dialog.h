@@ -30,5 +30,8 @@ public:
     static QString marksText(int marks);
 
 private:
+    // A cell that holds every sea's picture and lines whole.
+    QSize cellSize() const;
+
     QListWidget *list_;
 };

@@ -3,9 +3,9 @@
 #include "base/errors.h"
 #include "base/game_name.h"
 #include "charts/chart_error.h"
+#include "shell/message_box.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <exception>
 
 namespace {
@@ -13,6 +13,7 @@ namespace {
 void showError(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, kGameName, text, QMessageBox::Ok, parent);
+    fitTitle(box);
     box.exec();
 }
 

@@ -135,6 +135,7 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey
     });
 
     emptyLabel_->setVisible(hall_.isEmpty());
+    showCounts(VoyageCounts{});  // an empty hall has no sea to show: its counts read 0, not blank
     if (!selectSea(seaKey))
         seaList_->setCurrentRow(0);
     resize(760, 440);

@@ -107,8 +107,8 @@ int main(int argc, char **argv)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) {
         window.close();
     });
-    // For the steady-play benchmark: when each frame was shown, how many,
-    // and when the first one reached the screen.
+    // For the benchmarks: when each frame was shown, how many, when the
+    // first one reached the screen and when the window closed.
     const bool frameStats = qEnvironmentVariableIsSet("SORVANE_FRAME_STATS");
     if (frameStats) {
         QObject::connect(&window, &MainWindow::presented, [] {
@@ -116,6 +116,10 @@ int main(int argc, char **argv)
         });
         QObject::connect(window.board().seaView(), &SeaView::firstFrameShown, [] {
             std::fprintf(stderr, "first sea pixel at %lld\n", QDateTime::currentMSecsSinceEpoch());
+        });
+        // For bench/quit_time: from here to the end of the process.
+        QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
+            std::fprintf(stderr, "window closed at %lld\n", QDateTime::currentMSecsSinceEpoch());
         });
     }
     window.show();

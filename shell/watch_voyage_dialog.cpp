@@ -9,10 +9,16 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 constexpr int kFileRole = Qt::UserRole;
+enum Column { SeaColumn, DateColumn, OutcomeColumn, LengthColumn };
+// The list's width at the least, and the most its sea column asks for.
+constexpr int kLeastWidth = 560;
+constexpr int kWidestSea = 260;
+constexpr int kRoomBeside = 64;
 
 }  // namespace
 
@@ -26,22 +32,36 @@ WatchVoyageDialog::WatchVoyageDialog(const std::vector<VoyageSummary> &voyages, 
     const QLocale locale;
     for (const VoyageSummary &v : voyages) {
         auto *item = new QTreeWidgetItem(list_);
-        item->setData(0, kFileRole, v.fileName);
+        item->setData(SeaColumn, kFileRole, v.fileName);
         if (!v.error.isEmpty()) {
-            item->setText(0, v.fileName);
-            item->setText(2, tr("Cannot be watched"));
-            item->setToolTip(2, v.error);
+            item->setText(SeaColumn, v.fileName);
+            item->setToolTip(SeaColumn, v.fileName);
+            item->setText(OutcomeColumn, tr("Cannot be watched"));
+            item->setToolTip(OutcomeColumn, v.error);
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
             continue;
         }
-        item->setText(0, seaDisplayName(v.seaName, 0));
-        item->setText(1, locale.toString(v.began.toLocalTime(), QLocale::ShortFormat));
-        item->setText(2, outcomeText(v.outcome));
-        item->setText(3, HallOfFameDialog::timeSailed(v.ticks, locale));
-        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        item->setText(SeaColumn, seaDisplayName(v.seaName, 0));
+        item->setText(DateColumn, locale.toString(v.began.toLocalTime(), QLocale::ShortFormat));
+        item->setText(OutcomeColumn, outcomeText(v.outcome));
+        item->setText(LengthColumn, HallOfFameDialog::timeSailed(v.ticks, locale));
+        item->setTextAlignment(LengthColumn, Qt::AlignRight | Qt::AlignVCenter);
     }
-    for (int c = 0; c < list_->columnCount(); ++c)
-        list_->resizeColumnToContents(c);
+    // The date, outcome and length take the room they need; the sea the
+    // rest, a name too long for it (an unreadable file's) cut in the middle
+    // and whole in its tooltip, so nothing hides behind a scroll bar.
+    list_->setTextElideMode(Qt::ElideMiddle);
+    QHeaderView *header = list_->header();
+    header->setStretchLastSection(false);
+    int figures = 0;
+    for (int c = 0; c < list_->columnCount(); ++c) {
+        list_->resizeColumnToContents(c);  // the widest of its texts and its title
+        if (c != SeaColumn)
+            figures += list_->columnWidth(c);
+    }
+    const int sea = std::max(header->sectionSizeHint(SeaColumn), std::min(list_->columnWidth(SeaColumn), kWidestSea));
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(SeaColumn, QHeaderView::Stretch);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     QPushButton *watch = buttons->addButton(tr("&Watch"), QDialogButtonBox::AcceptRole);
     watch->setObjectName("watchButton");
@@ -54,7 +74,8 @@ WatchVoyageDialog::WatchVoyageDialog(const std::vector<VoyageSummary> &voyages, 
     layout->addWidget(list_);
     layout->addWidget(empty);
     layout->addWidget(buttons);
-    resize(560, 360);
+    // The frame, margins and a vertical scroll bar beside the columns.
+    resize(std::max(kLeastWidth, sea + figures + kRoomBeside), 360);
     for (int i = 0; i < list_->topLevelItemCount(); ++i)
         if (list_->topLevelItem(i)->flags() & Qt::ItemIsEnabled) {
             list_->setCurrentItem(list_->topLevelItem(i));
@@ -67,7 +88,7 @@ WatchVoyageDialog::WatchVoyageDialog(const std::vector<VoyageSummary> &voyages, 
 QString WatchVoyageDialog::chosenFile() const
 {
     const QTreeWidgetItem *item = list_->currentItem();
-    return item ? item->data(0, kFileRole).toString() : QString();
+    return item ? item->data(SeaColumn, kFileRole).toString() : QString();
 }
 
 QString WatchVoyageDialog::outcomeText(std::optional<Outcome> outcome)

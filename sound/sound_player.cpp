@@ -27,6 +27,11 @@ constexpr int kVoiceCount = 8;
 // from straight ahead): where a stereo speaker stands, 30 degrees, so that
 // the far ear still hears it (OpenAL Soft pans hard beyond that).
 constexpr float kEdgeAngle = 0.5235988f;
+// The whole mix's gain: the loudest sounds the game plays at once (a
+// winning docking under a cloud, on a rock) still peak below -1 dBFS
+// (tests/sound_levels_test.cpp). Beyond that, OpenAL Soft's output limiter
+// keeps a pile-up of sounds from clipping.
+constexpr float kMixGain = 0.7f;
 
 // libsndfile reads a compiled-in file from memory through these.
 struct Memory {
@@ -139,11 +144,13 @@ private:
         device_ = lib_->alcOpenDevice(nullptr);
         if (!device_)
             return Failure::NoDevice;
-        context_ = lib_->alcCreateContext(device_, nullptr);
+        const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+        context_ = lib_->alcCreateContext(device_, attributes);
         if (!context_ || !lib_->alcMakeContextCurrent(context_))
             return Failure::NoContext;
         canTellConnected_ = lib_->alcIsExtensionPresent(device_, "ALC_EXT_disconnect");
         lib_->alDistanceModel(AL_NONE);  // a sound's place on the sea is its direction alone
+        lib_->alListenerf(AL_GAIN, kMixGain);
         lib_->alGetError();
         lib_->alGenBuffers(kSoundCount, buffers_.data());
         lib_->alGenSources(kVoiceCount, voices_.data());

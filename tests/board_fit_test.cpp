@@ -1,28 +1,16 @@
 // The board keeps its size in every language: each caption of its labels
 // and buttons fits its control, and each control its panel, in every
 // shipped catalogue and in a made-up one 40 % longer than English.
+#include "language_kit.h"
 #include "shell/board.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QToolButton>
-#include <QTranslator>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every text 40 % longer than its English, in letters of middling width.
-class LongerTranslator : public QTranslator {
-public:
-    QString translate(const char *, const char *source, const char * = nullptr, int = -1) const override
-    {
-        const QString text = QString::fromUtf8(source);
-        return text + QString(int(std::ceil(text.size() * 0.4)), QChar('e'));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 void expectEveryCaptionFits(const Board &board, const std::string &language)
 {
@@ -44,14 +32,13 @@ void expectEveryCaptionFits(const Board &board, const std::string &language)
 
 TEST(BoardFit, EveryCaptionFitsInEveryLanguage)
 {
-    const char *languages[] = {"de", "fr", "es", "pt_BR", "ru", "pl", "ja"};
-    for (const char *language : languages) {
+    for (const QString &language : shippedLanguages()) {
         QTranslator catalogue;
-        ASSERT_TRUE(catalogue.load(QString(":/i18n/sorvane_%1.qm").arg(language))) << language;
+        ASSERT_TRUE(catalogue.load(QString(":/i18n/sorvane_%1.qm").arg(language))) << language.toStdString();
         QCoreApplication::installTranslator(&catalogue);
         Board board(nullptr);
-        EXPECT_NE(board.findChild<QToolButton *>("goButton")->text(), "GO") << language << " speaks English";
-        expectEveryCaptionFits(board, language);
+        EXPECT_NE(board.findChild<QToolButton *>("goButton")->text(), "GO") << language.toStdString() << " speaks English";
+        expectEveryCaptionFits(board, language.toStdString());
         QCoreApplication::removeTranslator(&catalogue);
     }
     LongerTranslator longer;

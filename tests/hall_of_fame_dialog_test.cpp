@@ -90,7 +90,7 @@ TEST(HallOfFameDialog, OpensOnTheGivenSeaWithItsRowsInRankOrderInThePlayersLocal
     EXPECT_FALSE(part<QLabel>(dialog, "emptyLabel")->isVisibleTo(&dialog));
 }
 
-TEST(HallOfFameDialog, OpensOnTheFirstSeaWhenTheGivenOneHasNoRecords)
+TEST(HallOfFameDialog, OpensOnTheFirstSeaWhenTheGivenOneHasNoRecordsAndShowsZeroCountsWhenNoSeaHas)
 {
     HallOfFameDialog some(sampleHall(), "never sailed");
     EXPECT_EQ(some.currentSeaKey(), "atoll");
@@ -100,6 +100,8 @@ TEST(HallOfFameDialog, OpensOnTheFirstSeaWhenTheGivenOneHasNoRecords)
     HallOfFameDialog none(HallOfFame{}, "bay");
     EXPECT_EQ(none.currentSeaKey(), "");
     EXPECT_TRUE(part<QLabel>(none, "emptyLabel")->isVisibleTo(&none));
+    for (const char *count : {"sailedCount", "wonCount", "lostReputationCount", "lostWreckCount", "lostFuelCount"})
+        EXPECT_EQ(part<QLabel>(none, count)->text(), "0") << count;
 }
 
 TEST(HallOfFameDialog, IsUsableFromTheKeyboard)

@@ -22,6 +22,7 @@ constexpr double kShortest = 0.2, kLongestEvent = 1.5, kLongestTune = 2.5;
 constexpr double kLoudestPeak = 0.9;     // headroom: nothing near clipping
 constexpr double kSilentEnd = 2 / 32768.0;  // the first and last samples
 
+#ifdef MAKE_SOUNDS  // built with the maintainer tools
 bool generate(const QString &folder)
 {
     QProcess process;
@@ -50,6 +51,7 @@ TEST(SoundFiles, TheGeneratorWritesTheCommittedFilesEveryTime)
         EXPECT_TRUE(written == contents(kCommitted + '/' + name));
     }
 }
+#endif
 
 TEST(SoundFiles, EachSoundIsShortMonoUnclippedAndSilentAtBothEnds)
 {

@@ -9,15 +9,24 @@
 //                           "unavailable N REASON" (N: how often it was told)
 //   sound_session keep      plays each sound once and prints "ready" or
 //                           "unavailable N REASON"
+//   sound_session levels    plays each sound alone, then the sounds of a
+//                           winning docking under a cloud and on a rock all
+//                           at once at the sea's edge, and prints "ready" and
+//                           the plays as script does
 // Each exits 0 unless the device never answers.
+#include "sound/sound_files.h"
 #include "sound/sound_player.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,6 +95,50 @@ int script(SoundPlayer &player)
     return 0;
 }
 
+// A sound file's length in seconds: its 16-bit mono samples after the header.
+double length(Sound sound)
+{
+    constexpr int kWaveHeader = 44;
+    const qint64 bytes = QFile(QStringLiteral(":/sounds/") + kSoundFiles[static_cast<int>(sound)]).size();
+    return static_cast<double>(bytes - kWaveHeader) / 2 / kSoundRate;
+}
+
+int levels(SoundPlayer &player)
+{
+    player.start();
+    if (!waitForAnswer(player) || !player.isReady()) {
+        std::printf("unavailable 1 %s\n", qPrintable(player.unavailableReason()));
+        return 1;
+    }
+    std::printf("ready\n");
+    constexpr double kGap = 0.3;
+    const Sound together[] = {Sound::Docking, Sound::Won, Sound::CloudEntry, Sound::RockContact};
+    std::vector<std::pair<double, Sound>> plays;
+    double at = 0;
+    for (int i = 0; i < kSoundCount; ++i) {
+        plays.emplace_back(at, static_cast<Sound>(i));
+        at += length(static_cast<Sound>(i)) + kGap;
+    }
+    double longest = 0;
+    for (Sound sound : together) {
+        plays.emplace_back(at, sound);
+        longest = std::max(longest, length(sound));
+    }
+    const Clock::time_point start = Clock::now();
+    for (size_t i = 0; i < plays.size(); ++i) {
+        const auto &[when, sound] = plays[i];
+        // Alone, each from straight ahead; together, from the edge of the
+        // sea, where one speaker takes the most of them.
+        const float pan = i < static_cast<size_t>(kSoundCount) ? 0.0f : 1.0f;
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(when));
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        player.play(sound, pan);
+        std::printf("at %.1f play %d %g\n", ms, static_cast<int>(sound), pan);
+    }
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(at + longest + kGap));
+    return 0;
+}
+
 int openAndPlay(SoundPlayer &player, bool untilLost)
 {
     int told = 0;
@@ -120,12 +173,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QString mode = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (mode != "script" && mode != "lose" && mode != "keep") {
-        std::fprintf(stderr, "usage: sound_session script|lose|keep\n");
+    if (mode != "script" && mode != "lose" && mode != "keep" && mode != "levels") {
+        std::fprintf(stderr, "usage: sound_session script|lose|keep|levels\n");
         return 2;
     }
     SoundPlayer player;
-    const int rc = mode == "script" ? script(player) : openAndPlay(player, mode == "lose");
+    const int rc = mode == "script"   ? script(player)
+                   : mode == "levels" ? levels(player)
+                                      : openAndPlay(player, mode == "lose");
     std::fflush(stdout);
     return rc;
 }

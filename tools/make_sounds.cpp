@@ -2,8 +2,8 @@
 //   make_sounds OUTPUT_FOLDER
 // The output is committed under sound/sounds; run this again only to change
 // a sound. Everything is computed from fixed seeds, so every run writes the
-// same bytes. Each sound fades in and out (no clicks) and is scaled to one
-// loudness (tools/sound_synth.cpp).
+// same bytes. Each sound fades in and out (no clicks) and is leveled to the
+// loudness of its kind (below; tools/sound_synth.cpp).
 #include "tools/sound_synth.h"
 
 #include <sndfile.h>
@@ -13,6 +13,13 @@
 #include <string>
 
 namespace {
+
+// How loud each kind of sound is heard (its loudest 400 ms, LUFS): the
+// rewards stand out, the warnings are clear, the port's everyday sounds stay
+// behind them; 3 LU apart, a step every ear hears.
+constexpr double kReward = -15.0;
+constexpr double kWarning = -18.0;
+constexpr double kEveryday = -21.0;
 
 Samples docking()
 {
@@ -224,11 +231,18 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: make_sounds OUTPUT_FOLDER\n");
         return 2;
     }
-    Samples (*const makers[kSoundCount])() = {docking, buyFuel, repair, rockContact, cloudEntry,
-                                              fuelLow, wreck, emptyTank, lostReputation, won};
+    // In the order of Sound.
+    const struct {
+        Samples (*make)();
+        double lufs;
+    } sounds[kSoundCount] = {
+        {docking, kReward},   {buyFuel, kEveryday}, {repair, kEveryday},     {rockContact, kWarning},
+        {cloudEntry, kWarning}, {fuelLow, kWarning}, {wreck, kWarning},       {emptyTank, kWarning},
+        {lostReputation, kWarning}, {won, kReward},
+    };
     for (int i = 0; i < kSoundCount; ++i) {
         const std::string path = std::string(argv[1]) + "/" + kSoundFiles[i];
-        const std::vector<short> pcm = finish(makers[i]());
+        const std::vector<short> pcm = finish(sounds[i].make(), sounds[i].lufs);
         SF_INFO info{};
         info.samplerate = kSoundRate;
         info.channels = 1;

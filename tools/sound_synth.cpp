@@ -1,45 +1,58 @@
 // The generator's pieces; see sound_synth.h. A finished sound has its
-// loudest 400 ms at kTargetLufs, unless its peak would then pass
-// kPeakCeiling: then the peak decides.
+// loudest 400 ms at the loudness asked for; where its peaks would then pass
+// kPeakCeiling, a limiter holds them down, by at most kMostLimiting, and
+// past that the peak decides.
 #include "tools/sound_synth.h"
+
+#include "tools/loudness.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double kTargetLufs = -18.0;
 constexpr double kPeakCeiling = 0.85;  // about -1.4 dBFS
+constexpr double kMostLimiting = 0.5;  // -6 dB: more would flatten the sound's attack
+constexpr double kLimiterLookahead = 0.002;  // seconds: the gain falls this long before a peak
+constexpr double kLimiterRelease = 0.05;     // seconds: and rises again over about this long
 constexpr double kFadeIn = 0.002;      // seconds: long enough that no attack clicks
 constexpr double kFadeOut = 0.04;
 
-// The loudest 400 ms, K-weighted (ITU-R BS.1770), in LUFS.
-double loudestLufs(const Samples &s)
+double loudness(const Samples &s)
 {
-    const double k = std::tan(kPi * 1681.974450955533 / kRate), q = 0.7071752369554196;
-    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
-    const double a0 = 1 + k / q + k * k;
-    const double sb[] = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0};
-    const double sa[] = {2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
-    const double hk = std::tan(kPi * 38.13547087602444 / kRate), hq = 0.5003270373238773;
-    const double h0 = 1 + hk / hq + hk * hk;
-    const double ha[] = {2 * (hk * hk - 1) / h0, (1 - hk / hq + hk * hk) / h0};
-    std::vector<double> power(s.size());
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0, u1 = 0, u2 = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double y = sb[0] * s[i] + sb[1] * x1 + sb[2] * x2 - sa[0] * y1 - sa[1] * y2;
-        const double u = y - 2 * y1 + y2 - ha[0] * u1 - ha[1] * u2;
-        x2 = x1, x1 = s[i], y2 = y1, y1 = y, u2 = u1, u1 = u;
-        power[i] = u * u;
+    return loudestLufs(kWeightedPower(s, kRate), kRate);
+}
+
+double peakOf(const Samples &s)
+{
+    double peak = 0;
+    for (double x : s)
+        peak = std::max(peak, std::fabs(x));
+    return peak;
+}
+
+// Holds every sample within the ceiling by a gain that glides: the least
+// gain any sample near it needs, averaged over the same stretch, so it has
+// reached what a peak needs by the peak; then let back up slowly.
+Samples limit(Samples s, double ceiling)
+{
+    const long n = static_cast<long>(s.size()), reach = static_cast<long>(kLimiterLookahead * kRate);
+    std::vector<double> needed(s.size()), least(s.size());
+    for (long i = 0; i < n; ++i)
+        needed[i] = std::min(1.0, ceiling / std::max(std::fabs(s[i]), 1e-12));
+    for (long i = 0; i < n; ++i)
+        least[i] = *std::min_element(needed.begin() + std::max(0L, i - reach),
+                                     needed.begin() + std::min(n, i + reach + 1));
+    const double back = 1 - std::exp(-1 / (kLimiterRelease * kRate));
+    double gain = 1;
+    for (long i = 0; i < n; ++i) {
+        const long a = std::max(0L, i - reach), b = std::min(n, i + reach + 1);
+        double sum = 0;
+        for (long j = a; j < b; ++j)
+            sum += least[j];
+        gain = std::min(sum / static_cast<double>(b - a), gain + (1 - gain) * back);
+        s[i] *= gain;
     }
-    const size_t window = static_cast<size_t>(0.4 * kRate);
-    double sum = 0, loudest = 0;
-    for (size_t i = 0; i < power.size(); ++i) {
-        sum += power[i];
-        if (i >= window)
-            sum -= power[i - window];
-        loudest = std::max(loudest, sum / window);
-    }
-    return -0.691 + 10 * std::log10(loudest);
+    return s;
 }
 
 }  // namespace
@@ -95,17 +108,24 @@ Samples note(double freq, double seconds, const std::vector<double> &harmonics, 
     return s;
 }
 
-std::vector<short> finish(Samples s)
+std::vector<short> finish(Samples s, double lufs)
 {
     for (size_t i = 0; i < s.size(); ++i)
         s[i] *= rise(i / kRate, kFadeIn) * rise((s.size() - 1 - i) / kRate, kFadeOut);
-    double gain = std::pow(10.0, (kTargetLufs - loudestLufs(s)) / 20);
-    double peak = 0;
-    for (double x : s)
-        peak = std::max(peak, std::fabs(x));
-    gain = std::min(gain, kPeakCeiling / peak);
-    std::vector<short> pcm(s.size());
-    for (size_t i = 0; i < s.size(); ++i)
-        pcm[i] = static_cast<short>(std::nearbyint(s[i] * gain * 32767));  // half to even
+    // At the loudness asked for, with its peaks limited as far as the
+    // limiter may; twice, as limiting takes a little loudness away.
+    double gain = 1;
+    Samples leveled = s;
+    for (int pass = 0; pass < 2; ++pass) {
+        gain *= std::pow(10.0, (lufs - loudness(leveled)) / 20);
+        gain = std::min(gain, kPeakCeiling / (kMostLimiting * peakOf(s)));
+        Samples scaled = s;
+        for (double &x : scaled)
+            x *= gain;
+        leveled = limit(scaled, kPeakCeiling);
+    }
+    std::vector<short> pcm(leveled.size());
+    for (size_t i = 0; i < leveled.size(); ++i)
+        pcm[i] = static_cast<short>(std::nearbyint(leveled[i] * 32767));  // half to even
     return pcm;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The few pieces the sound generator builds its sounds from: noise, filters,
-// struck modes, notes, and the finish that every sound gets (fades, one
+// struck modes, notes, and the finish that every sound gets (fades, its
 // loudness, 16-bit samples). Plain doubles at kRate, computed the same way
 // on every run.
 #include "sound/sound_files.h"
@@ -90,6 +90,6 @@ Samples burst(Noise &noise, Biquad filter, double decay, double seconds, double 
 Samples note(double freq, double seconds, const std::vector<double> &harmonics, double attack,
              double release, double vibrato = 0.0, double bend = 1.0);
 
-// Fades in and out, scales to the common loudness (see sound_synth.cpp) and
-// rounds to 16-bit samples.
-std::vector<short> finish(Samples s);
+// Fades in and out, scales to that loudness (its loudest 400 ms, in LUFS;
+// peaks limited, see sound_synth.cpp) and rounds to 16-bit samples.
+std::vector<short> finish(Samples s, double lufs);

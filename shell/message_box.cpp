@@ -1,0 +1,41 @@
+#include "shell/message_box.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QSpacerItem>
+
+namespace {
+
+// What a title bar holds beside its title: the window's icon and its close,
+// maximise and minimise buttons, with their padding, as the common window
+// managers draw them at 96 dpi.
+constexpr int kTitleBarExtras = 150;
+
+}  // namespace
+
+QString titleBarText(const QString &title)
+{
+    const QString name = QGuiApplication::applicationDisplayName();
+    if (title.isEmpty())
+        return name;
+    return name.isEmpty() || title.endsWith(name) ? title : title + QStringLiteral(" \u2014 ") + name;
+}
+
+int widthForTitle(const QString &title, const QFont &titleFont)
+{
+    return QFontMetrics(titleFont).horizontalAdvance(titleBarText(title)) + kTitleBarExtras;
+}
+
+void fitTitle(QMessageBox &box)
+{
+    // QMessageBox sizes itself from its layout's least width when shown, so
+    // the width goes in as a row of the layout that holds nothing else.
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const int width = widthForTitle(box.windowTitle(), QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}

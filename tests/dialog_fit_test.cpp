@@ -1,0 +1,159 @@
+// The dialogs keep their words whole in every language: the sea chooser's
+// lines within each sea's cell, the hall's and the watch list's columns and
+// labels without a scroll bar sideways, and the message boxes as wide as
+// their title; in every shipped catalogue and in one 40 % longer than
+// English.
+#include "base/game_name.h"
+#include "language_kit.h"
+#include "shell/choose_sea_dialog.h"
+#include "shell/hall_of_fame_dialog.h"
+#include "shell/message_box.h"
+#include "shell/watch_voyage_dialog.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A view's cell holds its text and a few pixels of margin on either side.
+constexpr int kCellPadding = 6;
+
+const char *const kShippedSeas[] = {"Home waters", "Open Reach",         "Coral Ring", "Long Passage",
+                                    "The Narrows", "Iron Reef",          "Shipbreaker Shoals", "Fog Strait",
+                                    "Squall Sea",  "Far Drift",          "Maelstrom",  "Drifting Isles"};
+
+// "de", …, or "longer": the made-up language.
+class DialogFit : public ::testing::TestWithParam<QString> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == "longer") {
+            translator_ = std::make_unique<LongerTranslator>();
+        } else {
+            translator_ = std::make_unique<QTranslator>();
+            ASSERT_TRUE(translator_->load(QString(":/i18n/sorvane_%1.qm").arg(GetParam())));
+        }
+        QCoreApplication::installTranslator(translator_.get());
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(translator_.get()); }
+
+    std::unique_ptr<QTranslator> translator_;
+};
+
+// Every label shown in the dialog has the width its text asks for.
+void expectLabelsWhole(const QWidget &dialog)
+{
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(&dialog) || label->text().isEmpty() || label->wordWrap())
+            continue;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+}
+
+TEST_P(DialogFit, EverySeaOfTheChooserShowsItsPictureAndLinesWhole)
+{
+    std::vector<SeaChoice> seas;
+    for (const char *name : kShippedSeas) {
+        SeaChoice sea;
+        sea.name = QCoreApplication::translate("Sea", name);
+        sea.picture = QImage(ChooseSeaDialog::kPictureSize, QImage::Format_RGB32);
+        sea.picture.fill(Qt::darkBlue);
+        sea.marks = 1 + int(seas.size()) % 5;
+        sea.best = 123.4;
+        seas.push_back(sea);
+    }
+    ChooseSeaDialog dialog(seas, 0);
+    dialog.show();
+    const auto *list = dialog.findChild<QListWidget *>("seaList");
+    ASSERT_TRUE(list);
+    for (int row = 0; row < list->count(); ++row) {
+        const QSize needed = list->sizeHintForIndex(list->model()->index(row, 0));
+        SCOPED_TRACE(list->item(row)->text().toStdString());
+        EXPECT_LE(needed.height(), list->gridSize().height());
+        EXPECT_LE(needed.width(), list->gridSize().width());
+    }
+    // The first row of seas lies side by side, four of them, as in English.
+    EXPECT_GE(list->viewport()->width(), 4 * list->gridSize().width());
+}
+
+TEST_P(DialogFit, TheHallShowsEveryColumnAndCountWhole)
+{
+    HallOfFame hall;
+    VoyageEnd end;
+    end.outcome = Outcome::Won;
+    end.average = 123.4;
+    end.ticksSailed = 20000;
+    end.money = 123456;
+    for (int i = 0; i < 3; ++i)
+        hall.add("shoals", kShippedSeas[6],
+                 RecordEntry::fromVoyage(end, "Captain Shipbreaker", QDateTime(QDate(2026, 12, 31), QTime(23, 59))));
+    HallOfFameDialog dialog(hall, "shoals");
+    dialog.show();
+    const auto *table = dialog.findChild<QTableWidget *>("table");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    for (int c = 0; c < table->columnCount(); ++c)
+        EXPECT_GE(table->columnWidth(c), table->horizontalHeader()->sectionSizeHint(c)) << "column " << c;
+    expectLabelsWhole(dialog);
+}
+
+TEST_P(DialogFit, TheWatchListShowsItsFiguresWholeBesideAnUnreadableFilesLongName)
+{
+    std::vector<VoyageSummary> voyages(2);
+    voyages[0].fileName = "2026-12-31T23-59-00.voyage";
+    voyages[0].seaName = kShippedSeas[6];
+    voyages[0].began = QDateTime(QDate(2026, 12, 31), QTime(23, 59), Qt::UTC);
+    voyages[0].ticks = 20000;
+    voyages[1].fileName = "2026-12-31T23-58-00-a-file-whose-name-has-grown-far-longer-than-any-sea's.voyage";
+    voyages[1].error = "It cannot be read.";
+    WatchVoyageDialog dialog(voyages);
+    dialog.show();
+    const auto *list = dialog.findChild<QTreeWidget *>("voyageList");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    const QHeaderView *header = list->header();
+    const int last = list->columnCount() - 1;
+    EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last), list->viewport()->width());
+    for (int c = 1; c < list->columnCount(); ++c) {
+        EXPECT_GE(list->columnWidth(c), header->sectionSizeHint(c)) << "column " << c;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const QString text = list->topLevelItem(row)->text(c);
+            EXPECT_GE(list->columnWidth(c), list->fontMetrics().horizontalAdvance(text) + kCellPadding)
+                << text.toStdString();
+        }
+    }
+    expectLabelsWhole(dialog);
+}
+
+TEST_P(DialogFit, AMessageBoxIsAsWideAsItsTitleNeeds)
+{
+    const QString titles[] = {kGameName, QCoreApplication::translate("MainWindow", "Confirm")};
+    for (const QString &title : titles) {
+        QMessageBox box(QMessageBox::Question, title, QCoreApplication::translate("MainWindow", "Quit?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        fitTitle(box);
+        box.show();
+        EXPECT_GE(box.width(), widthForTitle(title, QFontDatabase::systemFont(QFontDatabase::TitleFont)))
+            << title.toStdString();
+        box.hide();
+    }
+}
+
+QStringList everyLanguage()
+{
+    return shippedLanguages() << "longer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogFit, ::testing::ValuesIn(everyLanguage()),
+                         [](const ::testing::TestParamInfo<QString> &row) { return row.param.toStdString(); });
+
+}  // namespace
