@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "shell/message_box.h"
 
 #include "base/game_name.h"
 #include "shell/board.h"
@@ -236,6 +237,7 @@ void MainWindow::showMessage(const QString &text)
     }
     // The ports' refusals: the tick goes on behind them, as it always has.
     QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
+    fitTitle(box);
     const bool before = std::exchange(sailsOnBehindBox_, true);
     box.exec();
     sailsOnBehindBox_ = before;
@@ -248,6 +250,7 @@ bool MainWindow::askYesNo(const QString &question)
     if (const std::optional<bool> answer = helm_->answerToNewGame())
         return *answer;
     QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
+    fitTitle(box);
     // Escape is no answer here: No leaves the game, so it takes a click or a key of its own.
     struct EscapeEater : QObject {
         bool eventFilter(QObject *, QEvent *event) override

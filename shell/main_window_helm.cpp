@@ -2,6 +2,7 @@
 // the entry points that go through it, and the sea waiting behind the
 // game's dialogs and menus.
 #include "shell/main_window.h"
+#include "shell/message_box.h"
 
 #include "base/game_name.h"
 #include "shell/board.h"
@@ -108,12 +109,14 @@ void MainWindow::stopWatching()
 bool MainWindow::confirm(const QString &question)
 {
     QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
+    fitTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindow::tell(const QString &text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, kGameName, text, QMessageBox::Ok, this);
+    fitTitle(box);
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 // The window's menus, actions and status bar, and the boxes of help and about.
 #include "shell/main_window.h"
+#include "shell/message_box.h"
 
 #include "base/game_name.h"
 #include "shell/board.h"
@@ -221,7 +222,13 @@ void MainWindow::showHelp()
             .arg(kRepairRate)
             .arg(kWinningAverage)
             .arg(kLosingReputation);
-    tell(rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + keyTable());
+    QMessageBox box(QMessageBox::NoIcon, kGameName, rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + keyTable(),
+                    QMessageBox::Ok, this);
+    box.setObjectName("helpBox");
+    // Wide enough that the rules take few lines and the box stands whole on a small screen.
+    box.setStyleSheet(QString("QLabel { min-width: %1px; }").arg(box.fontMetrics().averageCharWidth() * 90));
+    fitTitle(box);
+    box.exec();
 }
 
 QString MainWindow::keyTable() const
@@ -248,7 +255,7 @@ QString MainWindow::keyTable() const
         if (!replay.keys.isEmpty())
             rows << std::pair{keysOf(replay.keys), tr("while watching a voyage: %1").arg(plain(replay.text))};
     rows << std::pair{tr("any other key, a click"), tr("during the demo: take the helm")};
-    QString html = QString("<table cellspacing=\"0\" cellpadding=\"2\"><tr><th align=\"left\">%1</th>"
+    QString html = QString("<table cellspacing=\"0\" cellpadding=\"1\"><tr><th align=\"left\">%1</th>"
                            "<th align=\"left\">%2</th></tr>")
                        .arg(tr("Key"), tr("What it does"));
     for (const auto &[keys, what] : rows)

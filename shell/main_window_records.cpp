@@ -2,6 +2,7 @@
 // enters it, the player's name for new entries, and what went wrong with
 // the records, told once.
 #include "shell/main_window.h"
+#include "shell/message_box.h"
 
 #include "base/game_name.h"
 #include "shell/hall_of_fame_dialog.h"
@@ -59,6 +60,7 @@ void MainWindow::showRecordNotices()
     // These name a cause and a file, far longer than the status bar shows, and
     // concern the player's records: a box, read with the sea waiting.
     QMessageBox box(QMessageBox::Warning, kGameName, told.join("\n\n"), QMessageBox::Ok, this);
+    fitTitle(box);
     box.setObjectName("recordsBox");
     box.exec();
 }

@@ -1,16 +1,22 @@
 // The dialogs keep their words whole in every language: the sea chooser's
 // lines within each sea's cell, the hall's and the watch list's columns and
-// labels without a scroll bar sideways, and the message boxes as wide as
-// their title; in every shipped catalogue and in one 40 % longer than
-// English.
+// labels without a scroll bar sideways, the message boxes as wide as
+// their title, and How to Play's table within a small screen; in every
+// shipped catalogue and in one 40 % longer than English.
 #include "base/game_name.h"
 #include "language_kit.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/hall_of_fame_dialog.h"
+#include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/watch_voyage_dialog.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
@@ -146,6 +152,34 @@ TEST_P(DialogFit, AMessageBoxIsAsWideAsItsTitleNeeds)
             << title.toStdString();
         box.hide();
     }
+}
+
+TEST_P(DialogFit, HowToPlayShowsItsRulesAndEveryKeyWithinASmallScreen)
+{
+    QTemporaryDir data;
+    WindowOptions options;
+    options.seed = 1;
+    options.dataFolder = data.path();
+    options.settings = data.filePath("settings.ini");
+    MainWindow w(options);
+    QSize shown;
+    int rows = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown = box->size();
+        rows = box->text().count("<tr>");
+        expectLabelsWhole(*box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(5);
+    w.findChild<QAction *>("helpAction")->trigger();
+    EXPECT_GE(rows, 20) << "a row for every key";
+    // Whole on an XGA screen, the smallest the game fits on.
+    EXPECT_LE(shown.width(), 1024);
+    EXPECT_LE(shown.height(), 768);
 }
 
 QStringList everyLanguage()
