@@ -1,6 +1,7 @@
 #include "shell/choose_sea_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPixmap>
@@ -19,7 +20,7 @@ constexpr int kCellMargin = 8;
 }  // namespace
 
 ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current, QWidget *parent)
-    : QDialog(parent), list_(new QListWidget)
+    : QDialog(parent), list_(new QListWidget), characterLabel_(new QLabel)
 {
     setWindowTitle(tr("Choose Sea"));
     list_->setObjectName("seaList");
@@ -41,11 +42,19 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (sea.marks)
             item->setToolTip(tr("Difficulty %1 of %2").arg(*sea.marks).arg(kMostMarks));
+        item->setData(Qt::UserRole, sea.character);
         if (!sea.error.isEmpty()) {
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
             item->setToolTip(sea.error);
         }
     }
+    // What the chosen sea is like, in its line, beneath the seas.
+    characterLabel_->setObjectName("characterLabel");
+    characterLabel_->setWordWrap(true);
+    characterLabel_->setMinimumHeight(2 * characterLabel_->fontMetrics().lineSpacing());
+    connect(list_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        characterLabel_->setText(item ? item->data(Qt::UserRole).toString() : QString());
+    });
     const QSize cell = cellSize();
     list_->setGridSize(cell);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
@@ -56,6 +65,7 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(list_);
+    layout->addWidget(characterLabel_);
     layout->addWidget(buttons);
     resize(4 * cell.width() + 44, 3 * cell.height() + 64);  // the shipped twelve at a glance
     if (current >= 0 && current < list_->count())

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QListWidget;
 
 struct SeaChoice {
@@ -15,6 +16,7 @@ struct SeaChoice {
     std::optional<int> marks;        // one to five, when the chart says
     std::optional<double> best;      // the best average of a win on it
     QString error;                   // why it cannot be sailed, if it cannot
+    QString character;               // what the sea is like, in a line (a shipped sea's)
 };
 
 class ChooseSeaDialog : public QDialog {
@@ -34,4 +36,5 @@ private:
     QSize cellSize() const;
 
     QListWidget *list_;
+    QLabel *characterLabel_;  // the chosen sea's line, beneath the seas
 };

@@ -18,6 +18,7 @@ void MainWindow::chooseSea()
             SeaChoice sea;
             sea.name = seaDisplayName(chart.mapName(map), map);
             sea.marks = chart.mapDifficulty(map);
+            sea.character = seaCharacter(chart.mapName(map));
             try {
                 sea.picture = seaThumbnail(chart, map, pictures, ChooseSeaDialog::kPictureSize);
                 sea.best = records_->hall().bestAverage(seaHash(describeMap(chart, map)));

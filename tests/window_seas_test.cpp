@@ -10,6 +10,7 @@
 #include "window_kit.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ struct ChooserAnswer {
     explicit ChooserAnswer(std::vector<Qt::Key> toPress) : keys(std::move(toPress)) {}
     std::vector<Qt::Key> keys;
     int shown = 0, current = -1;
-    QString firstText;
+    QString firstText, character;
     bool pictures = false;
     void arm(QWidget &w)
     {
@@ -33,8 +34,11 @@ struct ChooserAnswer {
             current = list->currentRow();
             firstText = list->item(0)->text();
             pictures = !list->item(11)->icon().isNull();
-            for (Qt::Key key : keys)
+            for (Qt::Key key : keys) {
+                if (key == Qt::Key_Return)
+                    character = part<QLabel>(*dialog, "characterLabel")->text();
                 QTest::keyClick(list, key);
+            }
         });
     }
 };
@@ -54,6 +58,7 @@ TEST(WindowSeas, ChooseSeaListsEverySeaAndSailsTheChosenOneAfterAsking)
     EXPECT_EQ(answer.current, 0);
     EXPECT_TRUE(answer.pictures);
     EXPECT_EQ(answer.firstText, QString::fromUtf8("Home waters\n\u25cf\u25cb\u25cb\u25cb\u25cb"));
+    EXPECT_EQ(answer.character, "a ring of islands round a reef") << "what the chosen sea is like";
     EXPECT_EQ(question.seen, QStringList{"Abandon this voyage and start a new one?"});
     EXPECT_EQ(w.voyage().sea().name, "Coral Ring");
     EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Coral Ring");
