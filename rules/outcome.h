@@ -27,7 +27,7 @@ struct OutcomeFacts {
     Sound sound;
 };
 
-inline constexpr std::array<OutcomeFacts, 4> kOutcomes{{
+inline constexpr auto kOutcomes = std::to_array<OutcomeFacts>({
     {Outcome::Won, "won", QT_TRANSLATE_NOOP("Voyage", "You are winner!"), QT_TRANSLATE_NOOP("Outcome", "Won"), "won",
      Sound::Won},
     {Outcome::LostReputation, "lostReputation", QT_TRANSLATE_NOOP("Voyage", "You lost this game!"),
@@ -36,7 +36,7 @@ inline constexpr std::array<OutcomeFacts, 4> kOutcomes{{
      QT_TRANSLATE_NOOP("Outcome", "Wrecked"), "wreck", Sound::Wreck},
     {Outcome::LostFuel, "lostFuel", QT_TRANSLATE_NOOP("Voyage", "You lost this game!"),
      QT_TRANSLATE_NOOP("Outcome", "Ran out of fuel"), "fuel", Sound::EmptyTank},
-}};
+});
 inline constexpr std::size_t kOutcomeCount = kOutcomes.size();
 
 inline const OutcomeFacts &factsOf(Outcome outcome)
