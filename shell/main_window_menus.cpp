@@ -71,6 +71,7 @@ void MainWindow::createActions()
     QMenu *settings = menuBar()->addMenu(tr("&Settings"));
     settings->setToolTipsVisible(true);  // why there is no sound, on the switch
     settings->addAction(soundAction_);
+    createHintActions(settings);
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(helpAction_);
     help->addSeparator();

@@ -1,0 +1,105 @@
+#include "rules/hint_cues.h"
+
+#include "rules/voyage.h"
+#include "sea/round.h"
+#include "sea/world.h"
+
+#include <QCoreApplication>
+
+void HintCues::reset()
+{
+    told_.reset();
+    portsSeen_ = -1;
+}
+
+std::optional<Hint> HintCues::once(Hint hint)
+{
+    if (told(hint))
+        return std::nullopt;
+    told_.set(std::size_t(hint));
+    return hint;
+}
+
+std::optional<Hint> HintCues::heard(Sound sound)
+{
+    switch (sound) {
+    case Sound::FuelLow: return once(Hint::FuelLow);
+    case Sound::CloudEntry: return once(Hint::Cloud);
+    case Sound::RockContact: return once(Hint::Rock);
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Hint> HintCues::look(const World &world, bool underWay)
+{
+    const Ship *ship = world.ship;
+    if (!ship || !underWay)
+        return std::nullopt;
+    // A voyage joined under way (a resumed one) counts its past dockings as seen.
+    const bool docked = portsSeen_ >= 0 && ship->portsDocked > portsSeen_;
+    portsSeen_ = ship->portsDocked;
+    if (!ship->inPort)
+        return std::nullopt;
+    if (docked)
+        return once(Hint::Docked);
+    if (ship->portsDocked == 0 && ship->ticksInPort <= kShortStayTicks)
+        return once(Hint::SetSail);
+    if (ship->ticksInPort > kShortStayTicks)
+        return once(Hint::LongStay);
+    return std::nullopt;
+}
+
+QString hintText(Hint hint, const World &world)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("Hints", text); };
+    switch (hint) {
+    case Hint::SetSail:
+        return tr("Hint: press GO (G) to set sail; hold the helm panels (A, D) to steer and move the lever "
+                  "for speed.");
+    case Hint::FuelLow:
+        return tr("Hint: the dotted circle is how far your fuel carries you; buy fuel (F) in port.");
+    case Hint::Cloud:
+        return tr("Hint: a cloud costs hull and reputation for every moment you sail under it.");
+    case Hint::Rock:
+        return tr("Hint: rocks cost hull while you sail over them; repair ship (R) in port.");
+    case Hint::Docked: {
+        const Ship &ship = *world.ship;
+        return tr("Average %1 \u2014 dock with %2 or more to win. Full speed with a sound hull raises it.")
+            .arg(roundHalfEven(ship.reputation / ship.ticks))
+            .arg(kWinningAverage);
+    }
+    case Hint::LongStay:
+        return tr("Hint: a long stay in port costs reputation; set sail (G).");
+    }
+    return {};
+}
+
+QString outcomeDetail(const VoyageEnd &end)
+{
+    const int seconds = end.ticksSailed / kTicksPerSecond;
+    const QString time = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const char *cause = nullptr;
+    switch (end.outcome) {
+    case Outcome::Won:
+        cause = QT_TRANSLATE_NOOP("Outcome", "Won on reputation. Average %1, new ports: %2, time: %3.");
+        break;
+    case Outcome::LostReputation:
+        cause = QT_TRANSLATE_NOOP("Outcome",
+                                  "Lost on reputation: you docked with a sum below %4. Average %1, "
+                                  "new ports: %2, time: %3.");
+        break;
+    case Outcome::LostWreck:
+        cause = QT_TRANSLATE_NOOP("Outcome", "Wrecked: the hull fell to 0. Average %1, new ports: %2, time: %3.");
+        break;
+    case Outcome::LostFuel:
+        cause = QT_TRANSLATE_NOOP("Outcome", "The tank ran dry at sea. Average %1, new ports: %2, time: %3.");
+        break;
+    }
+    QString text = QCoreApplication::translate("Outcome", cause)
+                       .arg(roundHalfEven(end.average))
+                       .arg(end.portsDocked)
+                       .arg(time);
+    if (end.outcome == Outcome::LostReputation)
+        text = text.arg(kLosingReputation);
+    return text;
+}

@@ -1,0 +1,81 @@
+// Settings > Show Hints and Clear Sea, and the hints of a first voyage: one
+// line each in the status bar, never a box, so the sea never waits for them.
+#include "shell/main_window.h"
+
+#include "shell/board.h"
+#include "shell/sea_view.h"
+
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+
+namespace {
+
+// Long enough to read a line twice at sea.
+constexpr int kHintShownMs = 12000;
+
+}  // namespace
+
+void MainWindow::createHintActions(QMenu *settings)
+{
+    hintsAction_ = new QAction(tr("Show &Hints"), this);
+    hintsAction_->setObjectName("hintsAction");
+    hintsAction_->setCheckable(true);
+    // On for a new player: no value kept yet.
+    hintsAction_->setChecked(settings_->value("hints/on", true).toBool());
+    connect(hintsAction_, &QAction::triggered, this, &MainWindow::setHintsOn);
+    settings->addAction(hintsAction_);
+
+    clearSeaAction_ = new QAction(tr("&Clear Sea"), this);
+    clearSeaAction_->setObjectName("clearSeaAction");
+    clearSeaAction_->setCheckable(true);
+    clearSeaAction_->setChecked(settings_->value("sea/clear", false).toBool());
+    board_->seaView()->setClearSea(clearSeaAction_->isChecked());
+    connect(clearSeaAction_, &QAction::triggered, this, &MainWindow::setClearSea);
+    settings->addAction(clearSeaAction_);
+}
+
+void MainWindow::setHintsOn(bool on)
+{
+    settings_->setValue("hints/on", on);
+    hintsAction_->setChecked(on);
+    if (!on && !hintShown_.isEmpty() && statusBar()->currentMessage() == hintShown_)
+        statusBar()->clearMessage();
+}
+
+void MainWindow::setClearSea(bool on)
+{
+    settings_->setValue("sea/clear", on);
+    clearSeaAction_->setChecked(on);
+    board_->seaView()->setClearSea(on);
+    redrawWhole();
+}
+
+bool MainWindow::wantsHints() const
+{
+    // Another message (an offer to resume, a notice) is not covered: the
+    // hint waits for the bar to be free.
+    const QString shown = statusBar()->currentMessage();
+    return hintsAction_->isChecked() && helm_->givesHints() && !hushed_ && voyage_->hasSea() &&
+           (shown.isEmpty() || shown == hintShown_) && !settings_->value("hints/won", false).toBool();
+}
+
+void MainWindow::giveHint(std::optional<Hint> hint)
+{
+    if (!hint)
+        return;
+    hintShown_ = hintText(*hint, voyage_->world());
+    statusBar()->showMessage(hintShown_, kHintShownMs);
+}
+
+void MainWindow::lookForHints()
+{
+    if (wantsHints())
+        giveHint(hints_.look(voyage_->world(), voyage_->isUnderWay()));
+}
+
+void MainWindow::startHints()
+{
+    hints_.reset();
+    hintShown_.clear();
+}
