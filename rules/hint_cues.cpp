@@ -51,25 +51,29 @@ std::optional<Hint> HintCues::look(const World &world, bool underWay)
 
 QString hintText(Hint hint, const World &world)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("Hints", text); };
+    const auto translated = [](const char *text) { return QCoreApplication::translate("Hints", text); };
     switch (hint) {
     case Hint::SetSail:
-        return tr("Hint: press GO (G) to set sail; hold the helm panels (A, D) to steer and move the lever "
-                  "for speed.");
+        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: press GO (G) to set sail; hold the helm panels (A, D) "
+                                                     "to steer and move the lever for speed."));
     case Hint::FuelLow:
-        return tr("Hint: the dotted circle is how far your fuel carries you; buy fuel (F) in port.");
+        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: the dotted circle is how far your fuel carries you; "
+                                                     "buy fuel (F) in port."));
     case Hint::Cloud:
-        return tr("Hint: a cloud costs hull and reputation for every moment you sail under it.");
+        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: a cloud costs hull and reputation for every moment you "
+                                                     "sail under it."));
     case Hint::Rock:
-        return tr("Hint: rocks cost hull while you sail over them; repair ship (R) in port.");
+        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: rocks cost hull while you sail over them; repair ship "
+                                                     "(R) in port."));
     case Hint::Docked: {
         const Ship &ship = *world.ship;
-        return tr("Average %1 \u2014 dock with %2 or more to win. Full speed with a sound hull raises it.")
+        return translated(QT_TRANSLATE_NOOP("Hints", "Average %1 \u2014 dock with %2 or more to win. Full speed "
+                                                     "with a sound hull raises it."))
             .arg(roundHalfEven(ship.reputation / ship.ticks))
             .arg(kWinningAverage);
     }
     case Hint::LongStay:
-        return tr("Hint: a long stay in port costs reputation; set sail (G).");
+        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: a long stay in port costs reputation; set sail (G)."));
     }
     return {};
 }

@@ -222,7 +222,11 @@ void MainWindow::showHelp()
             .arg(kRepairRate)
             .arg(kWinningAverage)
             .arg(kLosingReputation);
-    tell(rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + keyTable());
+    const QString settings =
+        tr("Settings > Show Hints gives a line of help in the status bar at the moments of a first voyage. "
+           "Settings > Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above "
+           "the clouds.");
+    tell(rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + settings.toHtmlEscaped() + "<p>" + keyTable());
 }
 
 QString MainWindow::keyTable() const
