@@ -188,6 +188,7 @@ void MainWindow::onGameTick()
         voyage_->tick();
     });
     lookForHints();
+    showSeaToAssistiveTechnology();
     // The tick's frame at once, in the same wake-up: sailing costs one
     // wake-up a tick, not two.
     onFrameDue();

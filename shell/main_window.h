@@ -75,6 +75,8 @@ public:
     void setHintsOn(bool on);
     // Settings > Clear Sea: dangers outlined so they stand out, remembered.
     void setClearSea(bool on);
+    // W: where the ship is, in the status bar and to assistive technology.
+    void sayWhereWeAre();
     // Voyages kept between runs: the one left under way, and any to watch.
     void resumeVoyage();
     void chooseVoyageToWatch();
@@ -154,6 +156,8 @@ private:
     void giveHint(std::optional<Hint> hint);
     void lookForHints();
     void startHints();
+    // What assistive technology reads of the sea follows the voyage.
+    void showSeaToAssistiveTechnology();
     // A box the player must read, with a second line of detail under its text.
     void showBox(const QString &text, const QString &detail);
 
@@ -207,7 +211,7 @@ private:
     QAction *newVoyageAction_, *hallAction_, *pauseAction_, *quitAction_, *helpAction_, *aboutAction_, *aboutQtAction_;
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
-    QAction *hintsAction_, *clearSeaAction_;
+    QAction *hintsAction_, *clearSeaAction_, *whereAction_;
     HintCues hints_;
     QString hintShown_;  // the hint the status bar shows, if it still does
     int chosenMap_ = 0;  // the chart's map the player sails (a replay or a resume may sail another sea)

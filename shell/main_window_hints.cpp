@@ -1,10 +1,14 @@
-// Settings > Show Hints and Clear Sea, and the hints of a first voyage: one
-// line each in the status bar, never a box, so the sea never waits for them.
+// The help a player gets while sailing: the hints of a first voyage (one
+// line each in the status bar, never a box, so the sea never waits for
+// them), "Where am I?", what assistive technology reads of the sea, and
+// Settings > Show Hints and Clear Sea.
 #include "shell/main_window.h"
 
+#include "rules/where_am_i.h"
 #include "shell/board.h"
 #include "shell/sea_view.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
@@ -33,6 +37,33 @@ void MainWindow::createHintActions(QMenu *settings)
     board_->seaView()->setClearSea(clearSeaAction_->isChecked());
     connect(clearSeaAction_, &QAction::triggered, this, &MainWindow::setClearSea);
     settings->addAction(clearSeaAction_);
+
+    whereAction_ = new QAction(tr("Where am I?"), this);
+    whereAction_->setObjectName("whereAction");
+    whereAction_->setShortcut(Qt::Key_W);
+    connect(whereAction_, &QAction::triggered, this, &MainWindow::sayWhereWeAre);
+    addAction(whereAction_);
+    // The status bar's messages are painted: its name carries them to assistive technology.
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(),
+            [this](const QString &text) { statusBar()->setAccessibleName(text); });
+}
+
+void MainWindow::sayWhereWeAre()
+{
+    if (!voyage_->hasSea())
+        return;
+    const QString text = whereAmI(voyage_->world());
+    statusBar()->showMessage(text, kHintShownMs);
+    QAccessibleEvent alert(statusBar(), QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void MainWindow::showSeaToAssistiveTechnology()
+{
+    if (!voyage_->hasSea())
+        return;
+    board_->showSeaName(seaName());
+    board_->showFuel(fuelText(*voyage_->world().ship), voyage_->world().ship->fuel);
 }
 
 void MainWindow::setHintsOn(bool on)

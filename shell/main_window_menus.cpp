@@ -184,6 +184,7 @@ void MainWindow::updateActions()
     else if (helm_->isPaused())
         status << tr("Paused");
     statusLabel_->setText(status.join(QString::fromUtf8("  \u00b7  ")));
+    showSeaToAssistiveTechnology();
 }
 
 QString MainWindow::seaName()
@@ -245,7 +246,7 @@ QString MainWindow::keyTable() const
          << std::pair{keysOf({Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp}), tr("the lever a step toward Reverse")}
          << std::pair{keysOf({Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}), tr("the lever a step toward Full speed")}
          << std::pair{keysOf({Qt::Key_Home, Qt::Key_End}), tr("the lever to Reverse, to Full speed")};
-    for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_, pauseAction_, soundAction_,
+    for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_, whereAction_, pauseAction_, soundAction_,
                             newVoyageAction_, chooseSeaAction_, hallAction_, helpAction_, quitAction_})
         rows << std::pair{keysOf(action->shortcuts()), plain(action->text())};
     rows << std::pair{keysOf({Qt::Key_Escape}), tr("pause; while watching a voyage, stop watching")};
