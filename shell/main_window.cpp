@@ -210,6 +210,9 @@ void MainWindow::setSail()
 {
     if (helm_->takesPlayersCommands())
         guard([this] { voyage_->setSail(); });
+    // A hint about the port (set sail, a long stay) is done with.
+    if (!hintShown_.isEmpty() && statusBar()->currentMessage() == hintShown_)
+        statusBar()->clearMessage();
 }
 void MainWindow::buyFuel()
 {

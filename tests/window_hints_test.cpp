@@ -48,6 +48,7 @@ TEST(WindowHints, AFirstVoyageShowsItsHintsInOrderAndNeverTwice)
 
     // Docking at the chart's second port on a low average: the rule, with the figures.
     w.setSail();
+    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());  // the port's hint is done with
     const SeaObject &port = *w.voyage().world().objects[1];
     ship->x = port.x;
     ship->y = port.y;
