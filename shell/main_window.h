@@ -153,6 +153,7 @@ private:
     // the player's first win; never over another message in the status bar.
     void createHintActions(QMenu *settings);
     bool wantsHints() const;
+    bool hasWon() const;  // the player won a voyage, ever
     void giveHint(std::optional<Hint> hint);
     void lookForHints();
     void startHints();

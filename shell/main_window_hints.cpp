@@ -7,6 +7,7 @@
 #include "rules/where_am_i.h"
 #include "shell/board.h"
 #include "shell/sea_view.h"
+#include "storage/record_store.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -82,13 +83,25 @@ void MainWindow::setClearSea(bool on)
     redrawWhole();
 }
 
+bool MainWindow::hasWon() const
+{
+    if (settings_->value("hints/won", false).toBool())
+        return true;
+    // A player who won before hints were kept track of: the hall knows.
+    const HallOfFame &hall = records_->hall();
+    for (const auto &[seaKey, sea] : hall.seas())
+        if (hall.everWon(seaKey))
+            return true;
+    return false;
+}
+
 bool MainWindow::wantsHints() const
 {
     // Another message (an offer to resume, a notice) is not covered: the
     // hint waits for the bar to be free.
     const QString shown = statusBar()->currentMessage();
     return hintsAction_->isChecked() && helm_->givesHints() && !hushed_ && voyage_->hasSea() &&
-           (shown.isEmpty() || shown == hintShown_) && !settings_->value("hints/won", false).toBool();
+           (shown.isEmpty() || shown == hintShown_) && !hasWon();
 }
 
 void MainWindow::giveHint(std::optional<Hint> hint)

@@ -4,6 +4,7 @@
 #include "rules/hint_cues.h"
 #include "shell/board.h"
 #include "shell/sea_view.h"
+#include "storage/record_store.h"
 #include "window_kit.h"
 
 #include <QSettings>
@@ -82,6 +83,24 @@ TEST(WindowHints, NoneOverAnotherMessageNorForTheDemoNorAfterAWin)
     for (int i = 0; i < 5; ++i)
         w.onGameTick();
     EXPECT_TRUE(log.shown.isEmpty()) << qPrintable(log.shown.join('|'));
+
+    // A win the hall of fame kept from before there were hints counts too.
+    QTemporaryDir veteran;
+    {
+        RecordStore store(veteran.path());
+        store.load();
+        VoyageEnd won;
+        won.sentence = "You are winner!";
+        won.average = 104;
+        won.ticksSailed = 2000;
+        store.add("any sea", "Home waters", won, "Captain", QDateTime::currentDateTimeUtc(), QString());
+    }
+    MainWindow old{testWindow(veteran)};
+    StatusLog oldLog(old);
+    showAndWait(old);
+    for (int i = 0; i < 5; ++i)
+        old.onGameTick();
+    EXPECT_TRUE(oldLog.shown.isEmpty()) << qPrintable(oldLog.shown.join('|'));
 
     QTemporaryDir fresh;
     MainWindow demo{testWindow(fresh)};
