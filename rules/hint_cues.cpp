@@ -54,26 +54,23 @@ QString hintText(Hint hint, const World &world)
     const auto translated = [](const char *text) { return QCoreApplication::translate("Hints", text); };
     switch (hint) {
     case Hint::SetSail:
-        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: press GO (G) to set sail; hold the helm panels (A, D) "
-                                                     "to steer and move the lever for speed."));
+        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: G sets sail; A and D steer; the lever sets the speed."));
     case Hint::FuelLow:
-        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: the dotted circle is how far your fuel carries you; "
-                                                     "buy fuel (F) in port."));
+        return translated(
+            QT_TRANSLATE_NOOP("Hints", "Hint: the dotted circle is your fuel's reach; F buys fuel in port."));
     case Hint::Cloud:
-        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: a cloud costs hull and reputation for every moment you "
-                                                     "sail under it."));
+        return translated(
+            QT_TRANSLATE_NOOP("Hints", "Hint: clouds cost hull and reputation while you are under them."));
     case Hint::Rock:
-        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: rocks cost hull while you sail over them; repair ship "
-                                                     "(R) in port."));
+        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: rocks cost hull; R repairs the ship in port."));
     case Hint::Docked: {
         const Ship &ship = *world.ship;
-        return translated(QT_TRANSLATE_NOOP("Hints", "Average %1 \u2014 dock with %2 or more to win. Full speed "
-                                                     "with a sound hull raises it."))
+        return translated(QT_TRANSLATE_NOOP("Hints", "Average %1 \u2014 dock at %2+ to win: full speed, sound hull."))
             .arg(roundHalfEven(ship.reputation / ship.ticks))
             .arg(kWinningAverage);
     }
     case Hint::LongStay:
-        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: a long stay in port costs reputation; set sail (G)."));
+        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: a long stay in port costs reputation; G sets sail."));
     }
     return {};
 }

@@ -130,8 +130,7 @@ TEST(HintCues, TheDockingHintGivesTheAverageAndTheRule)
     f.ship().reputation = 74.4 * 1000;
     f.ship().ticks = 1000;
     EXPECT_EQ(hintText(Hint::Docked, f.world),
-              QString::fromUtf8("Average 74 \u2014 dock with 100 or more to win. Full speed with a sound hull "
-                                "raises it."));
+              QString::fromUtf8("Average 74 \u2014 dock at 100+ to win: full speed, sound hull."));
     for (Hint h : {Hint::SetSail, Hint::FuelLow, Hint::Cloud, Hint::Rock, Hint::LongStay})
         EXPECT_FALSE(hintText(h, f.world).isEmpty());
 }

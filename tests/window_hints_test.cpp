@@ -56,8 +56,7 @@ TEST(WindowHints, AFirstVoyageShowsItsHintsInOrderAndNeverTwice)
     ship->reputation = 0;
     w.onGameTick();
     ASSERT_TRUE(w.voyage().isUnderWay());
-    EXPECT_EQ(log.shown.back(), QString::fromUtf8("Average 0 \u2014 dock with 100 or more to win. Full speed with a "
-                                                  "sound hull raises it."));
+    EXPECT_EQ(log.shown.back(), QString::fromUtf8("Average 0 \u2014 dock at 100+ to win: full speed, sound hull."));
     for (int i = 0; i < 100; ++i)
         w.onGameTick();
     for (const QString &text : log.shown)
@@ -139,6 +138,17 @@ TEST(WindowHints, TheOutcomeBoxSaysWhyUnderItsSentence)
     w.onGameTick();
     ASSERT_EQ(answerer.seen, (QStringList{"You lost this game!", "Play new game?"}));
     EXPECT_EQ(answerer.details.value(0), "The tank ran dry at sea. Average 0, new ports: 0, time: 0:59.");
+}
+
+TEST_F(WindowFixture, EveryHintFitsTheStatusBarBesideTheSeasNameEvenFortyPercentLonger)
+{
+    const QFontMetrics metrics(w.statusBar()->font());
+    const int room = w.statusBar()->width() - part<QLabel>(w, "statusLabel")->width() - 20;
+    ship->reputation = -99.5 * ship->ticks;  // the widest average
+    for (Hint h : {Hint::SetSail, Hint::FuelLow, Hint::Cloud, Hint::Rock, Hint::Docked, Hint::LongStay}) {
+        const QString text = hintOf(w, h);
+        EXPECT_LE(metrics.horizontalAdvance(text) * 1.4, room) << qPrintable(text);
+    }
 }
 
 TEST(WindowHints, ClearSeaIsOffByDefaultAndRemembered)
