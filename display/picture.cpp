@@ -110,10 +110,8 @@ void Picture::drawBlended(Surface &target, const QRect &dest, int alpha) const
     blit(target, dest, std::min(alpha, 255));
 }
 
-void Picture::drawRotated(Surface &target, int x, int y, double centreX, double centreY, int angle) const
+const Picture::Turned &Picture::turned(double centreX, double centreY, int angle) const
 {
-    if (image_.isNull())
-        return;
     angle &= 255;  // the angle is taken modulo a whole turn
     const quint64 key = (quint64(angle) << 40) ^ (quint64(qRound(centreX * 4096)) << 20) ^
                         quint64(qRound(centreY * 4096));
@@ -148,9 +146,86 @@ void Picture::drawRotated(Surface &target, int x, int y, double centreX, double 
         }
         it = turned_.insert(key, Turned{out.copy(used), QPoint(-r, -r) + used.topLeft()});
     }
-    const QRect dest(QPoint(x, y) + it->origin, it->image.size());
+    return it.value();
+}
+
+void Picture::drawRotated(Surface &target, int x, int y, double centreX, double centreY, int angle) const
+{
+    if (image_.isNull())
+        return;
+    const Turned &turn = turned(centreX, centreY, angle);
+    const QRect dest(QPoint(x, y) + turn.origin, turn.image.size());
     if (dest.intersects(target.rect())) {
         target.noteDrawn(dest);
-        target.canvas().drawImage(dest.topLeft(), it->image);
+        target.canvas().drawImage(dest.topLeft(), turn.image);
     }
+}
+
+const QImage &Picture::outlineOf(const QImage &drawn, quint64 key, QRgb colour) const
+{
+    key ^= quint64(colour) * 0x9E3779B97F4A7C15ULL;
+    auto it = outlines_.find(key);
+    if (it != outlines_.end())
+        return it.value();
+    // A pixel of the ring lies outside the shape, within kOutlineWidth of it
+    // (as a king moves).
+    constexpr int t = kOutlineWidth;
+    const int w = drawn.width(), h = drawn.height();
+    const auto covered = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h &&
+               qAlpha(reinterpret_cast<const QRgb *>(drawn.constScanLine(y))[x]) != 0;
+    };
+    QImage ring(w + 2 * t, h + 2 * t, QImage::Format_ARGB32_Premultiplied);
+    ring.fill(0);
+    const QRgb opaque = colour | 0xFF000000u;
+    for (int y = -t; y < h + t; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(ring.scanLine(y + t));
+        for (int x = -t; x < w + t; ++x) {
+            if (covered(x, y))
+                continue;
+            bool near = false;
+            for (int dy = -t; dy <= t && !near; ++dy)
+                for (int dx = -t; dx <= t && !near; ++dx)
+                    near = covered(x + dx, y + dy);
+            if (near)
+                line[x + t] = opaque;
+        }
+    }
+    if (outlines_.size() > 4096)
+        outlines_.clear();  // a sea of many sizes holds on to no more than this
+    return outlines_.insert(key, ring).value();
+}
+
+void Picture::drawOutline(Surface &target, const QImage &ring, QPoint topLeft) const
+{
+    const QRect dest(topLeft, ring.size());
+    if (!dest.intersects(target.rect()))
+        return;
+    target.noteDrawn(dest);
+    target.canvas().drawImage(topLeft, ring);
+}
+
+void Picture::drawOutlineStretched(Surface &target, const QRect &dest, QRgb colour) const
+{
+    if (dest.width() <= 0 || dest.height() <= 0 || !dest.intersects(target.rect()))
+        return;
+    const QImage *copy = scaled(dest.size(), 255);
+    if (!copy)
+        return;
+    const QImage &ring = outlineOf(*copy, sizeKey(dest.size(), 255), colour);
+    drawOutline(target, ring, dest.topLeft() - QPoint(kOutlineWidth, kOutlineWidth));
+}
+
+void Picture::drawOutlineRotated(Surface &target, int x, int y, double centreX, double centreY, int angle,
+                                 QRgb colour) const
+{
+    if (image_.isNull())
+        return;
+    const Turned &turn = turned(centreX, centreY, angle);
+    // Kept apart from the stretched ones by the top bit, which no size key sets.
+    const quint64 key = (quint64(1) << 63) |
+                        ((quint64(angle & 255) << 40) ^ (quint64(qRound(centreX * 4096)) << 20) ^
+                         quint64(qRound(centreY * 4096)));
+    const QImage &ring = outlineOf(turn.image, key, colour);
+    drawOutline(target, ring, QPoint(x, y) + turn.origin - QPoint(kOutlineWidth, kOutlineWidth));
 }

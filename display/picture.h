@@ -27,7 +27,24 @@ public:
     // put on (x, y), turned clockwise on the screen by angle 256ths of a turn.
     void drawRotated(Surface &target, int x, int y, double centreX, double centreY, int angle) const;
 
+    // The ring of kOutlineWidth pixels just outside what drawStretched or
+    // drawRotated with the same arguments covers, in one opaque colour: the
+    // shape's outline, drawn over it. A square too big to keep has none.
+    static constexpr int kOutlineWidth = 2;
+    void drawOutlineStretched(Surface &target, const QRect &dest, QRgb colour) const;
+    void drawOutlineRotated(Surface &target, int x, int y, double centreX, double centreY, int angle,
+                            QRgb colour) const;
+
 private:
+    struct Turned {
+        QImage image;
+        QPoint origin;  // top-left relative to the rotation point
+    };
+    const Turned &turned(double centreX, double centreY, int angle) const;
+    // The outline of a drawn image, kept by the key of the image and colour.
+    const QImage &outlineOf(const QImage &drawn, quint64 key, QRgb colour) const;
+    void drawOutline(Surface &target, const QImage &ring, QPoint topLeft) const;
+
     // The picture at that size with the alpha already applied; none when
     // too big to keep.
     const QImage *scaled(QSize size, int alpha) const;
@@ -37,9 +54,6 @@ private:
     QImage image_;
     mutable QHash<quint64, QImage> scaled_;
     mutable qsizetype scaledBytes_ = 0;
-    struct Turned {
-        QImage image;
-        QPoint origin;  // top-left relative to the rotation point
-    };
     mutable QHash<quint64, Turned> turned_;
+    mutable QHash<quint64, QImage> outlines_;
 };

@@ -39,6 +39,10 @@ public:
     void release();
 
     const QImage &image() const { return image_; }
+
+    // Settings > Clear Sea: the sprites drawn here outline the dangers and
+    // put the ship's marks above everything, so they stand out.
+    bool clearSea = false;
     QImage &image() { return image_; }
 
 private:

@@ -19,7 +19,7 @@ double gain(const Ship &ship)
 {
     if (!ship.inPort)
         return ((ship.speed + 2) / 5 * 100 + ship.hull) / 2;
-    if (ship.ticksInPort <= 60)
+    if (ship.ticksInPort <= kShortStayTicks)
         return 100;
     return std::max(160 - 2 * (long long)ship.ticksInPort, -100LL);
 }

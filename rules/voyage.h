@@ -35,6 +35,8 @@ constexpr int kPortReward = 500;   // money for docking at a new port
 constexpr int kFuelPortion = 50;   // fuel of one purchase
 constexpr int kFuelPrice = 50;     // its price; the player needs more than this
 constexpr double kRepairRate = 15;  // money a hull point
+// A stay in port pays full reputation for this many ticks, and costs after.
+constexpr int kShortStayTicks = 60;
 // Docking with a reputation sum below this loses; with an average at or
 // above this wins.
 constexpr double kLosingReputation = -50;

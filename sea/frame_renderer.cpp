@@ -7,6 +7,7 @@ void FrameRenderer::buildBackground(const SpriteEngine &engine, const Surface &b
 {
     if (!background_ || background_->image().size() != back.image().size())
         background_ = std::make_unique<Surface>(back.width(), back.height());
+    background_->clearSea = backgroundClear_ = back.clearSea;
     background_->fill(kSeaColour);
     // The still sprites that come before every moving one in drawing order:
     // one lying above a moving sprite is drawn each frame, in its place.
@@ -30,7 +31,8 @@ void FrameRenderer::buildBackground(const SpriteEngine &engine, const Surface &b
 
 bool FrameRenderer::render(const SpriteEngine &engine, Surface &back)
 {
-    if (engine.version() != version_ || !background_ || background_->image().size() != back.image().size())
+    if (engine.version() != version_ || !background_ || background_->image().size() != back.image().size() ||
+        backgroundClear_ != back.clearSea)
         buildBackground(engine, back);
 
     state_.clear();
@@ -46,6 +48,10 @@ bool FrameRenderer::render(const SpriteEngine &engine, Surface &back)
     engine.forEachFrom(firstMoving_, [&](Sprite *s) {
         if (engine.meetsTarget(*s))
             s->draw(back);
+    });
+    engine.forEachFrom(firstMoving_, [&](Sprite *s) {
+        if (engine.meetsTarget(*s))
+            s->drawAbove(back);
     });
     back.release();
     // What this frame drew is what the next one puts back. The same sprites

@@ -41,4 +41,5 @@ private:
     std::vector<qint64> state_, lastState_;
     std::vector<QRect> changed_, touched_;
     bool backShowsFrame_ = false;
+    bool backgroundClear_ = false;  // the background was drawn for a clear sea
 };

@@ -1,6 +1,8 @@
 #include "sea/sea_object.h"
 
 #include "display/picture.h"
+#include "display/surface.h"
+#include "sea/clear_sea.h"
 #include "sea/random.h"
 #include "sea/round.h"
 #include "sea/world.h"
@@ -71,4 +73,10 @@ void SeaObject::draw(Surface &target) const
         picture->drawBlended(target, square, 150);
     else
         picture->drawStretched(target, square);
+    if (!target.clearSea)
+        return;
+    if (kind == Kind::Cloud)
+        picture->drawOutlineStretched(target, square, kCloudOutline);
+    else if (kind == Kind::Rock)
+        picture->drawOutlineStretched(target, square, kRockOutline);
 }

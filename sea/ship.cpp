@@ -2,6 +2,7 @@
 
 #include "display/picture.h"
 #include "display/surface.h"
+#include "sea/clear_sea.h"
 #include "sea/round.h"
 
 #include <algorithm>
@@ -59,6 +60,16 @@ void Ship::draw(Surface &target) const
         picture->drawRotated(target, roundHalfEven(x), roundHalfEven(y), 0.5, 0.5, turn());
     // The dotted circle of the distance the fuel left will carry the ship.
     target.drawDottedEllipse(fuelCircle(), qRgb(255, 255, 0));
+}
+
+void Ship::drawAbove(Surface &target) const
+{
+    // On a clear sea the ship and its circle stay visible under a cloud.
+    if (!target.clearSea)
+        return;
+    if (picture)
+        picture->drawOutlineRotated(target, roundHalfEven(x), roundHalfEven(y), 0.5, 0.5, turn(), kShipOutline);
+    target.drawDottedEllipse(fuelCircle(), kShipOutline);
 }
 
 void Ship::appendDrawState(std::vector<qint64> &state) const

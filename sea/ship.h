@@ -48,6 +48,7 @@ public:
 
     void advance() override;
     void draw(Surface &target) const override;
+    void drawAbove(Surface &target) const override;
     void appendDrawState(std::vector<qint64> &state) const override;
 
 private:

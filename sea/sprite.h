@@ -29,6 +29,10 @@ public:
     // From x and y truncated toward zero, width and height.
     QRect boundsRect() const;
     virtual void draw(Surface &target) const;
+    // Drawn after every sprite, in drawing order: marks that must stay
+    // visible above all (on a clear sea, the ship's). Only a sprite that is
+    // not still may draw here.
+    virtual void drawAbove(Surface &) const {}
 
     // A still sprite looks the same from frame to frame until the engine's
     // version changes; the others are drawn anew each frame.

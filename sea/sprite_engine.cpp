@@ -51,4 +51,8 @@ void SpriteEngine::draw(Surface &target) const
         if (meetsTarget(*s))
             s->draw(target);
     });
+    forEach([&](Sprite *s) {
+        if (meetsTarget(*s))
+            s->drawAbove(target);
+    });
 }

@@ -20,7 +20,7 @@ public:
     ~SpriteEngine();
 
     // Draws each visible sprite whose bounds meet the target rectangle,
-    // lowest depth first.
+    // lowest depth first; then, in the same order, what each draws above all.
     void draw(Surface &target) const;
 
     void setTargetRect(const QRect &rect)

@@ -1,6 +1,8 @@
 #include "shell/board.h"
 
 #include "rules/voyage.h"
+#include "rules/where_am_i.h"
+#include "shell/accessible_value.h"
 #include "sea/sea_size.h"
 #include "shell/fit_width.h"
 #include "shell/gauge.h"
@@ -10,6 +12,7 @@
 
 #include <QEvent>
 #include <algorithm>
+#include <climits>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -142,10 +145,57 @@ Board::Board(QWidget *parent) : QWidget(parent)
 
     seaView_ = named(new SeaView(this), "seaView");
     seaView_->setGeometry(QRect(QPoint(0, 0), kSeaSize));
+    nameControls();
     speedLever_->setFocus();
     for (QWidget *control : std::initializer_list<QWidget *>{helmLeft_, helmRight_, speedLever_, buyFuelButton_,
                                                              repairButton_, goButton_})
         control->installEventFilter(this);
+}
+
+void Board::nameControls()
+{
+    // The values first: naming a control may already make its interface.
+    new AccessibleValue(speedLever_, QAccessible::Slider, speedLever_->minimum(), speedLever_->maximum());
+    new AccessibleValue(moneyLabel_, QAccessible::StaticText, 0, INT_MAX);
+    new AccessibleValue(hullGauge_, QAccessible::ProgressBar, 0, 100);
+    new AccessibleValue(reputationGauge_, QAccessible::Dial, -100, 100);
+    new AccessibleValue(seaView_, QAccessible::Graphic, 0, 0);
+    helmLeft_->setAccessibleName(tr("Turn to port"));
+    helmLeft_->setAccessibleDescription(helmLeft_->toolTip());
+    helmRight_->setAccessibleName(tr("Turn to starboard"));
+    helmRight_->setAccessibleDescription(helmRight_->toolTip());
+    speedLever_->setAccessibleName(tr("Speed"));
+    connect(speedLever_, &QSlider::valueChanged, this, &Board::showLeverPosition);
+    showLeverPosition();
+    for (QToolButton *button : {buyFuelButton_, repairButton_, goButton_}) {
+        button->setAccessibleName(button->text().remove('&'));
+        button->setAccessibleDescription(button->toolTip());
+    }
+    portPanel_->setAccessibleName(tr("Port"));
+    statusPanel_->setAccessibleName(tr("Status"));
+    helmPanel_->setAccessibleName(tr("Helm"));
+    moneyLabel_->setAccessibleName(tr("Money"));
+    hullGauge_->setAccessibleName(tr("Hull"));
+    reputationGauge_->setAccessibleName(tr("Reputation"));
+    seaView_->setAccessibleName(tr("Sea"));
+    showHull(hullGauge_->value());
+    showReputation(reputationGauge_->value());
+}
+
+void Board::showLeverPosition()
+{
+    AccessibleValue::of(speedLever_)->set(speedName(speedLever_->value()), speedLever_->value());
+}
+
+void Board::showSeaName(const QString &name)
+{
+    if (seaView_->accessibleName() != name)
+        seaView_->setAccessibleName(name);
+}
+
+void Board::showFuel(const QString &text, double fuel)
+{
+    AccessibleValue::of(seaView_)->set(text, fuel);
 }
 
 void Board::setInputBlocked(bool blocked)
@@ -178,11 +228,26 @@ void Board::showMoney(int money)
 {
     moneyLabel_->setText(QString::number(money));
     fitWidth(moneyLabel_);
+    AccessibleValue::of(moneyLabel_)->set(moneyLabel_->text(), money);
 }
 
-void Board::showReputation(int average) { reputationGauge_->setValue(average); }
-void Board::showHull(int hull) { hullGauge_->setValue(hull); }
-void Board::showRepairPrice(int price) { repairPriceLabel_->setText(QString::number(price)); }
+void Board::showReputation(int average)
+{
+    reputationGauge_->setValue(average);
+    AccessibleValue::of(reputationGauge_)->set(tr("Average %1").arg(average), average);
+}
+
+void Board::showHull(int hull)
+{
+    hullGauge_->setValue(hull);
+    AccessibleValue::of(hullGauge_)->set(tr("%1 %").arg(hullGauge_->value()), hullGauge_->value());
+}
+
+void Board::showRepairPrice(int price)
+{
+    repairPriceLabel_->setText(QString::number(price));
+    repairButton_->setAccessibleDescription(tr("Repair the hull for %1 money").arg(price));
+}
 
 void Board::showSpeed(int position)
 {

@@ -35,6 +35,10 @@ public:
     void showRepairPrice(int price);
     // The lever put at a position without it asking the ship for that speed.
     void showSpeed(int position);
+    // What the sea view tells assistive technology: the sea's name, and the
+    // tank (the fuel has no control of its own; the circle shows it).
+    void showSeaName(const QString &name);
+    void showFuel(const QString &text, double fuel);
     // The hidden labels that follow the mouse over the sea.
     void showMousePosition(int x, int y);
     // While somebody else has the helm (the demo or a replay), the helm panels, the
@@ -45,6 +49,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Names every control for assistive technology, and gives values to those that show one.
+    void nameControls();
+    void showLeverPosition();
+
     Panel *statusPanel_, *portPanel_, *helmPanel_, *helmLeft_, *helmRight_;
     QToolButton *buyFuelButton_, *repairButton_, *goButton_;
     QLabel *moneyLabel_, *repairPriceLabel_, *mouseXLabel_, *mouseYLabel_;

@@ -48,6 +48,8 @@ public:
     // The voyage is written to the voyages folder, counted in the hall of
     // fame, and kept to resume when it is left under way.
     virtual bool keepsVoyage() const { return false; }
+    // The player's hints for a first voyage may be shown (Settings > Show Hints).
+    virtual bool givesHints() const { return false; }
     // Its answer to "Play new game?", or none: the player is asked.
     virtual std::optional<bool> answerToNewGame() const { return std::nullopt; }
     // The game timer drives the ticks; a holder with a beat of its own says no.

@@ -188,6 +188,8 @@ void MainWindow::onGameTick()
         helm_->beforeTick();
         voyage_->tick();
     });
+    lookForHints();
+    showSeaToAssistiveTechnology();
     // The tick's frame at once, in the same wake-up: sailing costs one
     // wake-up a tick, not two.
     onFrameDue();
@@ -209,6 +211,9 @@ void MainWindow::setSail()
 {
     if (helm_->takesPlayersCommands())
         guard([this] { voyage_->setSail(); });
+    // A hint about the port (set sail, a long stay) is done with.
+    if (!hintShown_.isEmpty() && statusBar()->currentMessage() == hintShown_)
+        statusBar()->clearMessage();
 }
 void MainWindow::buyFuel()
 {
@@ -229,6 +234,11 @@ void MainWindow::showRepairPrice(int price) { board_->showRepairPrice(price); }
 
 void MainWindow::showMessage(const QString &text)
 {
+    showBox(text, {});
+}
+
+void MainWindow::showBox(const QString &text, const QString &detail)
+{
     if (hushed_)
         return;  // the past of a resumed voyage is not told again
     if (!helm_->takesPlayersCommands()) {
@@ -237,6 +247,8 @@ void MainWindow::showMessage(const QString &text)
     }
     // The ports' refusals: the tick goes on behind them, as it always has.
     QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
+    // The detail stands on a line of its own under the text, which stays as it is.
+    box.setInformativeText(detail);
     fitTitle(box);
     const bool before = std::exchange(sailsOnBehindBox_, true);
     box.exec();
@@ -278,7 +290,10 @@ void MainWindow::showOutcome(const VoyageEnd &end)
     // The sea by its chart name: the hall keeps no translated words.
     const AddedResult added = records_->add(voyage_->seaKey(), voyage_->sea().name, end, playerName(),
                                             QDateTime::currentDateTimeUtc(), writer_->currentFile());
-    showMessage(end.sentence);
+    if (end.outcome == Outcome::Won)
+        settings_->setValue("hints/won", true);  // no more hints after the player's first win
+    hints_.reset();  // what follows is another voyage
+    showBox(end.sentence, outcomeDetail(end));
     showRecordNotices();
     if (end.outcome == Outcome::Won && added.rank > 0)
         openHallOfFame(added.entryId);
@@ -288,6 +303,8 @@ void MainWindow::play(Sound sound, double x)
 {
     if (hushed_)
         return;
+    if (wantsHints())
+        giveHint(hints_.heard(sound));
     // Placed by where it happens: the left edge of the sea is -1, the right +1.
     const double pan = std::clamp(x / kSeaSize.width() * 2 - 1, -1.0, 1.0);
     sounds_->play(sound, std::isfinite(pan) ? float(pan) : 0.0f);

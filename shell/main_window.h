@@ -5,6 +5,7 @@
 // events do; it changes hands only in handTheHelmTo. Each handler is named
 // for the act and runs guarded.
 #include "rules/game_view.h"
+#include "rules/hint_cues.h"
 #include "rules/voyage.h"
 #include "shell/helm.h"
 
@@ -70,6 +71,12 @@ public:
     void showHallOfFame();
     // Settings > Play Sounds (and M): remembered between runs.
     void setSoundsOn(bool on);
+    // Settings > Show Hints: a first voyage's hints in the status bar, remembered.
+    void setHintsOn(bool on);
+    // Settings > Clear Sea: dangers outlined so they stand out, remembered.
+    void setClearSea(bool on);
+    // W: where the ship is, in the status bar and to assistive technology.
+    void sayWhereWeAre();
     // Voyages kept between runs: the one left under way, and any to watch.
     void resumeVoyage();
     void chooseVoyageToWatch();
@@ -142,6 +149,19 @@ private:
     void showRecordNotices();
     QString playerName() const;
 
+    // Hints: given while Show Hints is on, to the holder that gives them, until
+    // the player's first win; never over another message in the status bar.
+    void createHintActions(QMenu *settings);
+    bool wantsHints() const;
+    bool hasWon() const;  // the player won a voyage, ever
+    void giveHint(std::optional<Hint> hint);
+    void lookForHints();
+    void startHints();
+    // What assistive technology reads of the sea follows the voyage.
+    void showSeaToAssistiveTechnology();
+    // A box the player must read, with a second line of detail under its text.
+    void showBox(const QString &text, const QString &detail);
+
     // The one hand-over of the helm: the voyage under way is left (kept to
     // resume when the player gave it a command), the old holder lets go,
     // setSea() sets the new voyage's sea, and the new holder takes over.
@@ -192,6 +212,9 @@ private:
     QAction *newVoyageAction_, *hallAction_, *pauseAction_, *quitAction_, *helpAction_, *aboutAction_, *aboutQtAction_;
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
+    QAction *hintsAction_, *clearSeaAction_, *whereAction_;
+    HintCues hints_;
+    QString hintShown_;  // the hint the status bar shows, if it still does
     int chosenMap_ = 0;  // the chart's map the player sails (a replay or a resume may sail another sea)
     QString resumable_;  // resumableFile() as last looked
     QString offer_;      // the status bar's offer to resume, while it stands

@@ -44,6 +44,7 @@ void MainWindow::handTheHelmTo(std::unique_ptr<Helmsman> next, const std::functi
     applyTimers();
     if (voyage_->hasSea())
         board_->showSpeed(int(voyage_->world().ship->speed));
+    startHints();
     redrawWhole();
     updateActions();
 }

@@ -72,6 +72,7 @@ void MainWindow::createActions()
     QMenu *settings = menuBar()->addMenu(tr("&Settings"));
     settings->setToolTipsVisible(true);  // why there is no sound, on the switch
     settings->addAction(soundAction_);
+    createHintActions(settings);
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(helpAction_);
     help->addSeparator();
@@ -184,6 +185,7 @@ void MainWindow::updateActions()
     else if (helm_->isPaused())
         status << tr("Paused");
     statusLabel_->setText(status.join(QString::fromUtf8("  \u00b7  ")));
+    showSeaToAssistiveTechnology();
 }
 
 QString MainWindow::seaName()
@@ -222,7 +224,12 @@ void MainWindow::showHelp()
             .arg(kRepairRate)
             .arg(kWinningAverage)
             .arg(kLosingReputation);
-    QMessageBox box(QMessageBox::NoIcon, kGameName, rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + keyTable(),
+    const QString settings =
+        tr("Settings > Show Hints gives a line of help in the status bar at the moments of a first voyage. "
+           "Settings > Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above "
+           "the clouds.");
+    QMessageBox box(QMessageBox::NoIcon, kGameName,
+                    rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + settings.toHtmlEscaped() + "<p>" + keyTable(),
                     QMessageBox::Ok, this);
     box.setObjectName("helpBox");
     // Wide enough that the rules take few lines and the box stands whole on a small screen.
@@ -247,7 +254,7 @@ QString MainWindow::keyTable() const
          << std::pair{keysOf({Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp}), tr("the lever a step toward Reverse")}
          << std::pair{keysOf({Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}), tr("the lever a step toward Full speed")}
          << std::pair{keysOf({Qt::Key_Home, Qt::Key_End}), tr("the lever to Reverse, to Full speed")};
-    for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_, pauseAction_, soundAction_,
+    for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_, whereAction_, pauseAction_, soundAction_,
                             newVoyageAction_, chooseSeaAction_, hallAction_, helpAction_, quitAction_})
         rows << std::pair{keysOf(action->shortcuts()), plain(action->text())};
     rows << std::pair{keysOf({Qt::Key_Escape}), tr("pause; while watching a voyage, stop watching")};

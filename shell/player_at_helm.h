@@ -13,6 +13,7 @@ public:
     const char *name() const override { return "player"; }
     bool takesPlayersCommands() const override { return true; }
     bool keepsVoyage() const override { return true; }
+    bool givesHints() const override { return true; }
     void escape() override { togglePause(); }
     bool canPause() const override;
     bool isPaused() const override;

@@ -16,7 +16,16 @@ SeaView::~SeaView() = default;
 void SeaView::setUp()
 {
     back_ = std::make_unique<Surface>(width(), height());
+    back_->clearSea = clearSea_;
     update();
+}
+
+void SeaView::setClearSea(bool on)
+{
+    clearSea_ = on;
+    if (back_)
+        back_->clearSea = on;
+    renderer_.invalidate();
 }
 
 bool SeaView::drawFrame(const SpriteEngine &engine, bool paused)

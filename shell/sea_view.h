@@ -27,6 +27,8 @@ public:
     bool drawFrame(const SpriteEngine &engine, bool paused);
     // The next frame is drawn whole.
     void invalidate() { renderer_.invalidate(); }
+    // Settings > Clear Sea: the dangers outlined from the next frame on.
+    void setClearSea(bool on);
     // Frames drawn and shown since set-up.
     int framesPresented() const { return framesPresented_; }
 
@@ -50,4 +52,5 @@ private:
     FrameRenderer renderer_;
     int framesPresented_ = 0;
     bool veiled_ = false, firstShown_ = false;
+    bool clearSea_ = false;
 };

@@ -71,7 +71,7 @@ AddedResult RecordStore::add(const QString &seaKey, const QString &seaName, cons
     // Cut to what a reader accepts, so that what is written is read back.
     const RecordEntry entry = RecordEntry::fromVoyage(end, player.trimmed().left(kMaxPlayerNameLength), when,
                                                       isPlainFileName(replay) ? replay : QString());
-    pending_.push_back(NewResult{seaKey, seaName.left(kMaxSeaNameLength), entry});
+    pending_.emplace_back(std::in_place_type<NewResult>, NewResult{seaKey, seaName.left(kMaxSeaNameLength), entry});
     AddedResult added{entry.id, 0, sync()};
     if (const auto place = view_.find(entry.id))
         added.rank = place->rank;
@@ -81,7 +81,7 @@ AddedResult RecordStore::add(const QString &seaKey, const QString &seaName, cons
 bool RecordStore::rename(const QString &entryId, const QString &player)
 {
     const QString name = player.trimmed().left(kMaxPlayerNameLength);
-    pending_.push_back(NewName{entryId, name});
+    pending_.emplace_back(std::in_place_type<NewName>, NewName{entryId, name});
     return sync();
 }
 

@@ -99,6 +99,7 @@ inline bool waitFor(const std::function<bool()> &condition)
 class DialogAnswerer : public QObject {
 public:
     QStringList seen, captions;
+    QStringList details;  // each box's informative text, under its text
     QStringList buttons;  // each box's buttons' texts, joined by "|"
     std::deque<QMessageBox::StandardButton> answers;
     std::function<bool()> closeWhen;
@@ -119,6 +120,7 @@ private:
         if (box != current_) {
             current_ = box;
             seen << box->text();
+            details << box->informativeText();
             captions << box->windowTitle();
             QStringList texts;
             for (QAbstractButton *b : box->buttons())

@@ -59,6 +59,46 @@
         <source>Hold to turn to starboard (D or .)</source>
         <translation>Halten, um nach Steuerbord zu drehen (D oder .)</translation>
     </message>
+    <message>
+        <source>Turn to port</source>
+        <translation>Nach Backbord drehen</translation>
+    </message>
+    <message>
+        <source>Turn to starboard</source>
+        <translation>Nach Steuerbord drehen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Fahrt</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Hafen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Helm</source>
+        <translation>Ruder</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <translation>Durchschnitt %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Repair the hull for %1 money</source>
+        <translation>Rumpf für %1 Geld reparieren</translation>
+    </message>
 </context>
 <context>
     <name>ChooseSeaDialog</name>
@@ -165,6 +205,33 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Hint: G sets sail; A and D steer; the lever sets the speed.</source>
+        <translation>Tipp: G legt ab; A und D steuern; der Hebel bestimmt die Fahrt.</translation>
+    </message>
+    <message>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <translation>Tipp: Der gepunktete Kreis ist die Reichweite des Treibstoffs; F tankt im Hafen.</translation>
+    </message>
+    <message>
+        <source>Hint: clouds cost hull and reputation while you are under them.</source>
+        <translation>Tipp: Wolken kosten Rumpf und Ruf, solange Sie darunter sind.</translation>
+    </message>
+    <message>
+        <source>Hint: rocks cost hull; R repairs the ship in port.</source>
+        <translation>Tipp: Felsen kosten Rumpf; R repariert im Hafen.</translation>
+    </message>
+    <message>
+        <source>Average %1 — dock at %2+ to win: full speed, sound hull.</source>
+        <translation>Schnitt %1 — mit %2+ anlegen gewinnt: volle Fahrt, heiler Rumpf.</translation>
+    </message>
+    <message>
+        <source>Hint: a long stay in port costs reputation; G sets sail.</source>
+        <translation>Tipp: Ein langer Aufenthalt im Hafen kostet Ruf; G legt ab.</translation>
     </message>
 </context>
 <context>
@@ -405,6 +472,22 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>Ihre Reise auf %1 kann fortgesetzt werden: Spiel &gt; Reise fortsetzen</translation>
     </message>
+    <message>
+        <source>Show &amp;Hints</source>
+        <translation>&amp;Hinweise anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sea</source>
+        <translation>Klares &amp;Meer</translation>
+    </message>
+    <message>
+        <source>Where am I?</source>
+        <translation>Wo bin ich?</translation>
+    </message>
+    <message>
+        <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
+        <translation>Einstellungen &gt; Hinweise anzeigen gibt in den Momenten einer ersten Reise eine Zeile Hilfe in der Statusleiste. Einstellungen &gt; Klares Meer umrandet Felsen und Wolken und hält Schiff und Treibstoffkreis über den Wolken sichtbar.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -423,6 +506,22 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Ran out of fuel</source>
         <translation>Ohne Treibstoff</translation>
+    </message>
+    <message>
+        <source>Won on reputation. Average %1, new ports: %2, time: %3.</source>
+        <translation>Mit Ruf gewonnen. Durchschnitt %1, neue Häfen: %2, Zeit: %3.</translation>
+    </message>
+    <message>
+        <source>Lost on reputation: you docked with a sum below %4. Average %1, new ports: %2, time: %3.</source>
+        <translation>Am Ruf gescheitert: angelegt mit einer Summe unter %4. Durchschnitt %1, neue Häfen: %2, Zeit: %3.</translation>
+    </message>
+    <message>
+        <source>Wrecked: the hull fell to 0. Average %1, new ports: %2, time: %3.</source>
+        <translation>Schiffbruch: Der Rumpf fiel auf 0. Durchschnitt %1, neue Häfen: %2, Zeit: %3.</translation>
+    </message>
+    <message>
+        <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
+        <translation>Der Tank lief auf See leer. Durchschnitt %1, neue Häfen: %2, Zeit: %3.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +889,85 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Unfinished</source>
         <translation>Nicht beendet</translation>
+    </message>
+</context>
+<context>
+    <name>WhereAmI</name>
+    <message>
+        <source>east</source>
+        <translation>Osten</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>Nordosten</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>Nordwesten</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>Westen</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>Südwesten</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>Südosten</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Full speed</source>
+        <translation>Volle Fahrt</translation>
+    </message>
+    <message>
+        <source>Speed %1 of %2</source>
+        <translation>Fahrt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Fuel %1 of %2: %3 s at full speed</source>
+        <translation>Treibstoff %1 von %2: %3 s bei voller Fahrt</translation>
+    </message>
+    <message>
+        <source>In port, heading %1, %2.</source>
+        <translation>Im Hafen, Kurs %1, %2.</translation>
+    </message>
+    <message>
+        <source>At sea, heading %1, %2.</source>
+        <translation>Auf See, Kurs %1, %2.</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 px to the %2.</source>
+        <translation>Nächster neuer Hafen: %1 px Richtung %2.</translation>
+    </message>
+    <message>
+        <source>A rock ahead.</source>
+        <translation>Ein Felsen voraus.</translation>
+    </message>
+    <message>
+        <source>A cloud ahead.</source>
+        <translation>Eine Wolke voraus.</translation>
+    </message>
+    <message>
+        <source>Clear ahead.</source>
+        <translation>Voraus frei.</translation>
     </message>
 </context>
 <context>

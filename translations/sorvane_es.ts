@@ -59,6 +59,46 @@
         <source>Hold to turn to starboard (D or .)</source>
         <translation>Mantén pulsado para virar a estribor (D o .)</translation>
     </message>
+    <message>
+        <source>Turn to port</source>
+        <translation>Virar a babor</translation>
+    </message>
+    <message>
+        <source>Turn to starboard</source>
+        <translation>Virar a estribor</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Helm</source>
+        <translation>Timón</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <translation>Media %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Repair the hull for %1 money</source>
+        <translation>Reparar el casco por %1 de dinero</translation>
+    </message>
 </context>
 <context>
     <name>ChooseSeaDialog</name>
@@ -165,6 +205,33 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Hint: G sets sail; A and D steer; the lever sets the speed.</source>
+        <translation>Consejo: G zarpa; A y D gobiernan; la palanca fija la velocidad.</translation>
+    </message>
+    <message>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <translation>Consejo: el círculo punteado es el alcance del combustible; F repone en puerto.</translation>
+    </message>
+    <message>
+        <source>Hint: clouds cost hull and reputation while you are under them.</source>
+        <translation>Consejo: las nubes cuestan casco y reputación mientras está bajo ellas.</translation>
+    </message>
+    <message>
+        <source>Hint: rocks cost hull; R repairs the ship in port.</source>
+        <translation>Consejo: las rocas cuestan casco; R repara en puerto.</translation>
+    </message>
+    <message>
+        <source>Average %1 — dock at %2+ to win: full speed, sound hull.</source>
+        <translation>Media %1 — atraque con %2+ para ganar: toda máquina, casco sano.</translation>
+    </message>
+    <message>
+        <source>Hint: a long stay in port costs reputation; G sets sail.</source>
+        <translation>Consejo: una estancia larga en puerto cuesta reputación; G zarpa.</translation>
     </message>
 </context>
 <context>
@@ -405,6 +472,22 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>Su travesía en %1 puede reanudarse: Juego &gt; Reanudar travesía</translation>
     </message>
+    <message>
+        <source>Show &amp;Hints</source>
+        <translation>Mostrar &amp;pistas</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sea</source>
+        <translation>Mar &amp;claro</translation>
+    </message>
+    <message>
+        <source>Where am I?</source>
+        <translation>¿Dónde estoy?</translation>
+    </message>
+    <message>
+        <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
+        <translation>Configuración &gt; Mostrar pistas da una línea de ayuda en la barra de estado en los momentos de una primera travesía. Configuración &gt; Mar claro contornea rocas y nubes y mantiene el barco y su círculo de combustible visibles sobre las nubes.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -423,6 +506,22 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Ran out of fuel</source>
         <translation>Sin combustible</translation>
+    </message>
+    <message>
+        <source>Won on reputation. Average %1, new ports: %2, time: %3.</source>
+        <translation>Ganada por reputación. Media %1, puertos nuevos: %2, tiempo: %3.</translation>
+    </message>
+    <message>
+        <source>Lost on reputation: you docked with a sum below %4. Average %1, new ports: %2, time: %3.</source>
+        <translation>Perdida por reputación: atracó con una suma inferior a %4. Media %1, puertos nuevos: %2, tiempo: %3.</translation>
+    </message>
+    <message>
+        <source>Wrecked: the hull fell to 0. Average %1, new ports: %2, time: %3.</source>
+        <translation>Naufragio: el casco cayó a 0. Media %1, puertos nuevos: %2, tiempo: %3.</translation>
+    </message>
+    <message>
+        <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
+        <translation>El tanque se vació en el mar. Media %1, puertos nuevos: %2, tiempo: %3.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +889,85 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Unfinished</source>
         <translation>Sin terminar</translation>
+    </message>
+</context>
+<context>
+    <name>WhereAmI</name>
+    <message>
+        <source>east</source>
+        <translation>este</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>noreste</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>noroeste</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>suroeste</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>sureste</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Full speed</source>
+        <translation>A toda máquina</translation>
+    </message>
+    <message>
+        <source>Speed %1 of %2</source>
+        <translation>Velocidad %1 de %2</translation>
+    </message>
+    <message>
+        <source>Fuel %1 of %2: %3 s at full speed</source>
+        <translation>Combustible %1 de %2: %3 s a toda máquina</translation>
+    </message>
+    <message>
+        <source>In port, heading %1, %2.</source>
+        <translation>En puerto, rumbo %1, %2.</translation>
+    </message>
+    <message>
+        <source>At sea, heading %1, %2.</source>
+        <translation>En el mar, rumbo %1, %2.</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 px to the %2.</source>
+        <translation>Puerto nuevo más cercano: %1 px al %2.</translation>
+    </message>
+    <message>
+        <source>A rock ahead.</source>
+        <translation>Una roca por delante.</translation>
+    </message>
+    <message>
+        <source>A cloud ahead.</source>
+        <translation>Una nube por delante.</translation>
+    </message>
+    <message>
+        <source>Clear ahead.</source>
+        <translation>Despejado por delante.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,46 @@
         <source>Hold to turn to starboard (D or .)</source>
         <translation>Maintenir pour virer à tribord (D ou .)</translation>
     </message>
+    <message>
+        <source>Turn to port</source>
+        <translation>Virer à bâbord</translation>
+    </message>
+    <message>
+        <source>Turn to starboard</source>
+        <translation>Virer à tribord</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Helm</source>
+        <translation>Barre</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <translation>Moyenne %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Repair the hull for %1 money</source>
+        <translation>Réparer la coque pour %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooseSeaDialog</name>
@@ -165,6 +205,33 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Hint: G sets sail; A and D steer; the lever sets the speed.</source>
+        <translation>Astuce : G fait appareiller ; A et D gouvernent ; le levier règle la vitesse.</translation>
+    </message>
+    <message>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <translation>Astuce : le cercle pointillé est la portée du carburant ; F ravitaille au port.</translation>
+    </message>
+    <message>
+        <source>Hint: clouds cost hull and reputation while you are under them.</source>
+        <translation>Astuce : sous un nuage, vous perdez de la coque et de la réputation.</translation>
+    </message>
+    <message>
+        <source>Hint: rocks cost hull; R repairs the ship in port.</source>
+        <translation>Astuce : les rochers abîment la coque ; R répare au port.</translation>
+    </message>
+    <message>
+        <source>Average %1 — dock at %2+ to win: full speed, sound hull.</source>
+        <translation>Moyenne %1 — accostez à %2+ pour gagner : pleine vitesse, coque saine.</translation>
+    </message>
+    <message>
+        <source>Hint: a long stay in port costs reputation; G sets sail.</source>
+        <translation>Astuce : rester longtemps au port coûte de la réputation ; G fait appareiller.</translation>
     </message>
 </context>
 <context>
@@ -405,6 +472,22 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>Votre voyage sur %1 peut être repris&#xa0;: Jeu &gt; Reprendre le voyage</translation>
     </message>
+    <message>
+        <source>Show &amp;Hints</source>
+        <translation>Afficher les &amp;indices</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sea</source>
+        <translation>Mer &amp;claire</translation>
+    </message>
+    <message>
+        <source>Where am I?</source>
+        <translation>Où suis-je&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
+        <translation>Paramètres &gt; Afficher les indices donne une ligne d&apos;aide dans la barre d&apos;état aux moments d&apos;un premier voyage. Paramètres &gt; Mer claire entoure les rochers et les nuages et garde le navire et son cercle de carburant visibles au-dessus des nuages.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -423,6 +506,22 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Ran out of fuel</source>
         <translation>À court de carburant</translation>
+    </message>
+    <message>
+        <source>Won on reputation. Average %1, new ports: %2, time: %3.</source>
+        <translation>Gagné par la réputation. Moyenne %1, nouveaux ports&#xa0;: %2, durée&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Lost on reputation: you docked with a sum below %4. Average %1, new ports: %2, time: %3.</source>
+        <translation>Perdu faute de réputation&#xa0;: accosté avec une somme inférieure à %4. Moyenne %1, nouveaux ports&#xa0;: %2, durée&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Wrecked: the hull fell to 0. Average %1, new ports: %2, time: %3.</source>
+        <translation>Naufrage&#xa0;: la coque est tombée à 0. Moyenne %1, nouveaux ports&#xa0;: %2, durée&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
+        <translation>Le réservoir s&apos;est vidé en mer. Moyenne %1, nouveaux ports&#xa0;: %2, durée&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +889,85 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Unfinished</source>
         <translation>Inachevé</translation>
+    </message>
+</context>
+<context>
+    <name>WhereAmI</name>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>nord-est</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>nord-ouest</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ouest</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>sud-ouest</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>sud-est</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Arrière</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Full speed</source>
+        <translation>En avant toute</translation>
+    </message>
+    <message>
+        <source>Speed %1 of %2</source>
+        <translation>Vitesse %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Fuel %1 of %2: %3 s at full speed</source>
+        <translation>Carburant %1 sur %2&#xa0;: %3 s à pleine vitesse</translation>
+    </message>
+    <message>
+        <source>In port, heading %1, %2.</source>
+        <translation>Au port, cap %1, %2.</translation>
+    </message>
+    <message>
+        <source>At sea, heading %1, %2.</source>
+        <translation>En mer, cap %1, %2.</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 px to the %2.</source>
+        <translation>Nouveau port le plus proche&#xa0;: %1 px, direction %2.</translation>
+    </message>
+    <message>
+        <source>A rock ahead.</source>
+        <translation>Un rocher droit devant.</translation>
+    </message>
+    <message>
+        <source>A cloud ahead.</source>
+        <translation>Un nuage droit devant.</translation>
+    </message>
+    <message>
+        <source>Clear ahead.</source>
+        <translation>La voie est libre.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,46 @@
         <source>Hold to turn to starboard (D or .)</source>
         <translation>押し続けると右に旋回 (D または .)</translation>
     </message>
+    <message>
+        <source>Turn to port</source>
+        <translation>左へ回頭</translation>
+    </message>
+    <message>
+        <source>Turn to starboard</source>
+        <translation>右へ回頭</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>港</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Helm</source>
+        <translation>舵</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>海</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <translation>平均 %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Repair the hull for %1 money</source>
+        <translation>%1 で船体を修理</translation>
+    </message>
 </context>
 <context>
     <name>ChooseSeaDialog</name>
@@ -165,6 +205,33 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Hint: G sets sail; A and D steer; the lever sets the speed.</source>
+        <translation>ヒント：G で出航、A と D で舵、レバーで速度。</translation>
+    </message>
+    <message>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <translation>ヒント：点線の円は燃料で届く範囲。港で F を押すと給油。</translation>
+    </message>
+    <message>
+        <source>Hint: clouds cost hull and reputation while you are under them.</source>
+        <translation>ヒント：雲の下にいる間、船体と評判が減る。</translation>
+    </message>
+    <message>
+        <source>Hint: rocks cost hull; R repairs the ship in port.</source>
+        <translation>ヒント：岩は船体を削る。港で R を押すと修理。</translation>
+    </message>
+    <message>
+        <source>Average %1 — dock at %2+ to win: full speed, sound hull.</source>
+        <translation>平均 %1 — %2 以上で入港すれば勝ち：全速・無傷の船体で。</translation>
+    </message>
+    <message>
+        <source>Hint: a long stay in port costs reputation; G sets sail.</source>
+        <translation>ヒント：港に長くいると評判が下がる。G で出航。</translation>
     </message>
 </context>
 <context>
@@ -405,6 +472,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>%1 での航海を再開できます：ゲーム &gt; 航海を再開</translation>
     </message>
+    <message>
+        <source>Show &amp;Hints</source>
+        <translation>ヒントを表示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sea</source>
+        <translation>見やすい海(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Where am I?</source>
+        <translation>現在地は？</translation>
+    </message>
+    <message>
+        <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
+        <translation>設定 &gt; ヒントを表示 は、最初の航海の要所でステータスバーに一行の助言を出します。設定 &gt; 見やすい海 は岩と雲を縁取り、船と燃料の円を雲の上に見えるようにします。</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -423,6 +506,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Ran out of fuel</source>
         <translation>燃料切れ</translation>
+    </message>
+    <message>
+        <source>Won on reputation. Average %1, new ports: %2, time: %3.</source>
+        <translation>評判で勝利。平均 %1、新しい港：%2、時間：%3。</translation>
+    </message>
+    <message>
+        <source>Lost on reputation: you docked with a sum below %4. Average %1, new ports: %2, time: %3.</source>
+        <translation>評判で敗北：合計が %4 未満で入港。平均 %1、新しい港：%2、時間：%3。</translation>
+    </message>
+    <message>
+        <source>Wrecked: the hull fell to 0. Average %1, new ports: %2, time: %3.</source>
+        <translation>難破：船体が 0 になった。平均 %1、新しい港：%2、時間：%3。</translation>
+    </message>
+    <message>
+        <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
+        <translation>海上で燃料が尽きた。平均 %1、新しい港：%2、時間：%3。</translation>
     </message>
 </context>
 <context>
@@ -789,6 +888,85 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Unfinished</source>
         <translation>未完了</translation>
+    </message>
+</context>
+<context>
+    <name>WhereAmI</name>
+    <message>
+        <source>east</source>
+        <translation>東</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>北東</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>北西</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>南西</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>南東</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>後進</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Full speed</source>
+        <translation>全速前進</translation>
+    </message>
+    <message>
+        <source>Speed %1 of %2</source>
+        <translation>速度 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Fuel %1 of %2: %3 s at full speed</source>
+        <translation>燃料 %1 / %2：全速で %3 秒</translation>
+    </message>
+    <message>
+        <source>In port, heading %1, %2.</source>
+        <translation>港内、針路 %1、%2。</translation>
+    </message>
+    <message>
+        <source>At sea, heading %1, %2.</source>
+        <translation>航行中、針路 %1、%2。</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 px to the %2.</source>
+        <translation>最寄りの新しい港：%2 へ %1 px。</translation>
+    </message>
+    <message>
+        <source>A rock ahead.</source>
+        <translation>前方に岩。</translation>
+    </message>
+    <message>
+        <source>A cloud ahead.</source>
+        <translation>前方に雲。</translation>
+    </message>
+    <message>
+        <source>Clear ahead.</source>
+        <translation>前方に障害なし。</translation>
     </message>
 </context>
 <context>

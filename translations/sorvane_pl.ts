@@ -59,6 +59,46 @@
         <source>Hold to turn to starboard (D or .)</source>
         <translation>Przytrzymaj, aby skręcić na prawą burtę (D lub .)</translation>
     </message>
+    <message>
+        <source>Turn to port</source>
+        <translation>Skręć w lewo</translation>
+    </message>
+    <message>
+        <source>Turn to starboard</source>
+        <translation>Skręć w prawo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Helm</source>
+        <translation>Ster</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Morze</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <translation>Średnia %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Repair the hull for %1 money</source>
+        <translation>Napraw kadłub za %1</translation>
+    </message>
 </context>
 <context>
     <name>ChooseSeaDialog</name>
@@ -165,6 +205,33 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Hint: G sets sail; A and D steer; the lever sets the speed.</source>
+        <translation>Wskazówka: G — wypłyń; A i D sterują; dźwignia ustawia prędkość.</translation>
+    </message>
+    <message>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <translation>Wskazówka: kropkowany okrąg to zasięg paliwa; F tankuje w porcie.</translation>
+    </message>
+    <message>
+        <source>Hint: clouds cost hull and reputation while you are under them.</source>
+        <translation>Wskazówka: pod chmurą tracisz kadłub i reputację.</translation>
+    </message>
+    <message>
+        <source>Hint: rocks cost hull; R repairs the ship in port.</source>
+        <translation>Wskazówka: skały niszczą kadłub; R naprawia w porcie.</translation>
+    </message>
+    <message>
+        <source>Average %1 — dock at %2+ to win: full speed, sound hull.</source>
+        <translation>Średnia %1 — zawiń z %2+, by wygrać: cała naprzód, cały kadłub.</translation>
+    </message>
+    <message>
+        <source>Hint: a long stay in port costs reputation; G sets sail.</source>
+        <translation>Wskazówka: długi postój w porcie kosztuje reputację; G — wypłyń.</translation>
     </message>
 </context>
 <context>
@@ -405,6 +472,22 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>Twój rejs po morzu %1 można wznowić: Gra &gt; Wznów rejs</translation>
     </message>
+    <message>
+        <source>Show &amp;Hints</source>
+        <translation>Pokazuj &amp;wskazówki</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sea</source>
+        <translation>Wyraźne &amp;morze</translation>
+    </message>
+    <message>
+        <source>Where am I?</source>
+        <translation>Gdzie jestem?</translation>
+    </message>
+    <message>
+        <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
+        <translation>Ustawienia &gt; Pokazuj wskazówki daje linię pomocy na pasku stanu w chwilach pierwszego rejsu. Ustawienia &gt; Wyraźne morze obrysowuje skały i chmury i pozostawia statek oraz krąg paliwa widoczne nad chmurami.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -423,6 +506,22 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Ran out of fuel</source>
         <translation>Brak paliwa</translation>
+    </message>
+    <message>
+        <source>Won on reputation. Average %1, new ports: %2, time: %3.</source>
+        <translation>Wygrana dzięki reputacji. Średnia %1, nowe porty: %2, czas: %3.</translation>
+    </message>
+    <message>
+        <source>Lost on reputation: you docked with a sum below %4. Average %1, new ports: %2, time: %3.</source>
+        <translation>Przegrana przez reputację: zawinięcie z sumą poniżej %4. Średnia %1, nowe porty: %2, czas: %3.</translation>
+    </message>
+    <message>
+        <source>Wrecked: the hull fell to 0. Average %1, new ports: %2, time: %3.</source>
+        <translation>Rozbity: kadłub spadł do 0. Średnia %1, nowe porty: %2, czas: %3.</translation>
+    </message>
+    <message>
+        <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
+        <translation>Paliwo skończyło się na morzu. Średnia %1, nowe porty: %2, czas: %3.</translation>
     </message>
 </context>
 <context>
@@ -791,6 +890,85 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Unfinished</source>
         <translation>Niedokończony</translation>
+    </message>
+</context>
+<context>
+    <name>WhereAmI</name>
+    <message>
+        <source>east</source>
+        <translation>wschód</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>północny wschód</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>północ</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>północny zachód</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>zachód</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>południowy zachód</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>południe</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>południowy wschód</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Full speed</source>
+        <translation>Cała naprzód</translation>
+    </message>
+    <message>
+        <source>Speed %1 of %2</source>
+        <translation>Prędkość %1 z %2</translation>
+    </message>
+    <message>
+        <source>Fuel %1 of %2: %3 s at full speed</source>
+        <translation>Paliwo %1 z %2: %3 s całą naprzód</translation>
+    </message>
+    <message>
+        <source>In port, heading %1, %2.</source>
+        <translation>W porcie, kurs %1, %2.</translation>
+    </message>
+    <message>
+        <source>At sea, heading %1, %2.</source>
+        <translation>Na morzu, kurs %1, %2.</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 px to the %2.</source>
+        <translation>Najbliższy nowy port: %1 px, kierunek: %2.</translation>
+    </message>
+    <message>
+        <source>A rock ahead.</source>
+        <translation>Przed nami skała.</translation>
+    </message>
+    <message>
+        <source>A cloud ahead.</source>
+        <translation>Przed nami chmura.</translation>
+    </message>
+    <message>
+        <source>Clear ahead.</source>
+        <translation>Droga wolna.</translation>
     </message>
 </context>
 <context>

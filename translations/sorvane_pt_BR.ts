@@ -59,6 +59,46 @@
         <source>Hold to turn to starboard (D or .)</source>
         <translation>Segure para virar a estibordo (D ou .)</translation>
     </message>
+    <message>
+        <source>Turn to port</source>
+        <translation>Virar a bombordo</translation>
+    </message>
+    <message>
+        <source>Turn to starboard</source>
+        <translation>Virar a estibordo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porto</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Helm</source>
+        <translation>Leme</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <translation>Média %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Repair the hull for %1 money</source>
+        <translation>Reparar o casco por %1 de dinheiro</translation>
+    </message>
 </context>
 <context>
     <name>ChooseSeaDialog</name>
@@ -165,6 +205,33 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Hint: G sets sail; A and D steer; the lever sets the speed.</source>
+        <translation>Dica: G zarpa; A e D governam; a alavanca define a velocidade.</translation>
+    </message>
+    <message>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <translation>Dica: o círculo pontilhado é o alcance do combustível; F abastece no porto.</translation>
+    </message>
+    <message>
+        <source>Hint: clouds cost hull and reputation while you are under them.</source>
+        <translation>Dica: nuvens custam casco e reputação enquanto você está sob elas.</translation>
+    </message>
+    <message>
+        <source>Hint: rocks cost hull; R repairs the ship in port.</source>
+        <translation>Dica: rochas custam casco; R repara no porto.</translation>
+    </message>
+    <message>
+        <source>Average %1 — dock at %2+ to win: full speed, sound hull.</source>
+        <translation>Média %1 — atraque com %2+ para vencer: toda força, casco são.</translation>
+    </message>
+    <message>
+        <source>Hint: a long stay in port costs reputation; G sets sail.</source>
+        <translation>Dica: ficar muito tempo no porto custa reputação; G zarpa.</translation>
     </message>
 </context>
 <context>
@@ -405,6 +472,22 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>Sua viagem em %1 pode ser retomada: Jogo &gt; Retomar viagem</translation>
     </message>
+    <message>
+        <source>Show &amp;Hints</source>
+        <translation>Mostrar &amp;dicas</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sea</source>
+        <translation>Mar &amp;claro</translation>
+    </message>
+    <message>
+        <source>Where am I?</source>
+        <translation>Onde estou?</translation>
+    </message>
+    <message>
+        <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
+        <translation>Configurações &gt; Mostrar dicas dá uma linha de ajuda na barra de status nos momentos de uma primeira viagem. Configurações &gt; Mar claro contorna rochas e nuvens e mantém o navio e seu círculo de combustível visíveis sobre as nuvens.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -423,6 +506,22 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Ran out of fuel</source>
         <translation>Sem combustível</translation>
+    </message>
+    <message>
+        <source>Won on reputation. Average %1, new ports: %2, time: %3.</source>
+        <translation>Vitória pela reputação. Média %1, portos novos: %2, tempo: %3.</translation>
+    </message>
+    <message>
+        <source>Lost on reputation: you docked with a sum below %4. Average %1, new ports: %2, time: %3.</source>
+        <translation>Derrota pela reputação: atracou com soma abaixo de %4. Média %1, portos novos: %2, tempo: %3.</translation>
+    </message>
+    <message>
+        <source>Wrecked: the hull fell to 0. Average %1, new ports: %2, time: %3.</source>
+        <translation>Naufrágio: o casco chegou a 0. Média %1, portos novos: %2, tempo: %3.</translation>
+    </message>
+    <message>
+        <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
+        <translation>O tanque secou no mar. Média %1, portos novos: %2, tempo: %3.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +889,85 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Unfinished</source>
         <translation>Inacabada</translation>
+    </message>
+</context>
+<context>
+    <name>WhereAmI</name>
+    <message>
+        <source>east</source>
+        <translation>leste</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>nordeste</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>norte</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>noroeste</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>oeste</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>sudoeste</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sul</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>sudeste</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Ré</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Full speed</source>
+        <translation>Toda força</translation>
+    </message>
+    <message>
+        <source>Speed %1 of %2</source>
+        <translation>Velocidade %1 de %2</translation>
+    </message>
+    <message>
+        <source>Fuel %1 of %2: %3 s at full speed</source>
+        <translation>Combustível %1 de %2: %3 s a toda força</translation>
+    </message>
+    <message>
+        <source>In port, heading %1, %2.</source>
+        <translation>No porto, rumo %1, %2.</translation>
+    </message>
+    <message>
+        <source>At sea, heading %1, %2.</source>
+        <translation>No mar, rumo %1, %2.</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 px to the %2.</source>
+        <translation>Porto novo mais próximo: %1 px a %2.</translation>
+    </message>
+    <message>
+        <source>A rock ahead.</source>
+        <translation>Uma rocha à frente.</translation>
+    </message>
+    <message>
+        <source>A cloud ahead.</source>
+        <translation>Uma nuvem à frente.</translation>
+    </message>
+    <message>
+        <source>Clear ahead.</source>
+        <translation>Caminho livre à frente.</translation>
     </message>
 </context>
 <context>

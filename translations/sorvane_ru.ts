@@ -59,6 +59,46 @@
         <source>Hold to turn to starboard (D or .)</source>
         <translation>Удерживайте, чтобы повернуть вправо (D или .)</translation>
     </message>
+    <message>
+        <source>Turn to port</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Turn to starboard</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Helm</source>
+        <translation>Штурвал</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Море</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <translation>Среднее %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Repair the hull for %1 money</source>
+        <translation>Ремонт корпуса за %1 монет</translation>
+    </message>
 </context>
 <context>
     <name>ChooseSeaDialog</name>
@@ -165,6 +205,33 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source>Hint: G sets sail; A and D steer; the lever sets the speed.</source>
+        <translation>Совет: G — отплыть; A и D — руль; рычаг задаёт скорость.</translation>
+    </message>
+    <message>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <translation>Совет: пунктирный круг — запас хода; F покупает топливо в порту.</translation>
+    </message>
+    <message>
+        <source>Hint: clouds cost hull and reputation while you are under them.</source>
+        <translation>Совет: под облаком корабль теряет корпус и репутацию.</translation>
+    </message>
+    <message>
+        <source>Hint: rocks cost hull; R repairs the ship in port.</source>
+        <translation>Совет: скалы повреждают корпус; R — ремонт в порту.</translation>
+    </message>
+    <message>
+        <source>Average %1 — dock at %2+ to win: full speed, sound hull.</source>
+        <translation>Среднее %1 — причальте с %2+ для победы: полный ход, целый корпус.</translation>
+    </message>
+    <message>
+        <source>Hint: a long stay in port costs reputation; G sets sail.</source>
+        <translation>Совет: долгая стоянка в порту стоит репутации; G — отплыть.</translation>
     </message>
 </context>
 <context>
@@ -405,6 +472,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
         <translation>Ваше плавание по морю «%1» можно продолжить: Игра &gt; Продолжить плавание</translation>
     </message>
+    <message>
+        <source>Show &amp;Hints</source>
+        <translation>Показывать &amp;подсказки</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sea</source>
+        <translation>&amp;Чёткое море</translation>
+    </message>
+    <message>
+        <source>Where am I?</source>
+        <translation>Где я?</translation>
+    </message>
+    <message>
+        <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
+        <translation>Настройки &gt; Показывать подсказки даёт строку помощи в строке состояния в важные моменты первого плавания. Настройки &gt; Чёткое море обводит скалы и облака и оставляет корабль и круг топлива видимыми поверх облаков.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -423,6 +506,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Ran out of fuel</source>
         <translation>Кончилось топливо</translation>
+    </message>
+    <message>
+        <source>Won on reputation. Average %1, new ports: %2, time: %3.</source>
+        <translation>Победа по репутации. Среднее %1, новых портов: %2, время: %3.</translation>
+    </message>
+    <message>
+        <source>Lost on reputation: you docked with a sum below %4. Average %1, new ports: %2, time: %3.</source>
+        <translation>Проигрыш по репутации: вы причалили с суммой ниже %4. Среднее %1, новых портов: %2, время: %3.</translation>
+    </message>
+    <message>
+        <source>Wrecked: the hull fell to 0. Average %1, new ports: %2, time: %3.</source>
+        <translation>Кораблекрушение: корпус упал до 0. Среднее %1, новых портов: %2, время: %3.</translation>
+    </message>
+    <message>
+        <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
+        <translation>Топливо кончилось в море. Среднее %1, новых портов: %2, время: %3.</translation>
     </message>
 </context>
 <context>
@@ -791,6 +890,85 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Unfinished</source>
         <translation>Не окончено</translation>
+    </message>
+</context>
+<context>
+    <name>WhereAmI</name>
+    <message>
+        <source>east</source>
+        <translation>восток</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>северо-восток</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>север</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>северо-запад</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>запад</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>юго-запад</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>юг</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>юго-восток</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Full speed</source>
+        <translation>Полный ход</translation>
+    </message>
+    <message>
+        <source>Speed %1 of %2</source>
+        <translation>Скорость %1 из %2</translation>
+    </message>
+    <message>
+        <source>Fuel %1 of %2: %3 s at full speed</source>
+        <translation>Топливо %1 из %2: %3 с полным ходом</translation>
+    </message>
+    <message>
+        <source>In port, heading %1, %2.</source>
+        <translation>В порту, курс %1, %2.</translation>
+    </message>
+    <message>
+        <source>At sea, heading %1, %2.</source>
+        <translation>В море, курс %1, %2.</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 px to the %2.</source>
+        <translation>Ближайший новый порт: %1 пикс., направление — %2.</translation>
+    </message>
+    <message>
+        <source>A rock ahead.</source>
+        <translation>Впереди скала.</translation>
+    </message>
+    <message>
+        <source>A cloud ahead.</source>
+        <translation>Впереди облако.</translation>
+    </message>
+    <message>
+        <source>Clear ahead.</source>
+        <translation>Впереди чисто.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,125 @@
+// The help a player gets while sailing: the hints of a first voyage (one
+// line each in the status bar, never a box, so the sea never waits for
+// them), "Where am I?", what assistive technology reads of the sea, and
+// Settings > Show Hints and Clear Sea.
+#include "shell/main_window.h"
+
+#include "rules/where_am_i.h"
+#include "shell/board.h"
+#include "shell/sea_view.h"
+#include "storage/record_store.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+
+namespace {
+
+// Long enough to read a line twice at sea.
+constexpr int kHintShownMs = 12000;
+
+}  // namespace
+
+void MainWindow::createHintActions(QMenu *settings)
+{
+    hintsAction_ = new QAction(tr("Show &Hints"), this);
+    hintsAction_->setObjectName("hintsAction");
+    hintsAction_->setCheckable(true);
+    // On for a new player: no value kept yet.
+    hintsAction_->setChecked(settings_->value("hints/on", true).toBool());
+    connect(hintsAction_, &QAction::triggered, this, &MainWindow::setHintsOn);
+    settings->addAction(hintsAction_);
+
+    clearSeaAction_ = new QAction(tr("&Clear Sea"), this);
+    clearSeaAction_->setObjectName("clearSeaAction");
+    clearSeaAction_->setCheckable(true);
+    clearSeaAction_->setChecked(settings_->value("sea/clear", false).toBool());
+    board_->seaView()->setClearSea(clearSeaAction_->isChecked());
+    connect(clearSeaAction_, &QAction::triggered, this, &MainWindow::setClearSea);
+    settings->addAction(clearSeaAction_);
+
+    whereAction_ = new QAction(tr("Where am I?"), this);
+    whereAction_->setObjectName("whereAction");
+    whereAction_->setShortcut(Qt::Key_W);
+    connect(whereAction_, &QAction::triggered, this, &MainWindow::sayWhereWeAre);
+    addAction(whereAction_);
+    // The status bar's messages are painted: its name carries them to assistive technology.
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(),
+            [this](const QString &text) { statusBar()->setAccessibleName(text); });
+}
+
+void MainWindow::sayWhereWeAre()
+{
+    if (!voyage_->hasSea())
+        return;
+    const QString text = whereAmI(voyage_->world());
+    statusBar()->showMessage(text, kHintShownMs);
+    QAccessibleEvent alert(statusBar(), QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void MainWindow::showSeaToAssistiveTechnology()
+{
+    if (!voyage_->hasSea())
+        return;
+    board_->showSeaName(seaName());
+    board_->showFuel(fuelText(*voyage_->world().ship), voyage_->world().ship->fuel);
+}
+
+void MainWindow::setHintsOn(bool on)
+{
+    settings_->setValue("hints/on", on);
+    hintsAction_->setChecked(on);
+    if (!on && !hintShown_.isEmpty() && statusBar()->currentMessage() == hintShown_)
+        statusBar()->clearMessage();
+}
+
+void MainWindow::setClearSea(bool on)
+{
+    settings_->setValue("sea/clear", on);
+    clearSeaAction_->setChecked(on);
+    board_->seaView()->setClearSea(on);
+    redrawWhole();
+}
+
+bool MainWindow::hasWon() const
+{
+    if (settings_->value("hints/won", false).toBool())
+        return true;
+    // A player who won before hints were kept track of: the hall knows.
+    const HallOfFame &hall = records_->hall();
+    for (const auto &[seaKey, sea] : hall.seas())
+        if (hall.everWon(seaKey))
+            return true;
+    return false;
+}
+
+bool MainWindow::wantsHints() const
+{
+    // Another message (an offer to resume, a notice) is not covered: the
+    // hint waits for the bar to be free.
+    const QString shown = statusBar()->currentMessage();
+    return hintsAction_->isChecked() && helm_->givesHints() && !hushed_ && voyage_->hasSea() &&
+           (shown.isEmpty() || shown == hintShown_) && !hasWon();
+}
+
+void MainWindow::giveHint(std::optional<Hint> hint)
+{
+    if (!hint)
+        return;
+    hintShown_ = hintText(*hint, voyage_->world());
+    statusBar()->showMessage(hintShown_, kHintShownMs);
+}
+
+void MainWindow::lookForHints()
+{
+    if (wantsHints())
+        giveHint(hints_.look(voyage_->world(), voyage_->isUnderWay()));
+}
+
+void MainWindow::startHints()
+{
+    hints_.reset();
+    hintShown_.clear();
+}
