@@ -15,7 +15,8 @@ QStringList programArguments(int argc, char **argv)
 int parseCommandLine(QCommandLineParser &parser, const QStringList &arguments, const char *program,
                      const char *versionLine, int errorCode)
 {
-    const QCommandLineOption help({"h", "help"}, QCoreApplication::translate("CommandLine", "Print these options and exit."));
+    const QCommandLineOption help({"h", "help"},
+                                  QCoreApplication::translate("CommandLine", "Print these options and exit."));
     const QCommandLineOption version({"v", "version"},
                                      QCoreApplication::translate("CommandLine", "Print the version and exit."));
     parser.addOptions({help, version});

@@ -9,7 +9,6 @@
 
 using namespace course;
 
-
 CoursePlanner::CoursePlanner(const SeaRoutes &routes) : routes_(routes)
 {
     for (int d = 0; d < 360; ++d) {

@@ -32,10 +32,10 @@ public:
     struct Course {
         int heading = 0;
         int waitTicks = 0;
-        double cost = 0;        // in ticks of clean sailing, as weighed
-        double contacts = 0;    // the part of the cost that contacts make
-        int target = -1;        // the port it makes for: an object index, -1 for none
-        bool reaches = false;   // it ends in a port, or within the fuel's reach of one
+        double cost = 0;       // in ticks of clean sailing, as weighed
+        double contacts = 0;   // the part of the cost that contacts make
+        int target = -1;       // the port it makes for: an object index, -1 for none
+        bool reaches = false;  // it ends in a port, or within the fuel's reach of one
     };
 
     explicit CoursePlanner(const SeaRoutes &routes);
@@ -79,11 +79,10 @@ private:
     double interceptTicks(double x, double y, int t) const;
     static double meetingTicks(const Mover &m, double x, double y, int t);
 
-
     const SeaRoutes &routes_;
     std::array<double, 360> cos_{}, sin_{};
-    std::vector<Mover> movers_;        // this tick: the hazards near enough, and every port
-    std::vector<const Mover *> near_;  // those a course may touch
+    std::vector<Mover> movers_;                   // this tick: the hazards near enough, and every port
+    std::vector<const Mover *> near_;             // those a course may touch
     std::vector<const SeaRoutes::Rock *> rocks_;  // likewise
     std::vector<const SeaRoutes::Port *> ports_;
 };

@@ -120,8 +120,9 @@ void SeaRoutes::buildField()
         Node &n = nodes_[std::size_t(item.node)];
         if (n.best[1].port >= 0 || n.best[0].port == item.port)
             continue;
-        n.best[n.best[0].port < 0 ? 0 : 1] = {item.cost, item.length, item.port,
-                                              ports_[std::size_t(item.port)].object, item.parent, -1};
+        n.best[n.best[0].port < 0 ? 0 : 1] = {item.cost,   item.length,
+                                              item.port,   ports_[std::size_t(item.port)].object,
+                                              item.parent, -1};
         const int i = item.node % columns_, j = item.node / columns_;
         for (int k = 0; k < 8; ++k) {
             const int ni = i + di[k], nj = j + dj[k];
@@ -160,8 +161,6 @@ void SeaRoutes::aimAlongRoutes()
             l.heading = (int(std::lround(degrees / kHelmStep)) * kHelmStep % 360 + 360) % 360;
         }
 }
-
-
 
 double SeaRoutes::costToPort(double x, double y, int except) const
 {

@@ -33,7 +33,7 @@ public:
     };
     // The best route from a point to a port other than the one excepted.
     struct Route {
-        int port = -1;      // object index; -1 when no still port is left
+        int port = -1;                 // object index; -1 when no still port is left
         double cost = kUnreachable;    // in ticks, rocks weighed in
         double length = kUnreachable;  // in pixels
     };

@@ -19,8 +19,7 @@ const char *finishName(const Finish &finish)
 }
 
 SeaTrial::SeaTrial(Chart &&chart)
-    : view_(std::make_unique<QuietView>()),
-      voyage_(std::make_unique<Voyage>(*view_, ImageList::loadGamePictures())),
+    : view_(std::make_unique<QuietView>()), voyage_(std::make_unique<Voyage>(*view_, ImageList::loadGamePictures())),
       captain_(std::make_unique<Captain>(*voyage_, *voyage_))
 {
     voyage_->setChart(std::move(chart));

@@ -19,17 +19,17 @@ const char *finishName(const Finish &finish);
 constexpr int kTrialTicks = 20000;
 
 struct TrialVoyage {
-    Finish finish;  // none: out of time
-    int ticks = 0;          // ticks sailed to the end
-    double leastFuel = 0;   // the least fuel at sea, on the last tick before a docking
-    double leastHull = 0;   // the least hull over the voyage
+    Finish finish;         // none: out of time
+    int ticks = 0;         // ticks sailed to the end
+    double leastFuel = 0;  // the least fuel at sea, on the last tick before a docking
+    double leastHull = 0;  // the least hull over the voyage
 };
 
 struct SeaFigures {
     int seeds = 0, wins = 0;
-    int medianTicks = 0;      // of the wins; 0 without any
-    double fuelMargin = 0;    // the least leastFuel over the wins
-    double hullMargin = 0;    // the least leastHull over the wins
+    int medianTicks = 0;               // of the wins; 0 without any
+    double fuelMargin = 0;             // the least leastFuel over the wins
+    double hullMargin = 0;             // the least leastHull over the wins
     Finish commonLoss = Outcome::Won;  // the most common way to lose; Won when none was lost
     double winShare() const { return seeds ? double(wins) / seeds : 0; }
 };

@@ -6,9 +6,7 @@
 
 #include <unistd.h>
 
-ChartFile::ChartFile(const QString &path) : ChartFile(QFile::encodeName(path), path)
-{
-}
+ChartFile::ChartFile(const QString &path) : ChartFile(QFile::encodeName(path), path) {}
 
 ChartFile::ChartFile(const QByteArray &name, const QString &shownAs) : path_(shownAs)
 {

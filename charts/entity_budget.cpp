@@ -132,7 +132,7 @@ void checkEntityBudget(QIODevice &device)
     const QByteArray bytes = device.readAll();
     device.seek(0);
     const auto detected = QStringConverter::encodingForData(bytes);
-    QStringDecoder decode = detected ? QStringDecoder(*detected)
+    QStringDecoder decode = detected             ? QStringDecoder(*detected)
                             : encoding.isEmpty() ? QStringDecoder(QStringConverter::Utf8)
                                                  : QStringDecoder(encoding.toUtf8().constData());
     if (!decode.isValid())
@@ -164,8 +164,9 @@ void checkEntityBudget(QIODevice &device)
                 continue;
             total += sizes.of(ref);
             if (total > kMaxEntityText)
-                throwParseError(device, QStringLiteral("Entity references expand to more than %1 MiB of text")
-                                            .arg(kMaxEntityText / (1024 * 1024)),
+                throwParseError(device,
+                                QStringLiteral("Entity references expand to more than %1 MiB of text")
+                                    .arg(kMaxEntityText / (1024 * 1024)),
                                 line);
             i += ref.size() + 1;
         }

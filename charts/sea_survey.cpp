@@ -102,8 +102,10 @@ SeaSurvey surveySea(const World &world)
     for (int r : rocks) {
         const SeaObject &o = *world.objects[std::size_t(r)];
         const double half = o.side / 2.0;
-        const int i0 = std::max(0, int(std::floor(o.x - half)) + 1), i1 = std::min(w - 1, int(std::ceil(o.x + half)) - 1);
-        const int j0 = std::max(0, int(std::floor(o.y - half)) + 1), j1 = std::min(h - 1, int(std::ceil(o.y + half)) - 1);
+        const int i0 = std::max(0, int(std::floor(o.x - half)) + 1),
+                  i1 = std::min(w - 1, int(std::ceil(o.x + half)) - 1);
+        const int j0 = std::max(0, int(std::floor(o.y - half)) + 1),
+                  j1 = std::min(h - 1, int(std::ceil(o.y + half)) - 1);
         if (i0 > i1 || j0 > j1)
             continue;
         ++at(i0, j0);

@@ -10,7 +10,7 @@
 // The longest hop of the ship at full speed: its first from the start, on
 // the start fuel and without money to buy more, and any other on a full
 // tank.
-constexpr double kFirstHop = kStartFuel / kFuelPerPixel;  // 150 px
+constexpr double kFirstHop = kStartFuel / kFuelPerPixel;    // 150 px
 constexpr double kFullHop = kFuelCapacity / kFuelPerPixel;  // 250 px
 // Beyond this many islands in the sea the reach of each is not surveyed
 // (it would cost the square of their number).
@@ -36,7 +36,7 @@ struct SeaSurvey {
     std::vector<SurveyNote> notes;  // in the order of Kind, then of the objects
     int unlisted = 0;               // notes left out past kMostNotesOfAKind
     int islands = 0;
-    bool reachSurveyed = true;      // false past kMostSurveyedPorts islands in the sea
+    bool reachSurveyed = true;  // false past kMostSurveyedPorts islands in the sea
 };
 
 // Surveys a sea as the chart built it, before its first tick.

@@ -112,7 +112,7 @@ XmlTree parseXml(QIODevice &device)
         case QXmlStreamReader::EntityReference:
             // A declared entity the reader did not expand: an external one.
             throwParseError(device, "External entity '" + reader.name().toString() + "' is not read",
-                 reader.lineNumber());
+                            reader.lineNumber());
         default:
             break;
         }

@@ -113,8 +113,8 @@ void Picture::drawBlended(Surface &target, const QRect &dest, int alpha) const
 const Picture::Turned &Picture::turned(double centreX, double centreY, int angle) const
 {
     angle &= 255;  // the angle is taken modulo a whole turn
-    const quint64 key = (quint64(angle) << 40) ^ (quint64(qRound(centreX * 4096)) << 20) ^
-                        quint64(qRound(centreY * 4096));
+    const quint64 key =
+        (quint64(angle) << 40) ^ (quint64(qRound(centreX * 4096)) << 20) ^ quint64(qRound(centreY * 4096));
     auto it = turned_.find(key);
     if (it == turned_.end()) {
         // Each target pixel at offset (u, v) from the rotation point takes the
@@ -223,9 +223,8 @@ void Picture::drawOutlineRotated(Surface &target, int x, int y, double centreX, 
         return;
     const Turned &turn = turned(centreX, centreY, angle);
     // Kept apart from the stretched ones by the top bit, which no size key sets.
-    const quint64 key = (quint64(1) << 63) |
-                        ((quint64(angle & 255) << 40) ^ (quint64(qRound(centreX * 4096)) << 20) ^
-                         quint64(qRound(centreY * 4096)));
+    const quint64 key = (quint64(1) << 63) | ((quint64(angle & 255) << 40) ^ (quint64(qRound(centreX * 4096)) << 20) ^
+                                              quint64(qRound(centreY * 4096)));
     const QImage &ring = outlineOf(turn.image, key, colour);
     drawOutline(target, ring, QPoint(x, y) + turn.origin - QPoint(kOutlineWidth, kOutlineWidth));
 }

@@ -1,8 +1,8 @@
 #include "display/surface.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 
 Surface::Surface(int width, int height) : image_(width, height, QImage::Format_RGB32)
 {

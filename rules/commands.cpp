@@ -10,14 +10,20 @@ bool Voyage::takesCommand(VoyageEvent::Kind kind) const
     if (!ship)
         return false;
     switch (kind) {
-    case Kind::Lever: return true;
-    case Kind::Helm: return underWay_ && !paused_;
+    case Kind::Lever:
+        return true;
+    case Kind::Helm:
+        return underWay_ && !paused_;
     case Kind::SetSail:
     case Kind::BuyFuel:
-    case Kind::Repair: return underWay_ && !paused_ && ship->inPort;
-    case Kind::Pause: return underWay_ && !paused_;
-    case Kind::Resume: return underWay_ && paused_;
-    default: return false;
+    case Kind::Repair:
+        return underWay_ && !paused_ && ship->inPort;
+    case Kind::Pause:
+        return underWay_ && !paused_;
+    case Kind::Resume:
+        return underWay_ && paused_;
+    default:
+        return false;
     }
 }
 

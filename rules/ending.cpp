@@ -13,8 +13,13 @@ void Voyage::endGame(Outcome outcome)
     const Ship &ship = *world_.ship;
     view_.play(factsOf(outcome).sound, ship.x);
     VoyageEnd end;
-    static_cast<VoyageFigures &>(end) = {ship.reputation / ship.ticks, ship.reputation, ship.ticksSailed, ship.money,
-                                         ship.portsDocked, ship.hull, ship.fuel};
+    static_cast<VoyageFigures &>(end) = {ship.reputation / ship.ticks,
+                                         ship.reputation,
+                                         ship.ticksSailed,
+                                         ship.money,
+                                         ship.portsDocked,
+                                         ship.hull,
+                                         ship.fuel};
     end.outcome = outcome;
     end.sentence = outcomeSentence(outcome);
     view_.showOutcome(end);

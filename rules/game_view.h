@@ -13,9 +13,9 @@ public:
 
     virtual void showMoney(int money) = 0;
     virtual void enablePortPanel(bool enabled) = 0;
-    virtual void showReputation(int average) = 0;  // the needle
-    virtual void showHull(int hull) = 0;            // the hull bar
-    virtual void showRepairPrice(int price) = 0;    // the label in the port panel
+    virtual void showReputation(int average) = 0;        // the needle
+    virtual void showHull(int hull) = 0;                 // the hull bar
+    virtual void showRepairPrice(int price) = 0;         // the label in the port panel
     virtual void showMessage(const QString &text) = 0;   // modal, OK
     virtual bool askYesNo(const QString &question) = 0;  // modal; true for Yes
     // A game ended: tells the player its sentence in a modal box, OK (and

@@ -23,10 +23,14 @@ std::optional<Hint> HintCues::once(Hint hint)
 std::optional<Hint> HintCues::heard(Sound sound)
 {
     switch (sound) {
-    case Sound::FuelLow: return once(Hint::FuelLow);
-    case Sound::CloudEntry: return once(Hint::Cloud);
-    case Sound::RockContact: return once(Hint::Rock);
-    default: return std::nullopt;
+    case Sound::FuelLow:
+        return once(Hint::FuelLow);
+    case Sound::CloudEntry:
+        return once(Hint::Cloud);
+    case Sound::RockContact:
+        return once(Hint::Rock);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -85,9 +89,8 @@ QString outcomeDetail(const VoyageEnd &end)
         cause = QT_TRANSLATE_NOOP("Outcome", "Won on reputation. Average %1, new ports: %2, time: %3.");
         break;
     case Outcome::LostReputation:
-        cause = QT_TRANSLATE_NOOP("Outcome",
-                                  "Lost on reputation: you docked with a sum below %4. Average %1, "
-                                  "new ports: %2, time: %3.");
+        cause = QT_TRANSLATE_NOOP("Outcome", "Lost on reputation: you docked with a sum below %4. Average %1, "
+                                             "new ports: %2, time: %3.");
         break;
     case Outcome::LostWreck:
         cause = QT_TRANSLATE_NOOP("Outcome", "Wrecked: the hull fell to 0. Average %1, new ports: %2, time: %3.");
@@ -96,10 +99,8 @@ QString outcomeDetail(const VoyageEnd &end)
         cause = QT_TRANSLATE_NOOP("Outcome", "The tank ran dry at sea. Average %1, new ports: %2, time: %3.");
         break;
     }
-    QString text = QCoreApplication::translate("Outcome", cause)
-                       .arg(roundHalfEven(end.average))
-                       .arg(end.portsDocked)
-                       .arg(time);
+    QString text =
+        QCoreApplication::translate("Outcome", cause).arg(roundHalfEven(end.average)).arg(end.portsDocked).arg(time);
     if (end.outcome == Outcome::LostReputation)
         text = text.arg(kLosingReputation);
     return text;

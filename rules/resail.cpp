@@ -69,8 +69,8 @@ Resail::Status Resail::step()
 
 Resail::Status Resail::sailTo(int target)
 {
-    while (status_ == Status::Sailing && (tick() < target || (next_ < log_.events.size() &&
-                                                              log_.events[next_].tick <= target))) {
+    while (status_ == Status::Sailing &&
+           (tick() < target || (next_ < log_.events.size() && log_.events[next_].tick <= target))) {
         const int before = tick();
         const std::size_t given = next_;
         step();
@@ -99,20 +99,38 @@ void Resail::give(const VoyageEvent &event)
             return;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     switch (event.kind) {
-    case Kind::Helm: hands_.turnHelm(event.value); break;
-    case Kind::Lever: hands_.setSpeed(event.value); break;
-    case Kind::SetSail: hands_.setSail(); break;
-    case Kind::BuyFuel: hands_.buyFuel(); break;
-    case Kind::Repair: hands_.repairShip(); break;
-    case Kind::Pause: voyage_.setPaused(true); break;
-    case Kind::Resume: voyage_.setPaused(false); break;
-    case Kind::Stop: compare(index, VoyageEvent{tick(), Kind::Stop, 0, stateHash(voyage_.world())}); break;
+    case Kind::Helm:
+        hands_.turnHelm(event.value);
+        break;
+    case Kind::Lever:
+        hands_.setSpeed(event.value);
+        break;
+    case Kind::SetSail:
+        hands_.setSail();
+        break;
+    case Kind::BuyFuel:
+        hands_.buyFuel();
+        break;
+    case Kind::Repair:
+        hands_.repairShip();
+        break;
+    case Kind::Pause:
+        voyage_.setPaused(true);
+        break;
+    case Kind::Resume:
+        voyage_.setPaused(false);
+        break;
+    case Kind::Stop:
+        compare(index, VoyageEvent{tick(), Kind::Stop, 0, stateHash(voyage_.world())});
+        break;
     case Kind::Check:
     case Kind::End:
-    case Kind::Answer: break;  // the voyage logs its own checks and end; the view gives the answer
+    case Kind::Answer:
+        break;  // the voyage logs its own checks and end; the view gives the answer
     }
 }
 

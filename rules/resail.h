@@ -63,8 +63,8 @@ private:
     const VoyageLog &log_;
     PlayerCommands &hands_;
     VoyageRecorder *before_;
-    std::size_t next_ = 0;      // the next event to give
-    std::size_t nextCheck_ = 0; // the next Check or End the voyage's own must match
+    std::size_t next_ = 0;       // the next event to give
+    std::size_t nextCheck_ = 0;  // the next Check or End the voyage's own must match
     Status status_ = Status::Sailing;
     int desyncTick_ = 0;
     std::uint64_t expected_ = 0, got_ = 0;

@@ -3,10 +3,7 @@
 #include "charts/level.h"
 #include "sea/round.h"
 
-Voyage::Voyage(GameView &view, std::shared_ptr<const ImageList> pictures)
-    : view_(view), world_(std::move(pictures))
-{
-}
+Voyage::Voyage(GameView &view, std::shared_ptr<const ImageList> pictures) : view_(view), world_(std::move(pictures)) {}
 
 void Voyage::loadChart(const QString &path)
 {

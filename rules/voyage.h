@@ -6,8 +6,8 @@
 #include "rules/game_view.h"
 #include "rules/player_commands.h"
 #include "rules/sound_cues.h"
-#include "rules/voyage_log.h"
 #include "rules/voyage_end.h"
+#include "rules/voyage_log.h"
 #include "sea/world.h"
 
 #include <QString>
@@ -31,9 +31,9 @@ constexpr int kMostHelmStepsATick = kTickIntervalMs / kHelmPauseMs + 2;
 constexpr double kLowestStartHeading = -1e9;
 constexpr double kHighestStartHeading = 360;
 // What a port pays, and what it sells.
-constexpr int kPortReward = 500;   // money for docking at a new port
-constexpr int kFuelPortion = 50;   // fuel of one purchase
-constexpr int kFuelPrice = 50;     // its price; the player needs more than this
+constexpr int kPortReward = 500;    // money for docking at a new port
+constexpr int kFuelPortion = 50;    // fuel of one purchase
+constexpr int kFuelPrice = 50;      // its price; the player needs more than this
 constexpr double kRepairRate = 15;  // money a hull point
 // A stay in port pays full reputation for this many ticks, and costs after.
 constexpr int kShortStayTicks = 60;

@@ -11,7 +11,7 @@ struct VoyageFigures {
     double reputation = 0;  // the running sum
     int ticksSailed = 0;    // game ticks of this game, 5 a second
     int money = 0;
-    int portsDocked = 0;    // dockings at a new port in this game
+    int portsDocked = 0;  // dockings at a new port in this game
     double hull = 0;
     double fuel = 0;
     bool operator==(const VoyageFigures &) const = default;

@@ -53,8 +53,8 @@ std::uint64_t stateHash(const World &world)
     if (const Ship *ship = world.ship) {
         for (double v : {ship->x, ship->y, ship->heading, ship->speed, ship->fuel, ship->hull, ship->reputation})
             h.addDouble(v);
-        for (int v : {ship->money, ship->ticks, ship->ticksSailed, ship->ticksInPort, ship->lastPort,
-                      ship->portsDocked, int(ship->inPort)})
+        for (int v : {ship->money, ship->ticks, ship->ticksSailed, ship->ticksInPort, ship->lastPort, ship->portsDocked,
+                      int(ship->inPort)})
             h.addWord(std::uint64_t(std::int64_t(v)));
     }
     h.addWord(world.random.state());

@@ -13,22 +13,22 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int kVoyageLogFormat = 1;  // the file's layout; see storage/voyage_file.h
+constexpr int kVoyageLogFormat = 1;   // the file's layout; see storage/voyage_file.h
 constexpr int kCheckEveryTicks = 25;  // a state hash every 5 seconds of play
 
 struct VoyageEvent {
     enum class Kind : std::uint8_t {
-        Helm,     // value: the step, +3 or -3
-        Lever,    // value: the position, -1 to 5
+        Helm,   // value: the step, +3 or -3
+        Lever,  // value: the position, -1 to 5
         SetSail,
         BuyFuel,
         Repair,
         Pause,
         Resume,
-        Check,    // hash: the state after the tick
-        Stop,     // hash: the state when the window closed; the game goes on at a resume
-        End,      // value: the Outcome; hash: the state as the game ended
-        Answer,   // value: 1 for Yes to "Play new game?", 0 for No
+        Check,   // hash: the state after the tick
+        Stop,    // hash: the state when the window closed; the game goes on at a resume
+        End,     // value: the Outcome; hash: the state as the game ended
+        Answer,  // value: 1 for Yes to "Play new game?", 0 for No
     };
     int tick = 0;  // the ticks the game had sailed when it came
     Kind kind = Kind::Check;

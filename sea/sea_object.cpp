@@ -7,9 +7,7 @@
 #include "sea/round.h"
 #include "sea/world.h"
 
-SeaObject::SeaObject(World &world) : MovingSprite(&world.engine), random_(world.random)
-{
-}
+SeaObject::SeaObject(World &world) : MovingSprite(&world.engine), random_(world.random) {}
 
 void SeaObject::setKind(Kind k)
 {

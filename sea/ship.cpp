@@ -18,8 +18,7 @@ Ship::Ship(SpriteEngine *engine) : MovingSprite(engine)
 
 int addSaturated(int value, long long delta)
 {
-    return int(std::clamp<long long>(value + delta, std::numeric_limits<int>::min(),
-                                     std::numeric_limits<int>::max()));
+    return int(std::clamp<long long>(value + delta, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void Ship::advance()

@@ -8,8 +8,8 @@ constexpr double kStartFuel = 300;
 constexpr int kFuelCapacity = 500;
 constexpr double kSoundHull = 100;  // an intact hull; 0 or less is a wreck
 constexpr double kStartX = 50, kStartY = 50;
-constexpr double kStartSpeed = 5;  // the speed lever's start position
-constexpr double kFullSpeed = 5;   // the lever's last position
+constexpr double kStartSpeed = 5;     // the speed lever's start position
+constexpr double kFullSpeed = 5;      // the lever's last position
 constexpr double kReverseSpeed = -1;  // the lever's first position
 // A step at sea burns |speed| / 2.5 fuel: a unit carries the ship half a pixel.
 constexpr double kSpeedPerFuel = 2.5;

@@ -34,9 +34,7 @@ QRect Sprite::boundsRect() const
     return QRect(cut(x), cut(y), width, height);
 }
 
-void Sprite::draw(Surface &) const
-{
-}
+void Sprite::draw(Surface &) const {}
 
 void Sprite::appendDrawState(std::vector<qint64> &state) const
 {

@@ -17,8 +17,8 @@ public:
     // Leaves the engine.
     virtual ~Sprite();
 
-    double x = 0, y = 0;  // the centre, in pixels of the sea
-    int width = 0, height = 0;  // the bounding size of the visibility test
+    double x = 0, y = 0;               // the centre, in pixels of the sea
+    int width = 0, height = 0;         // the bounding size of the visibility test
     const Picture *picture = nullptr;  // not owned: the image list's
     bool visible = true;
 

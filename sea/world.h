@@ -3,8 +3,8 @@
 // generator, the islands, rocks and clouds, and the ship.
 #include "display/image_list.h"
 #include "sea/random.h"
-#include "sea/sea_size.h"
 #include "sea/sea_object.h"
+#include "sea/sea_size.h"
 #include "sea/ship.h"
 
 #include <memory>
@@ -24,6 +24,6 @@ struct World {
     // The islands, rocks and clouds in creation order; an index is a port's
     // identity.
     std::vector<std::unique_ptr<SeaObject>> objects;
-    Ship *ship = nullptr;  // not owned: the engine frees the ship
+    Ship *ship = nullptr;   // not owned: the engine frees the ship
     bool helmHeld = false;  // a helm panel or key is held
 };

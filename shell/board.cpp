@@ -2,8 +2,8 @@
 
 #include "rules/voyage.h"
 #include "rules/where_am_i.h"
-#include "shell/accessible_value.h"
 #include "sea/sea_size.h"
+#include "shell/accessible_value.h"
 #include "shell/fit_width.h"
 #include "shell/gauge.h"
 #include "shell/panel.h"
@@ -11,11 +11,11 @@
 #include "shell/speed_lever.h"
 
 #include <QEvent>
-#include <algorithm>
-#include <climits>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -106,7 +106,8 @@ Board::Board(QWidget *parent) : QWidget(parent)
     const int inset = 2;
     widenAroundCentre(hull, textWidth(hull), inset, panelWidth - inset);
     widenAroundCentre(reputation, textWidth(reputation), inset, panelWidth - inset);
-    moneyLabel_->move(std::max(moneyLabel_->x(), money->x() + money->fontMetrics().horizontalAdvance(money->text()) + 4),
+    moneyLabel_->move(std::max(moneyLabel_->x(),
+                               money->x() + money->fontMetrics().horizontalAdvance(money->text()) + 4),
                       moneyLabel_->y());
     portPanel_ = named(new Panel(statusPanel_), "portPanel");
     portPanel_->setGeometry(40, 40, 113, 185);
@@ -147,8 +148,8 @@ Board::Board(QWidget *parent) : QWidget(parent)
     seaView_->setGeometry(QRect(QPoint(0, 0), kSeaSize));
     nameControls();
     speedLever_->setFocus();
-    for (QWidget *control : std::initializer_list<QWidget *>{helmLeft_, helmRight_, speedLever_, buyFuelButton_,
-                                                             repairButton_, goButton_})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{helmLeft_, helmRight_, speedLever_, buyFuelButton_, repairButton_, goButton_})
         control->installEventFilter(this);
 }
 

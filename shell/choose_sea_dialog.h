@@ -13,10 +13,10 @@ class QListWidget;
 struct SeaChoice {
     QString name;
     QImage picture;
-    std::optional<int> marks;        // one to five, when the chart says
-    std::optional<double> best;      // the best average of a win on it
-    QString error;                   // why it cannot be sailed, if it cannot
-    QString character;               // what the sea is like, in a line (a shipped sea's)
+    std::optional<int> marks;    // one to five, when the chart says
+    std::optional<double> best;  // the best average of a win on it
+    QString error;               // why it cannot be sailed, if it cannot
+    QString character;           // what the sea is like, in a line (a shipped sea's)
 };
 
 class ChooseSeaDialog : public QDialog {

@@ -20,9 +20,7 @@ bool isPlainKey(const QKeyEvent *key)
 
 }  // namespace
 
-DemoAtHelm::DemoAtHelm(HelmDeck &deck) : deck_(deck)
-{
-}
+DemoAtHelm::DemoAtHelm(HelmDeck &deck) : deck_(deck) {}
 
 DemoAtHelm::~DemoAtHelm()
 {

@@ -5,8 +5,7 @@
 #include <algorithm>
 
 Gauge::Gauge(QWidget *parent, Kind kind, int minValue, int maxValue, bool border)
-    : QWidget(parent), kind_(kind), min_(minValue), max_(maxValue),
-      border_(border)
+    : QWidget(parent), kind_(kind), min_(minValue), max_(maxValue), border_(border)
 {
     value_ = std::clamp(0, min_, max_);
 }

@@ -39,10 +39,10 @@ bool guarded(QWidget *parent, const std::function<void()> &handler)
         // finding, the line and the line's text (what a chart's author looks
         // up), inside a sentence of the player's language; in English the
         // sentence is the error alone.
-        showError(parent, QCoreApplication::translate(
-                              "ErrorBox", "%1",
-                              "The frame around an error in a chart: %1 is its English text, kept as it is")
-                              .arg(boxText(e.what())));
+        showError(parent,
+                  QCoreApplication::translate(
+                      "ErrorBox", "%1", "The frame around an error in a chart: %1 is its English text, kept as it is")
+                      .arg(boxText(e.what())));
     } catch (const std::exception &e) {
         showError(parent, boxText(e.what()));
     } catch (...) {

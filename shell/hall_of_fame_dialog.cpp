@@ -124,9 +124,8 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey
             emit watchRequested(entry->replay);
     });
     connect(table_, &QTableWidget::currentCellChanged, this, &HallOfFameDialog::entryChosen);
-    connect(seaList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        showSea(item ? item->data(kSeaKeyRole).toString() : QString());
-    });
+    connect(seaList_, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem *item) { showSea(item ? item->data(kSeaKeyRole).toString() : QString()); });
 
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         const size_t row = size_t(item->row());

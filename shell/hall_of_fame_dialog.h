@@ -61,6 +61,6 @@ private:
     std::vector<RecordEntry> shown_;  // the rows of the table, in rank order
     QString editId_;                  // the entry whose name is edited, if any
     QString nameBeforeEdit_;
-    QString editedName_;              // as the player left it
-    bool editPending_ = false;        // its editor opens when the dialog is shown
+    QString editedName_;        // as the player left it
+    bool editPending_ = false;  // its editor opens when the dialog is shown
 };

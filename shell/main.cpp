@@ -34,7 +34,8 @@ int readOptions(int argc, char **argv, WindowOptions &options)
     const QCommandLineOption chart(
         "chart", QCoreApplication::translate("main", "Sail the chart in FILE (default: %1).").arg(chartFileName()),
         QCoreApplication::translate("main", "FILE"));
-    const QCommandLineOption map("map", QCoreApplication::translate("main", "Sail map N of the chart instead of map 0."),
+    const QCommandLineOption map("map",
+                                 QCoreApplication::translate("main", "Sail map N of the chart instead of map 0."),
                                  QCoreApplication::translate("main", "N"));
     const QCommandLineOption replay("replay", QCoreApplication::translate("main", "Watch the voyage recorded in FILE."),
                                     QCoreApplication::translate("main", "FILE"));
@@ -90,7 +91,8 @@ int main(int argc, char **argv)
     // with its defaults. One that cannot even be moved is left unread.
     const SettingsCheck settings = setAsideUnreadableSettings(userSettingsPath(QCoreApplication::applicationName()));
     if (!settings.readable)
-        options.settings = QDir::temp().filePath(QStringLiteral("sorvane-%1.conf").arg(QCoreApplication::applicationPid()));
+        options.settings =
+            QDir::temp().filePath(QStringLiteral("sorvane-%1.conf").arg(QCoreApplication::applicationPid()));
     MainWindow window(options);
     if (!settings.sentence.isEmpty()) {
         std::fprintf(stderr, "sorvane: %s\n", qPrintable(settings.sentence));
@@ -104,23 +106,20 @@ int main(int argc, char **argv)
     };
     QuitSignals endings;
     QObject::connect(&endings, &QuitSignals::quitRequested, &window, quit);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) {
-        window.close();
-    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager &) { window.close(); });
     // For the benchmarks: when each frame was shown, how many, when the
     // first one reached the screen and when the window closed.
     const bool frameStats = qEnvironmentVariableIsSet("SORVANE_FRAME_STATS");
     if (frameStats) {
-        QObject::connect(&window, &MainWindow::presented, [] {
-            std::fprintf(stderr, "frame at %lld\n", QDateTime::currentMSecsSinceEpoch());
-        });
+        QObject::connect(&window, &MainWindow::presented,
+                         [] { std::fprintf(stderr, "frame at %lld\n", QDateTime::currentMSecsSinceEpoch()); });
         QObject::connect(window.board().seaView(), &SeaView::firstFrameShown, [] {
             std::fprintf(stderr, "first sea pixel at %lld\n", QDateTime::currentMSecsSinceEpoch());
         });
         // For bench/quit_time: from here to the end of the process.
-        QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
-            std::fprintf(stderr, "window closed at %lld\n", QDateTime::currentMSecsSinceEpoch());
-        });
+        QObject::connect(&app, &QGuiApplication::lastWindowClosed,
+                         [] { std::fprintf(stderr, "window closed at %lld\n", QDateTime::currentMSecsSinceEpoch()); });
     }
     window.show();
     const int code = app.exec();

@@ -6,8 +6,8 @@
 #include "shell/frame_timer.h"
 #include "shell/guard.h"
 #include "shell/panel.h"
-#include "shell/sea_view.h"
 #include "shell/player_at_helm.h"
+#include "shell/sea_view.h"
 #include "shell/showing_hands.h"
 #include "shell/speed_lever.h"
 #include "sound/sound_player.h"
@@ -16,14 +16,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStatusBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -158,9 +158,8 @@ void MainWindow::setUpSea()
     if (options_.replay.isEmpty()) {
         // The run's first voyage: the generator seeded from the clock (or the test's seed).
         const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
-        handTheHelmTo(std::make_unique<PlayerAtHelm>(*deck_, *records_), [this, clock] {
-            voyage_->start(options_.map, options_.seed.value_or(std::uint32_t(clock)));
-        });
+        handTheHelmTo(std::make_unique<PlayerAtHelm>(*deck_, *records_),
+                      [this, clock] { voyage_->start(options_.map, options_.seed.value_or(std::uint32_t(clock))); });
         offerResumable();
     } else {
         watchVoyage(options_.replay);
@@ -201,7 +200,10 @@ void MainWindow::holdHelm(Panel *helm)
     if (helm_->takesPlayersCommands())
         guard([&] { voyage_->holdHelm(helm->turnStep); });
 }
-void MainWindow::releaseHelm() { guard([this] { voyage_->releaseHelm(); }); }
+void MainWindow::releaseHelm()
+{
+    guard([this] { voyage_->releaseHelm(); });
+}
 void MainWindow::onSpeedLeverMoved()
 {
     if (helm_->takesPlayersCommands())
@@ -226,11 +228,26 @@ void MainWindow::repairShip()
         guard([this] { voyage_->repairShip(); });
 }
 
-void MainWindow::showMoney(int money) { board_->showMoney(money); }
-void MainWindow::enablePortPanel(bool enabled) { board_->portPanel()->setEnabled(enabled); }
-void MainWindow::showReputation(int average) { board_->showReputation(average); }
-void MainWindow::showHull(int hull) { board_->showHull(hull); }
-void MainWindow::showRepairPrice(int price) { board_->showRepairPrice(price); }
+void MainWindow::showMoney(int money)
+{
+    board_->showMoney(money);
+}
+void MainWindow::enablePortPanel(bool enabled)
+{
+    board_->portPanel()->setEnabled(enabled);
+}
+void MainWindow::showReputation(int average)
+{
+    board_->showReputation(average);
+}
+void MainWindow::showHull(int hull)
+{
+    board_->showHull(hull);
+}
+void MainWindow::showRepairPrice(int price)
+{
+    board_->showRepairPrice(price);
+}
 
 void MainWindow::showMessage(const QString &text)
 {
@@ -292,7 +309,7 @@ void MainWindow::showOutcome(const VoyageEnd &end)
                                             QDateTime::currentDateTimeUtc(), writer_->currentFile());
     if (end.outcome == Outcome::Won)
         settings_->setValue("hints/won", true);  // no more hints after the player's first win
-    hints_.reset();  // what follows is another voyage
+    hints_.reset();                              // what follows is another voyage
     showBox(end.sentence, outcomeDetail(end));
     showRecordNotices();
     if (end.outcome == Outcome::Won && added.rank > 0)
@@ -331,7 +348,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     closing_ = true;
     gameTimer_->stop();
-    leaveVoyage();  // kept to resume when the player gave it a command
+    leaveVoyage();             // kept to resume when the player gave it a command
     writer_->discardIfIdle();  // an untouched one is kept nowhere
     writer_->flush();
     if (!records_->allSaved())

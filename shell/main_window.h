@@ -31,12 +31,12 @@ class Surface;
 
 // What the command line (or a test) asks of the window.
 struct WindowOptions {
-    QString chart;  // the chart to read; by default beside the program or installed
-    int map = 0;    // the map of it to sail
+    QString chart;                      // the chart to read; by default beside the program or installed
+    int map = 0;                        // the map of it to sail
     std::optional<std::uint32_t> seed;  // the generator's seed; by default the clock
-    QString dataFolder;  // what is kept between runs; by default the user's data folder
-    QString replay;      // a voyage file to watch at start instead of sailing
-    QString settings;    // a settings file of its own; by default the user's settings
+    QString dataFolder;                 // what is kept between runs; by default the user's data folder
+    QString replay;                     // a voyage file to watch at start instead of sailing
+    QString settings;                   // a settings file of its own; by default the user's settings
 };
 
 class MainWindow : public QMainWindow, public GameView {
@@ -214,16 +214,16 @@ private:
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
     QAction *hintsAction_, *clearSeaAction_, *whereAction_;
     HintCues hints_;
-    QString hintShown_;  // the hint the status bar shows, if it still does
-    int chosenMap_ = 0;  // the chart's map the player sails (a replay or a resume may sail another sea)
-    QString resumable_;  // resumableFile() as last looked
-    QString offer_;      // the status bar's offer to resume, while it stands
-    bool gameTimerWanted_ = false;  // the rules' word; the sea may still wait
-    bool blocked_ = false;          // a modal dialog is open over the window
-    bool sailsOnBehindBox_ = false; // ... but it is a port's box: the tick goes on behind it
+    QString hintShown_;              // the hint the status bar shows, if it still does
+    int chosenMap_ = 0;              // the chart's map the player sails (a replay or a resume may sail another sea)
+    QString resumable_;              // resumableFile() as last looked
+    QString offer_;                  // the status bar's offer to resume, while it stands
+    bool gameTimerWanted_ = false;   // the rules' word; the sea may still wait
+    bool blocked_ = false;           // a modal dialog is open over the window
+    bool sailsOnBehindBox_ = false;  // ... but it is a port's box: the tick goes on behind it
     int menusOpen_ = 0;
     bool waiting_ = false;
-    int hushed_ = 0;                // a resume re-sails the past: no box, no sound
+    int hushed_ = 0;  // a resume re-sails the past: no box, no sound
     bool sceneChanged_ = false;
     bool shown_ = false, seaReady_ = false, closing_ = false;
     int helmKey_ = 0;  // the key that holds the helm, if one does

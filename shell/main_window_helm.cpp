@@ -67,10 +67,14 @@ bool MainWindow::mayLeaveVoyage(LeaveFor next)
     if (!hasPlayersCommand())
         return true;
     switch (next) {
-    case LeaveFor::NewVoyage: return confirm(tr("Abandon this voyage and start a new one?"));
-    case LeaveFor::Demo: return confirm(tr("Abandon this voyage and let the captain sail a demo?"));
-    case LeaveFor::Replay: return confirm(tr("Abandon this voyage and watch the recorded one?"));
-    case LeaveFor::Resume: return confirm(tr("Abandon this voyage and resume the one you left?"));
+    case LeaveFor::NewVoyage:
+        return confirm(tr("Abandon this voyage and start a new one?"));
+    case LeaveFor::Demo:
+        return confirm(tr("Abandon this voyage and let the captain sail a demo?"));
+    case LeaveFor::Replay:
+        return confirm(tr("Abandon this voyage and watch the recorded one?"));
+    case LeaveFor::Resume:
+        return confirm(tr("Abandon this voyage and resume the one you left?"));
     }
     return false;
 }
@@ -139,7 +143,8 @@ bool MainWindow::event(QEvent *event)
             }
         });
         break;
-    default: break;
+    default:
+        break;
     }
     return QMainWindow::event(event);
 }

@@ -7,8 +7,8 @@
 #include "shell/frame_timer.h"
 #include "shell/panel.h"
 #include "shell/replay_at_helm.h"
-#include "shell/sea_view.h"
 #include "shell/sea_names.h"
+#include "shell/sea_view.h"
 #include "shell/speed_lever.h"
 #include "sound/sound_player.h"
 #include "storage/record_store.h"
@@ -38,7 +38,8 @@ QAction *makeAction(QObject *parent, const QString &text, const QList<QKeySequen
 void MainWindow::createActions()
 {
     newVoyageAction_ = makeAction(this, tr("&New Voyage"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, "newVoyageAction");
-    chooseSeaAction_ = makeAction(this, tr("&Choose Sea\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, "chooseSeaAction");
+    chooseSeaAction_ =
+        makeAction(this, tr("&Choose Sea\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, "chooseSeaAction");
     demoAction_ = makeAction(this, tr("&Demo"), {}, "demoAction");
     hallAction_ = makeAction(this, tr("&Hall of Fame"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, "hallAction");
     pauseAction_ = makeAction(this, tr("&Pause"), {Qt::Key_P, Qt::Key_Pause}, "pauseAction");
@@ -229,7 +230,8 @@ void MainWindow::showHelp()
            "Settings > Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above "
            "the clouds.");
     QMessageBox box(QMessageBox::NoIcon, kGameName,
-                    rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + settings.toHtmlEscaped() + "<p>" + keyTable(),
+                    rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + settings.toHtmlEscaped() + "<p>" +
+                        keyTable(),
                     QMessageBox::Ok, this);
     box.setObjectName("helpBox");
     // Wide enough that the rules take few lines and the box stands whole on a small screen.
@@ -250,7 +252,8 @@ QString MainWindow::keyTable() const
         return texts.join(tr(" or "));
     };
     const auto plain = [](QString text) { return text.remove('&').remove(QChar(0x2026)); };
-    rows << std::pair{tr("A or , (held)"), tr("turn to port")} << std::pair{tr("D or . (held)"), tr("turn to starboard")}
+    rows << std::pair{tr("A or , (held)"), tr("turn to port")}
+         << std::pair{tr("D or . (held)"), tr("turn to starboard")}
          << std::pair{keysOf({Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp}), tr("the lever a step toward Reverse")}
          << std::pair{keysOf({Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}), tr("the lever a step toward Full speed")}
          << std::pair{keysOf({Qt::Key_Home, Qt::Key_End}), tr("the lever to Reverse, to Full speed")};

@@ -39,8 +39,8 @@ public:
     QString statusText() const;
 
 signals:
-    void stepped();       // a tick was sailed
-    void ended();         // the whole log was sailed
+    void stepped();  // a tick was sailed
+    void ended();    // the whole log was sailed
     void desynced(int tick);
 
 private:

@@ -11,9 +11,7 @@
 #include <QMenu>
 #include <QTimer>
 
-ReplayAtHelm::ReplayAtHelm(HelmDeck &deck, VoyageLog log) : deck_(deck), log_(std::move(log))
-{
-}
+ReplayAtHelm::ReplayAtHelm(HelmDeck &deck, VoyageLog log) : deck_(deck), log_(std::move(log)) {}
 
 ReplayAtHelm::~ReplayAtHelm() = default;
 
@@ -34,11 +32,12 @@ void ReplayAtHelm::take()
         deck_.changed();
         // Told in a box even while watching: the replay stops here for good.
         const QString misfit = replay_->resail().misfit();
-        deck_.tell(!misfit.isEmpty() ? misfit
-                                     : QCoreApplication::translate("MainWindow",
-                                                                   "This voyage no longer fits this Sorvane at %1 (tick %2).")
-                                           .arg(HallOfFameDialog::timeSailed(tick, QLocale()))
-                                           .arg(tick));
+        deck_.tell(
+            !misfit.isEmpty()
+                ? misfit
+                : QCoreApplication::translate("MainWindow", "This voyage no longer fits this Sorvane at %1 (tick %2).")
+                      .arg(HallOfFameDialog::timeSailed(tick, QLocale()))
+                      .arg(tick));
     });
     createMenu();
     replay_->start();

@@ -27,6 +27,9 @@ void SoundPlayer::finishOpening()
 
 void SoundPlayer::play(Sound, float) {}
 
-void SoundPlayer::setMuted(bool muted) { muted_ = muted; }
+void SoundPlayer::setMuted(bool muted)
+{
+    muted_ = muted;
+}
 
 void SoundPlayer::becomeUnavailable(const QString &) {}

@@ -6,8 +6,8 @@
 #include <array>
 
 constexpr std::array<const char *, kSoundCount> kSoundFiles = {
-    "docking.wav",   "buy_fuel.wav",   "repair.wav",   "rock_contact.wav",    "cloud_entry.wav",
-    "fuel_low.wav",  "wreck.wav",      "empty_tank.wav", "lost_reputation.wav", "won.wav",
+    "docking.wav",  "buy_fuel.wav", "repair.wav",     "rock_contact.wav",    "cloud_entry.wav",
+    "fuel_low.wav", "wreck.wav",    "empty_tank.wav", "lost_reputation.wav", "won.wav",
 };
 
 // Every sound file is 16-bit mono PCM at this rate; mono, so that the player

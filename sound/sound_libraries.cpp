@@ -14,8 +14,8 @@ bool load(SoundLibraries &lib)
     if (!openal || !sndfile)
         return false;
     bool found = true;
-#define SORVANE_FIND(library, name)                                                                            \
-    lib.name = reinterpret_cast<decltype(lib.name)>(dlsym(library, #name));                                      \
+#define SORVANE_FIND(library, name)                                                                                    \
+    lib.name = reinterpret_cast<decltype(lib.name)>(dlsym(library, #name));                                            \
     found = found && lib.name;
 #define SORVANE_FIND_OPENAL(name) SORVANE_FIND(openal, name)
 #define SORVANE_FIND_SNDFILE(name) SORVANE_FIND(sndfile, name)

@@ -8,12 +8,15 @@
 #include <sndfile.h>
 
 // The functions the player calls.
+// A list of names, laid out by hand.
+// clang-format off
 #define SORVANE_OPENAL_FUNCTIONS(X)                                                                            \
     X(alcOpenDevice) X(alcCreateContext) X(alcMakeContextCurrent) X(alcIsExtensionPresent) X(alcGetIntegerv)   \
     X(alcDestroyContext) X(alcCloseDevice) X(alDistanceModel) X(alGetError) X(alGenBuffers) X(alGenSources)     \
     X(alDeleteSources) X(alDeleteBuffers) X(alBufferData) X(alSourcei) X(alSource3f) X(alSourcePlay)            \
     X(alSourceStop) X(alSourceStopv) X(alGetSourcei) X(alListenerf)
 #define SORVANE_SNDFILE_FUNCTIONS(X) X(sf_open_virtual) X(sf_readf_short) X(sf_close)
+// clang-format on
 
 struct SoundLibraries {
 #define SORVANE_DECLARE(name) decltype(&::name) name = nullptr;

@@ -39,7 +39,10 @@ struct Memory {
     sf_count_t position = 0;
 };
 
-sf_count_t memoryLength(void *data) { return static_cast<Memory *>(data)->bytes.size(); }
+sf_count_t memoryLength(void *data)
+{
+    return static_cast<Memory *>(data)->bytes.size();
+}
 
 sf_count_t memorySeek(sf_count_t offset, int whence, void *data)
 {
@@ -58,9 +61,15 @@ sf_count_t memoryRead(void *to, sf_count_t count, void *data)
     return n;
 }
 
-sf_count_t memoryWrite(const void *, sf_count_t, void *) { return 0; }
+sf_count_t memoryWrite(const void *, sf_count_t, void *)
+{
+    return 0;
+}
 
-sf_count_t memoryTell(void *data) { return static_cast<Memory *>(data)->position; }
+sf_count_t memoryTell(void *data)
+{
+    return static_cast<Memory *>(data)->position;
+}
 
 // Decodes one compiled-in sound into an OpenAL buffer.
 bool loadSound(const SoundLibraries &lib, const char *name, ALuint buffer)
@@ -75,13 +84,12 @@ bool loadSound(const SoundLibraries &lib, const char *name, ALuint buffer)
     if (!sound)
         return false;
     std::vector<short> samples(info.channels == 1 ? static_cast<size_t>(info.frames) : 0);
-    const bool read = !samples.empty()
-                      && lib.sf_readf_short(sound, samples.data(), info.frames) == info.frames;
+    const bool read = !samples.empty() && lib.sf_readf_short(sound, samples.data(), info.frames) == info.frames;
     lib.sf_close(sound);
     if (!read)
         return false;
     lib.alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(short)),
-                 info.samplerate);
+                     info.samplerate);
     return lib.alGetError() == AL_NO_ERROR;
 }
 
@@ -217,11 +225,16 @@ void SoundPlayer::finishOpening()
 {
     opener_.join();  // its last act was to ask for this
     switch (device_->failure()) {
-    case Device::Failure::NoLibraries: return becomeUnavailable(tr("The sound libraries could not be loaded."));
-    case Device::Failure::NoDevice: return becomeUnavailable(tr("No sound device was found."));
-    case Device::Failure::NoContext: return becomeUnavailable(tr("The sound device could not be started."));
-    case Device::Failure::NoSounds: return becomeUnavailable(tr("The game's sounds could not be read."));
-    case Device::Failure::None: break;
+    case Device::Failure::NoLibraries:
+        return becomeUnavailable(tr("The sound libraries could not be loaded."));
+    case Device::Failure::NoDevice:
+        return becomeUnavailable(tr("No sound device was found."));
+    case Device::Failure::NoContext:
+        return becomeUnavailable(tr("The sound device could not be started."));
+    case Device::Failure::NoSounds:
+        return becomeUnavailable(tr("The game's sounds could not be read."));
+    case Device::Failure::None:
+        break;
     }
     if (!device_->connected())
         return becomeUnavailable(tr("The sound device was disconnected."));

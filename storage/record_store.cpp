@@ -39,8 +39,7 @@ QString RecordNotice::text() const
     case Kind::Skipped:
         return tr("%n record(s) could not be read and were left out.", nullptr, count);
     case Kind::NotSaved:
-        return tr("The records could not be saved (%1); they are kept and saved with the next result.")
-            .arg(why);
+        return tr("The records could not be saved (%1); they are kept and saved with the next result.").arg(why);
     case Kind::SavedAgain:
         return tr("The records are saved.");
     case Kind::TooLarge:
@@ -63,8 +62,8 @@ bool RecordStore::load()
     return sync();
 }
 
-AddedResult RecordStore::add(const QString &seaKey, const QString &seaName, const VoyageEnd &end,
-                             const QString &player, const QDateTime &when, const QString &replay)
+AddedResult RecordStore::add(const QString &seaKey, const QString &seaName, const VoyageEnd &end, const QString &player,
+                             const QDateTime &when, const QString &replay)
 {
     if (seaKey.isEmpty() || seaKey.size() > kMaxSeaKeyLength)
         return {};

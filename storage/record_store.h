@@ -87,8 +87,8 @@ private:
     QString folder_;
     int lockWaitMs_;
     WriteStepHook stepHook_;
-    HallOfFame disk_;  // the file as last read or written
-    HallOfFame view_;  // disk_ with pending_
+    HallOfFame disk_;              // the file as last read or written
+    HallOfFame view_;              // disk_ with pending_
     std::vector<Change> pending_;  // not yet written, in the order they were made
     QList<RecordNotice> notices_;
     bool failing_ = false;  // NotSaved told, SavedAgain not yet

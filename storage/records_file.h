@@ -12,9 +12,8 @@ constexpr char kRecordsFileName[] = "records.json";  // in the data folder
 // The steps of a write between taking the lock and releasing it, named so
 // that a test can stop a writer at each of them.
 enum class WriteStep { Locked, Read, Merged, Opened, HalfWritten, Written, Committed };
-constexpr WriteStep kWriteSteps[] = {WriteStep::Locked, WriteStep::Read,    WriteStep::Merged,
-                                     WriteStep::Opened, WriteStep::HalfWritten, WriteStep::Written,
-                                     WriteStep::Committed};
+constexpr WriteStep kWriteSteps[] = {WriteStep::Locked,      WriteStep::Read,    WriteStep::Merged,   WriteStep::Opened,
+                                     WriteStep::HalfWritten, WriteStep::Written, WriteStep::Committed};
 using WriteStepHook = std::function<void(WriteStep)>;
 
 struct RecordsFile {

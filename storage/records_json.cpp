@@ -107,8 +107,8 @@ QJsonObject entryJson(const RecordEntry &entry)
 
 bool isPlainFileName(const QString &name)
 {
-    return !name.isEmpty() && name.size() <= kMaxFileNameLength && name != "." && name != ".." &&
-           !name.contains('/') && !name.contains(QChar(0));
+    return !name.isEmpty() && name.size() <= kMaxFileNameLength && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains(QChar(0));
 }
 
 RecordsDocument parseRecords(const QByteArray &bytes)

@@ -30,9 +30,10 @@ SettingsCheck setAsideUnreadableSettings(const QString &path)
         ::close(opened.fd);
     if (opened.refusal != RegularFile::Refusal::TooBig && opened.refusal != RegularFile::Refusal::NotRegular)
         return {};
-    const QString reason = opened.refusal == RegularFile::Refusal::TooBig
-                               ? QStringLiteral("it is larger than the %1 MiB settings may be").arg(kMaxSettingsBytes >> 20)
-                               : opened.reason;
+    const QString reason =
+        opened.refusal == RegularFile::Refusal::TooBig
+            ? QStringLiteral("it is larger than the %1 MiB settings may be").arg(kMaxSettingsBytes >> 20)
+            : opened.reason;
     QString why;
     const QString aside = moveAside(path, why);
     if (aside.isEmpty())

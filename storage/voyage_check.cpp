@@ -13,10 +13,14 @@ using Kind = VoyageEvent::Kind;
 const char *describe(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::Won: return "won";
-    case Outcome::LostReputation: return "lost on reputation";
-    case Outcome::LostWreck: return "wrecked";
-    case Outcome::LostFuel: return "out of fuel";
+    case Outcome::Won:
+        return "won";
+    case Outcome::LostReputation:
+        return "lost on reputation";
+    case Outcome::LostWreck:
+        return "wrecked";
+    case Outcome::LostFuel:
+        return "out of fuel";
     }
     return "";
 }
@@ -79,7 +83,8 @@ VoyageCheck checkVoyageFile(const QByteArray &nativePath, std::shared_ptr<const 
                               .arg(describe(static_cast<Outcome>(end->value)))
                               .arg(end->tick)
                               .arg(hashHex(end->hash))};
-        return {true, QString("ok: stopped at tick %1, hash %2").arg(resail.tick()).arg(hashHex(log.events.back().hash))};
+        return {true,
+                QString("ok: stopped at tick %1, hash %2").arg(resail.tick()).arg(hashHex(log.events.back().hash))};
     } catch (const Error &e) {
         return {false, QString::fromStdString(errorBoxText(e.what()))};
     }

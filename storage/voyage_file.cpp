@@ -23,9 +23,9 @@ struct Code {
     const char *name;
 };
 const Code kCodes[] = {
-    {Kind::Helm, "helm"},   {Kind::Lever, "lever"},   {Kind::SetSail, "go"},    {Kind::BuyFuel, "fuel"},
+    {Kind::Helm, "helm"},     {Kind::Lever, "lever"}, {Kind::SetSail, "go"},    {Kind::BuyFuel, "fuel"},
     {Kind::Repair, "repair"}, {Kind::Pause, "pause"}, {Kind::Resume, "resume"}, {Kind::Check, "check"},
-    {Kind::Stop, "stop"},   {Kind::End, "end"},       {Kind::Answer, "again"},
+    {Kind::Stop, "stop"},     {Kind::End, "end"},     {Kind::Answer, "again"},
 };
 
 // The sentences a voyage file's reader tells the player.
@@ -72,8 +72,8 @@ VoyageStart startFrom(const QJsonObject &o)
     const auto speed = wholeNumber(o["speed"], kReverseSpeed, kFullSpeed);
     // Only the helm turns the ship, by whole steps from 0.
     const auto heading = wholeNumber(o["heading"], kLowestStartHeading, kHighestStartHeading);
-    if (!map || !seed || !headStart || (*headStart != kStartUpHeadStart && *headStart != kNewGameHeadStart) ||
-        !speed || !heading || *heading % kHelmStep != 0)
+    if (!map || !seed || !headStart || (*headStart != kStartUpHeadStart && *headStart != kNewGameHeadStart) || !speed ||
+        !heading || *heading % kHelmStep != 0)
         refuse(VoyageFile::tr("The voyage file does not say how its voyage began."));
     return VoyageStart{int(*map), std::uint32_t(*seed), int(*headStart), double(*speed), double(*heading)};
 }
@@ -128,7 +128,9 @@ VoyageLog headerFrom(const QByteArray &line)
     if (!rules)
         refuse(VoyageFile::tr("This is not a voyage file."));
     if (*rules != kRulesVersion)
-        refuse(VoyageFile::tr("This voyage was recorded with rules %1; this Sorvane plays rules %2.").arg(*rules).arg(kRulesVersion));
+        refuse(VoyageFile::tr("This voyage was recorded with rules %1; this Sorvane plays rules %2.")
+                   .arg(*rules)
+                   .arg(kRulesVersion));
     VoyageLog log;
     log.format = int(*format);
     log.rules = int(*rules);
@@ -198,7 +200,8 @@ VoyageEvent eventFrom(const QByteArray &line, int number)
     case Kind::Answer:
         count(3);
         if (!a.at(2).isBool())
-            refuseLine(number, VoyageFile::tr("Line %1 of the voyage file does not answer the question of a new game."));
+            refuseLine(number,
+                       VoyageFile::tr("Line %1 of the voyage file does not answer the question of a new game."));
         e.value = a.at(2).toBool();
         break;
     default:
@@ -289,19 +292,27 @@ QByteArray voyageHeaderLine(const VoyageLog &log)
 
 QByteArray voyageEventLine(const VoyageEvent &e)
 {
-    const Code *code = std::find_if(std::begin(kCodes), std::end(kCodes), [&](const Code &c) { return c.kind == e.kind; });
+    const Code *code =
+        std::find_if(std::begin(kCodes), std::end(kCodes), [&](const Code &c) { return c.kind == e.kind; });
     QJsonArray a{e.tick, QLatin1String(code->name)};
     switch (e.kind) {
     case Kind::Helm:
-    case Kind::Lever: a.append(e.value); break;
+    case Kind::Lever:
+        a.append(e.value);
+        break;
     case Kind::Check:
-    case Kind::Stop: a.append(hashHex(e.hash)); break;
+    case Kind::Stop:
+        a.append(hashHex(e.hash));
+        break;
     case Kind::End:
         a.append(QLatin1String(outcomeName(static_cast<Outcome>(e.value))));
         a.append(hashHex(e.hash));
         break;
-    case Kind::Answer: a.append(e.value != 0); break;
-    default: break;
+    case Kind::Answer:
+        a.append(e.value != 0);
+        break;
+    default:
+        break;
     }
     return QJsonDocument(a).toJson(QJsonDocument::Compact) + '\n';
 }

@@ -149,8 +149,8 @@ bool VoyageWriter::append()
     const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
         // Removed under way: written again whole, from the log in memory.
-        notice_ = VoyageWriting::tr("The voyage file %1 was removed; it was written again from its start.")
-                      .arg(current_);
+        notice_ =
+            VoyageWriting::tr("The voyage file %1 was removed; it was written again from its start.").arg(current_);
         current_.clear();
         return create();
     }
@@ -179,7 +179,8 @@ bool VoyageWriter::resume(const QString &fileName, const VoyageLog &log)
     name_ = current_ = fileName;
     log_ = log;
     active_ = true;
-    hasCommand_ = std::any_of(log.events.begin(), log.events.end(), [](const VoyageEvent &e) { return isCommand(e.kind); });
+    hasCommand_ =
+        std::any_of(log.events.begin(), log.events.end(), [](const VoyageEvent &e) { return isCommand(e.kind); });
     ended_ = log.end() != nullptr;
     answered_ = !log.events.empty() && log.events.back().kind == Kind::Answer;
     return true;

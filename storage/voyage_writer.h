@@ -36,7 +36,7 @@ struct VoyageSummary {
     QDateTime began;  // UTC
     int ticks = 0;
     std::optional<Outcome> outcome;  // how it ended, or none: it stopped unfinished
-    QString error;  // the sentence when the file cannot be read
+    QString error;                   // the sentence when the file cannot be read
 };
 
 class VoyageWriter : public VoyageRecorder {

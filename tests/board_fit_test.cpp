@@ -37,7 +37,8 @@ TEST(BoardFit, EveryCaptionFitsInEveryLanguage)
         ASSERT_TRUE(catalogue.load(QString(":/i18n/sorvane_%1.qm").arg(language))) << language.toStdString();
         QCoreApplication::installTranslator(&catalogue);
         Board board(nullptr);
-        EXPECT_NE(board.findChild<QToolButton *>("goButton")->text(), "GO") << language.toStdString() << " speaks English";
+        EXPECT_NE(board.findChild<QToolButton *>("goButton")->text(), "GO")
+            << language.toStdString() << " speaks English";
         expectEveryCaptionFits(board, language.toStdString());
         QCoreApplication::removeTranslator(&catalogue);
     }

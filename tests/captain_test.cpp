@@ -3,8 +3,8 @@
 #include "captain/sea_trial.h"
 #include "testkit.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -17,14 +17,26 @@ public:
     explicit RecordingHands(Voyage &voyage) : voyage_(voyage) {}
     std::vector<std::vector<std::string>> ticks{{}};  // the commands of each tick
 
-    void turnHelm(int step) override { pass("helm " + std::to_string(step), [&] { voyage_.turnHelm(step); }); }
+    void turnHelm(int step) override
+    {
+        pass("helm " + std::to_string(step), [&] { voyage_.turnHelm(step); });
+    }
     void setSpeed(int position) override
     {
         pass("speed " + std::to_string(position), [&] { voyage_.setSpeed(position); });
     }
-    void setSail() override { pass("go", [&] { voyage_.setSail(); }); }
-    void buyFuel() override { pass("fuel", [&] { voyage_.buyFuel(); }); }
-    void repairShip() override { pass("repair", [&] { voyage_.repairShip(); }); }
+    void setSail() override
+    {
+        pass("go", [&] { voyage_.setSail(); });
+    }
+    void buyFuel() override
+    {
+        pass("fuel", [&] { voyage_.buyFuel(); });
+    }
+    void repairShip() override
+    {
+        pass("repair", [&] { voyage_.repairShip(); });
+    }
 
 private:
     template <class F> void pass(const std::string &command, F &&f)
@@ -59,9 +71,18 @@ void replay(Voyage &voyage, const std::vector<std::string> &commands)
 std::vector<double> stateOf(const World &w)
 {
     const Ship &s = *w.ship;
-    std::vector<double> v{s.x,           s.y,          s.heading,         s.speed,
-                          s.fuel,        s.hull,       double(s.money),   double(s.ticks),
-                          s.reputation,  double(s.ticksInPort), double(s.inPort), double(s.lastPort)};
+    std::vector<double> v{s.x,
+                          s.y,
+                          s.heading,
+                          s.speed,
+                          s.fuel,
+                          s.hull,
+                          double(s.money),
+                          double(s.ticks),
+                          s.reputation,
+                          double(s.ticksInPort),
+                          double(s.inPort),
+                          double(s.lastPort)};
     for (const auto &o : w.objects)
         v.insert(v.end(), {o->x, o->y, o->heading, o->speed, double(o->side), o->damage, o->penalty});
     return v;
@@ -172,7 +193,8 @@ TEST(Captain, FollowsANewGameOnAnotherSea)
         f.voyage.tick();
     }
     EXPECT_EQ(captain.target(), 1);
-    f.voyage.loadChartBytes(QByteArray::fromStdString(chartXml(isleXml(50, 50) + isleXml(50, 300) + isleXml(50, 150), "")));
+    f.voyage.loadChartBytes(
+        QByteArray::fromStdString(chartXml(isleXml(50, 50) + isleXml(50, 300) + isleXml(50, 150), "")));
     f.voyage.startOn(0);
     for (int t = 0; t < 200 && f.ship().lastPort == 0; ++t) {
         captain.act();

@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -36,9 +36,8 @@ Built build(const std::string &xml)
 TEST(Chart, BuildsIslandsThenRocksThenCloudsInChartOrder)
 {
     VoyageFixture f;
-    f.start(chartXml(isleXml(50, 50) + isleXml(482, 368), rockXml(100, 110, 40, 3) + rockXml(5, 6, 21, 1) +
-                                                        rockXml(7, 8, 9, 2),
-                     "2"));
+    f.start(chartXml(isleXml(50, 50) + isleXml(482, 368),
+                     rockXml(100, 110, 40, 3) + rockXml(5, 6, 21, 1) + rockXml(7, 8, 9, 2), "2"));
     ASSERT_EQ(f.objectCount(), 7);
     const int kinds[] = {0, 0, 1, 1, 1, 2, 2};
     for (int i = 0; i < 7; ++i)
@@ -53,7 +52,9 @@ TEST(Chart, BuildsIslandsThenRocksThenCloudsInChartOrder)
     EXPECT_EQ(f.object(2).damage, 3);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(f.object(i).width, 0);
-        EXPECT_EQ(f.object(i).picture, &f.world.pictures->find(kinds[i] == 0 ? "island" : kinds[i] == 1 ? "ROCK" : "Cloud"));
+        EXPECT_EQ(f.object(i).picture, &f.world.pictures->find(kinds[i] == 0   ? "island"
+                                                               : kinds[i] == 1 ? "ROCK"
+                                                                               : "Cloud"));
     }
     EXPECT_EQ(f.object(0).penalty, 0);
     EXPECT_EQ(f.object(0).speed, 0);
@@ -112,7 +113,10 @@ TEST(Chart, TheShipStartsInTheFirstPortAt50_50)
 TEST(Chart, EachFaultGivesItsErrorAndKeepsWhatWasBuiltBeforeIt)
 {
     const std::string twoIsles = isleXml(1, 2) + isleXml(3, 4);
-    const struct { std::string name, xml, error; int built; } cases[] = {
+    const struct {
+        std::string name, xml, error;
+        int built;
+    } cases[] = {
         {"root is MAPS", "<MAPS><MAP wether='0'/></MAPS>", "List index out of bounds (0)", 0},
         {"no MAPS", "<SEA/>", "List index out of bounds (0)", 0},
         {"empty MAPS", "<SEA><MAPS/></SEA>", "List index out of bounds (0)", 0},
@@ -169,7 +173,9 @@ TEST(Chart, AFailedLoadDropsTheDocumentHeldBefore)
 
 TEST(Chart, TheErrorBoxAddsAFullStopAfterLettersOnly)
 {
-    const struct { const char *in, *out; } cases[] = {
+    const struct {
+        const char *in, *out;
+    } cases[] = {
         {"No active document", "No active document."},
         {"List index out of bounds (3)", "List index out of bounds (3)"},
         {"Done.", "Done."},
@@ -203,12 +209,31 @@ TEST(Chart, MapsAreCountedAndNamed)
 
 TEST(Chart, IntegerValuesAllowLeadingBlanksAndASignAndNothingElse)
 {
-    const struct { const char *text; int value; bool ok; } cases[] = {
-        {"0", 0, true}, {"42", 42, true}, {"  42", 42, true}, {"-7", -7, true}, {"+7", 7, true},
-        {"  -2147483648", INT_MIN, true}, {"2147483647", INT_MAX, true}, {"007", 7, true},
-        {"2147483648", 0, false}, {"-2147483649", 0, false}, {"99999999999999999999", 0, false},
-        {"", 0, false}, {" ", 0, false}, {"-", 0, false}, {"4 ", 0, false}, {"1.5", 0, false},
-        {"1,000", 0, false}, {"0x10", 0, false}, {"ten", 0, false}, {"- 4", 0, false},
+    const struct {
+        const char *text;
+        int value;
+        bool ok;
+    } cases[] = {
+        {"0", 0, true},
+        {"42", 42, true},
+        {"  42", 42, true},
+        {"-7", -7, true},
+        {"+7", 7, true},
+        {"  -2147483648", INT_MIN, true},
+        {"2147483647", INT_MAX, true},
+        {"007", 7, true},
+        {"2147483648", 0, false},
+        {"-2147483649", 0, false},
+        {"99999999999999999999", 0, false},
+        {"", 0, false},
+        {" ", 0, false},
+        {"-", 0, false},
+        {"4 ", 0, false},
+        {"1.5", 0, false},
+        {"1,000", 0, false},
+        {"0x10", 0, false},
+        {"ten", 0, false},
+        {"- 4", 0, false},
     };
     for (const auto &c : cases) {
         if (c.ok)
@@ -222,8 +247,13 @@ TEST(Chart, IntegerValuesAllowLeadingBlanksAndASignAndNothingElse)
 
 TEST(Chart, TheChartBesideTheProgramWinsOverTheInstalledOne)
 {
-    const struct { bool beside, installed, expectInstalled; } cases[] = {
-        {true, false, false}, {false, true, true}, {true, true, false}, {false, false, false},
+    const struct {
+        bool beside, installed, expectInstalled;
+    } cases[] = {
+        {true, false, false},
+        {false, true, true},
+        {true, true, false},
+        {false, false, false},
     };
     for (const auto &c : cases) {
         // A program folder bin/ with the installed data where the build puts it.

@@ -27,9 +27,13 @@ void hold(VoyageFixture &f, int turnStep, int steps)
 
 TEST(Helm, TurnsThreeDegreesAStepAndWrapsOnlyAbove360)
 {
-    const struct { double from; int turnStep, steps; double to; } cases[] = {
-        {0, 3, 1, 3},  {357, 3, 1, 360}, {357, 3, 2, 0}, {0, -3, 1, -3}, {0, -3, 130, -390},
-        {0, 3, 121, 0}, {359, 3, 1, 0},  {360, -3, 1, 357},
+    const struct {
+        double from;
+        int turnStep, steps;
+        double to;
+    } cases[] = {
+        {0, 3, 1, 3},       {357, 3, 1, 360}, {357, 3, 2, 0}, {0, -3, 1, -3},
+        {0, -3, 130, -390}, {0, 3, 121, 0},   {359, 3, 1, 0}, {360, -3, 1, 357},
     };
     for (const auto &c : cases) {
         VoyageFixture held, stepped;
@@ -90,7 +94,13 @@ TEST_F(Commands, TheHelmLetsGoWhenTheGameEndsWhileHeld)
 
 TEST(PortCommands, BuyingFuelNeedsMoreThan50AndATankBelowCapacity)
 {
-    const struct { int money; double fuel; int moneyAfter; double fuelAfter; const char *message; } cases[] = {
+    const struct {
+        int money;
+        double fuel;
+        int moneyAfter;
+        double fuelAfter;
+        const char *message;
+    } cases[] = {
         {50, 100, 50, 100, "You not enought money to buy fuel"},
         {0, 500, 0, 500, "You not enought money to buy fuel"},  // money is tested first
         {51, 100, 1, 150, nullptr},
@@ -115,10 +125,14 @@ TEST(PortCommands, BuyingFuelNeedsMoreThan50AndATankBelowCapacity)
 
 TEST(PortCommands, ARepairCostsFifteenAHullPointRoundedToEven)
 {
-    const struct { double hull; int money, moneyAfter; double hullAfter; bool refused; } cases[] = {
-        {100, 0, 0, 100, false}, {98.5, 22, 0, 100, false}, {99.5, 8, 0, 100, false},
-        {98.5, 21, 21, 98.5, true}, {50, 750, 0, 100, false}, {50, 749, 749, 50, true},
-        {10, 5000, 3650, 100, false},
+    const struct {
+        double hull;
+        int money, moneyAfter;
+        double hullAfter;
+        bool refused;
+    } cases[] = {
+        {100, 0, 0, 100, false},  {98.5, 22, 0, 100, false}, {99.5, 8, 0, 100, false},     {98.5, 21, 21, 98.5, true},
+        {50, 750, 0, 100, false}, {50, 749, 749, 50, true},  {10, 5000, 3650, 100, false},
     };
     for (const auto &c : cases) {
         VoyageFixture f;
@@ -141,11 +155,14 @@ TEST(PortCommands, MoneyStopsAtTheLimitsOfIntWhateverTheHull)
 {
     // A rock of very negative damage lifts the hull far above 100: its
     // repair pays, up to the largest sum, and a new port adds nothing beyond.
-    const struct { double hull; int money, moneyAfter; } cases[] = {
-        {1e12, 0, INT_MAX},          // price rounded to INT_MIN
+    const struct {
+        double hull;
+        int money, moneyAfter;
+    } cases[] = {
+        {1e12, 0, INT_MAX},  // price rounded to INT_MIN
         {1e12, INT_MAX, INT_MAX},
         {100 + 1000.0 / 15, 5, 1005},  // a plain negative price
-        {-1e12, INT_MAX, 0},         // price INT_MAX, and the player has it
+        {-1e12, INT_MAX, 0},           // price INT_MAX, and the player has it
     };
     for (const auto &c : cases) {
         VoyageFixture f;

@@ -15,14 +15,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ namespace {
 // A view's cell holds its text and a few pixels of margin on either side.
 constexpr int kCellPadding = 6;
 
-const char *const kShippedSeas[] = {"Home waters", "Open Reach",         "Coral Ring", "Long Passage",
-                                    "The Narrows", "Iron Reef",          "Shipbreaker Shoals", "Fog Strait",
-                                    "Squall Sea",  "Far Drift",          "Maelstrom",  "Drifting Isles"};
+const char *const kShippedSeas[] = {"Home waters", "Open Reach", "Coral Ring",         "Long Passage",
+                                    "The Narrows", "Iron Reef",  "Shipbreaker Shoals", "Fog Strait",
+                                    "Squall Sea",  "Far Drift",  "Maelstrom",          "Drifting Isles"};
 
 // "de", …, or "longer": the made-up language.
 class DialogFit : public ::testing::TestWithParam<QString> {

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 QImage solid(QColor c, int w = 10, int h = 10)
 {
     QImage img(w, h, QImage::Format_RGB32);
@@ -53,10 +52,7 @@ struct Canvas {
         ship->fuel = fuel;
         return *ship;
     }
-    QRgb at(int x, int y)
-    {
-        return back.image().pixel(x, y) & 0xFFFFFF;
-    }
+    QRgb at(int x, int y) { return back.image().pixel(x, y) & 0xFFFFFF; }
     // Every frame is drawn twice: whole, and as the game draws it, from the
     // still background and what changed; the two must agree to the pixel.
     void frame()
@@ -107,7 +103,11 @@ TEST_F(Drawing, AnEmptySeaIsTheSeaColour)
 
 TEST(DrawingTable, ASquareOfTwiceHalfTheSideAroundTheRoundedCentre)
 {
-    const struct { double x, y; int side; QRect square; } cases[] = {
+    const struct {
+        double x, y;
+        int side;
+        QRect square;
+    } cases[] = {
         {100.5, 200.5, 30, QRect(QPoint(85, 185), QPoint(114, 214))},
         {101.5, 200.5, 30, QRect(QPoint(87, 185), QPoint(116, 214))},
         {100, 100, 25, QRect(88, 88, 24, 24)},
@@ -135,7 +135,10 @@ TEST(DrawingTable, ASquareOfTwiceHalfTheSideAroundTheRoundedCentre)
 
 TEST(DrawingTable, ObjectsAreDrawnOnlyWhileTheirTruncatedCentreIsInsideTheSea)
 {
-    const struct { double x; bool drawn; } cases[] = {{0.6, false}, {1.0, true}, {481.9, true}, {482, false}};
+    const struct {
+        double x;
+        bool drawn;
+    } cases[] = {{0.6, false}, {1.0, true}, {481.9, true}, {482, false}};
     for (const auto &c : cases) {
         Canvas d;
         d.seaObject(SeaObject::Kind::Cloud, c.x, 100, 40);
@@ -146,7 +149,10 @@ TEST(DrawingTable, ObjectsAreDrawnOnlyWhileTheirTruncatedCentreIsInsideTheSea)
 
 TEST(DrawingTable, TheShipIsDrawnWhileItsBoundsMeetTheSea)
 {
-    const struct { double x; bool drawn; } cases[] = {{481.9, true}, {482, false}, {-50.5, true}, {-51, false}};
+    const struct {
+        double x;
+        bool drawn;
+    } cases[] = {{481.9, true}, {482, false}, {-50.5, true}, {-51, false}};
     for (const auto &c : cases) {
         Canvas d;
         d.makeShip(c.x, 100, 0, 300);
@@ -159,7 +165,10 @@ TEST(DrawingTable, TheShipIsDrawnWhileItsBoundsMeetTheSea)
 TEST(DrawingTable, TheBowPointsAlongTheHeading)
 {
     // The life ring is at the stern: opposite the bow.
-    const struct { double angle; double dx, dy; } cases[] = {
+    const struct {
+        double angle;
+        double dx, dy;
+    } cases[] = {
         {0, -1, 0}, {90, 0, 1}, {180, 1, 0}, {270, 0, -1}, {45, -0.707, 0.707}, {-90, 0, -1},
     };
     for (const auto &c : cases) {
@@ -207,7 +216,7 @@ TEST_F(Drawing, TheFuelCircleHasTheFuelAsDiameter)
     int onRight = 0;
     for (int y = 40; y <= 60; ++y)
         onRight += yellowNear(199, y);
-    EXPECT_GT(onRight, 3);  // dotted
+    EXPECT_GT(onRight, 3);                        // dotted
     EXPECT_TRUE(yellowNear(50 + 106, 50 + 106));  // on the circle at 45 degrees
     EXPECT_FALSE(yellowNear(210, 50));
     EXPECT_FALSE(yellowNear(100, 100));  // no fill
@@ -295,7 +304,7 @@ TEST(FrameRenderer, DrawsTheStillSeaOnceAndOnlyFramesThatChange)
         still.voyage.tick();
         EXPECT_FALSE(quiet.render(still.world.engine, screen));
     }
-    still.voyage.buyFuel();  // no money: nothing changes either
+    still.voyage.buyFuel();   // no money: nothing changes either
     still.ship().fuel += 50;  // a bigger circle
     EXPECT_TRUE(quiet.render(still.world.engine, screen));
 }
@@ -306,9 +315,14 @@ namespace {
 
 TEST(Pictures, FourPalettePicturesOfTheirSizesWithTheKeyColourTransparent)
 {
-    const struct { const char *name, *file; QSize size; } pictures[] = {
-        {"Ship", "ship.bmp", {51, 19}}, {"Cloud", "cloud.bmp", {50, 33}},
-        {"Island", "island.bmp", {30, 26}}, {"Rock", "rock.bmp", {74, 62}},
+    const struct {
+        const char *name, *file;
+        QSize size;
+    } pictures[] = {
+        {"Ship", "ship.bmp", {51, 19}},
+        {"Cloud", "cloud.bmp", {50, 33}},
+        {"Island", "island.bmp", {30, 26}},
+        {"Rock", "rock.bmp", {74, 62}},
     };
     const auto list = ImageList::loadGamePictures();
     for (const auto &p : pictures) {

@@ -141,12 +141,21 @@ TEST(StartOn, BeginsOnAnyMapWhateverCameBefore)
         int objects;
     } cases[] = {
         {"a voyage under way", [](VoyageFixture &f) { f.voyage.start(0, 5); }, 1, "", 3},
-        {"twice in a row", [](VoyageFixture &f) { f.voyage.start(0, 5); f.voyage.startOn(1); }, 1, "", 3},
+        {"twice in a row",
+         [](VoyageFixture &f) {
+             f.voyage.start(0, 5);
+             f.voyage.startOn(1);
+         },
+         1, "", 3},
         {"back to the first map", [](VoyageFixture &f) { f.voyage.start(1, 5); }, 0, "", 1},
         {"a failed start", [](VoyageFixture &f) { (void)errorOf([&] { f.voyage.start(9, 5); }); }, 1, "", 3},
-        {"a map that is not there", [](VoyageFixture &f) { f.voyage.start(0, 5); }, 2,
-         "List index out of bounds (2)", 0},
-        {"a held helm", [](VoyageFixture &f) { f.voyage.start(0, 5); VoyageTestAccess::world(f.voyage).helmHeld = true; },
+        {"a map that is not there", [](VoyageFixture &f) { f.voyage.start(0, 5); }, 2, "List index out of bounds (2)",
+         0},
+        {"a held helm",
+         [](VoyageFixture &f) {
+             f.voyage.start(0, 5);
+             VoyageTestAccess::world(f.voyage).helmHeld = true;
+         },
          1, "", 3},
     };
     for (const auto &c : cases) {

@@ -34,9 +34,9 @@ TEST(GoldenReplays, EachSailsAgainToTheSameWin)
         ASSERT_NE(log.end(), nullptr) << name.toStdString();
         const VoyageCheck check = checkVoyageFile(path, ImageList::loadGamePictures());
         EXPECT_TRUE(check.fits) << name.toStdString() << ": " << check.line.toStdString();
-        EXPECT_EQ(check.line, QString("ok: won at tick %1, hash %2")
-                                  .arg(log.end()->tick)
-                                  .arg(log.end()->hash, 16, 16, QLatin1Char('0')))
+        EXPECT_EQ(
+            check.line,
+            QString("ok: won at tick %1, hash %2").arg(log.end()->tick).arg(log.end()->hash, 16, 16, QLatin1Char('0')))
             << name.toStdString();
     }
 }

@@ -18,8 +18,7 @@
 
 namespace {
 
-RecordEntry entry(const char *id, const char *player, double average, int ticks, int minute,
-                  const char *replay = "")
+RecordEntry entry(const char *id, const char *player, double average, int ticks, int minute, const char *replay = "")
 {
     RecordEntry e = RecordEntry::fromVoyage(win(average, ticks), player, at(minute), replay);
     e.id = id;
@@ -176,8 +175,8 @@ const NameEdit kNameEdits[] = {
          pressAndServe(QApplication::focusWidget(), Qt::Key_Escape);
      },
      "Ines"},
-    {"closed while typing", QString::fromUtf8("Zé Ørsted  "),
-     [](HallOfFameDialog &d, QLineEdit *) { d.reject(); }, QString::fromUtf8("Zé Ørsted")},
+    {"closed while typing", QString::fromUtf8("Zé Ørsted  "), [](HallOfFameDialog &d, QLineEdit *) { d.reject(); },
+     QString::fromUtf8("Zé Ørsted")},
     {"left blank, Return twice", "   ",
      [](HallOfFameDialog &, QLineEdit *editor) {
          pressAndServe(editor, Qt::Key_Return);
@@ -226,7 +225,8 @@ TEST(HallOfFameDialog, ShowsEveryColumnWholeWithRoomForTheNames)
     for (int column = 0; column < table->columnCount(); ++column) {
         SCOPED_TRACE(column);
         for (int row = 0; row < table->rowCount(); ++row)
-            EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(table->item(row, column)->text()));
+            EXPECT_GE(table->columnWidth(column),
+                      table->fontMetrics().horizontalAdvance(table->item(row, column)->text()));
     }
 }
 

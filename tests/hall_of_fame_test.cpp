@@ -36,11 +36,10 @@ TEST(HallOfFame, WinsRankByAverageThenFewerTicksThenTheEarlierWin)
         const char *id;
         int rankWhenAdded;
     } wins[] = {
-        {120.0, 900, 0, "a", 1},
-        {130.5, 900, 1, "b", 1},  // higher average goes above
-        {120.0, 800, 2, "c", 2},  // same average, fewer ticks: above a
-        {120.0, 800, 3, "d", 3},  // tied with c: the later one below it
-        {100.0, 100, 4, "e", 5},  // low average, however fast
+        {120.0, 900, 0, "a", 1}, {130.5, 900, 1, "b", 1},  // higher average goes above
+        {120.0, 800, 2, "c", 2},                           // same average, fewer ticks: above a
+        {120.0, 800, 3, "d", 3},                           // tied with c: the later one below it
+        {100.0, 100, 4, "e", 5},                           // low average, however fast
     };
     for (const auto &w : wins)
         EXPECT_EQ(hall.add("sea", "Home waters", entry(w.average, w.ticks, w.minute, w.id)), w.rankWhenAdded) << w.id;

@@ -4,18 +4,18 @@
 #include "charts/chart_error.h"
 #include "charts/chart_file.h"
 #include "charts/entity_budget.h"
+#include "charts/xml_reader.h"
 #include "display/surface.h"
 #include "sea/frame.h"
-#include "charts/xml_reader.h"
 #include "testkit.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <functional>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -191,7 +191,10 @@ TEST_F(HostileCharts, OtherEncodingsLoadAsDeclared)
 TEST_F(HostileCharts, BrokenFilesGiveTheParseError)
 {
     const QByteArray whole = "<S>" + kMapTail;
-    const struct { const char *name; QByteArray bytes; } cases[] = {
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
         {"empty", ""},
         {"truncated", whole.left(whole.size() / 2)},
         {"overflowing number", "<S><MAPS><M wether='0'><ISLES><I x='4294967297' y='2'/></ISLES></M></MAPS></S>"},
@@ -228,7 +231,10 @@ TEST_F(HostileCharts, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnce)
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", QFile::encodeName(socketPath).constData());
     ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.xml"));
-    const struct { QString path; const char *reason; } cases[] = {
+    const struct {
+        QString path;
+        const char *reason;
+    } cases[] = {
         {fifo, "it is a named pipe, not a regular file"},
         {"/dev/zero", "it is a device, not a regular file"},
         {socketPath, "it is a socket, not a regular file"},
@@ -255,8 +261,8 @@ TEST_F(HostileCharts, TheTextOfAllEntityReferencesTogetherIsBounded)
             QByteArray("&f;").repeated(400) + kMapTail,
     };
     for (const QByteArray &chart : refused)
-        EXPECT_EQ(loadAndBuild(writeFile("many.xml", chart)).rfind(
-                      "Entity references expand to more than 1 MiB of text\r\nLine: 1\r\n", 0),
+        EXPECT_EQ(loadAndBuild(writeFile("many.xml", chart))
+                      .rfind("Entity references expand to more than 1 MiB of text\r\nLine: 1\r\n", 0),
                   0u);
     // Within the bound, and in comments and CDATA where nothing expands,
     // entities serve as before.
@@ -306,8 +312,8 @@ TEST_F(HostileCharts, EveryIntegerAChartHoldsIsSailedAndDrawnSoundly)
             for (const auto &[name, v] : rock)
                 shelf += " " + name + "='" + v + "'";
             shelf += "/>";
-            const std::string isle = std::string("<I x='") + (std::string(attribute) == "x" ? value : "50") +
-                                     "' y='" + (std::string(attribute) == "y" ? value : "50") + "'/>";
+            const std::string isle = std::string("<I x='") + (std::string(attribute) == "x" ? value : "50") + "' y='" +
+                                     (std::string(attribute) == "y" ? value : "50") + "'/>";
             VoyageFixture f;
             f.start(chartXml(isleXml(50, 50) + isle, shelf, "2"));
             Surface back(482, 368);

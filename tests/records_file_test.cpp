@@ -58,8 +58,11 @@ QByteArray badEntries(const QByteArray &good)
     const QByteArray entry = R"({"id": "ID", "outcome": "won", "average": AVERAGE, "reputation": 1, "ticks": TICKS,
         "money": 1, "ports": 1, "hull": 1, "fuel": 1, "time": "2026-05-17T14:00:00Z", "player": "x"MORE},)";
     const auto make = [&](const char *id, const char *average, const char *ticks, const char *more = "") {
-        return QByteArray(entry).replace("ID", id).replace("AVERAGE", average).replace("TICKS", ticks).replace(
-            "MORE", more);
+        return QByteArray(entry)
+            .replace("ID", id)
+            .replace("AVERAGE", average)
+            .replace("TICKS", ticks)
+            .replace("MORE", more);
     };
     const QByteArray bad = make("negative ticks", "150", "-5") + make("average a string", "\"NaN\"", "5") +
                            make("average null", "null", "5") + make("fractional ticks", "150", "5.5") +
@@ -84,38 +87,55 @@ std::vector<Fixture> fixtures()
         {"missing", [](const QString &) { return QByteArray(); }, 0, {}, Left::Nothing},
         {"valid", file(good), 3, {}, Left::InPlace},
         {"empty", file(""), 0, {RecordNotice::Kind::MovedAside}, Left::MovedAside},
-        {"truncated", file(good.left(good.size() / 2)), 0, {RecordNotice::Kind::MovedAside},
-         Left::MovedAside},
+        {"truncated", file(good.left(good.size() / 2)), 0, {RecordNotice::Kind::MovedAside}, Left::MovedAside},
         {"not JSON", file("<records><sea/></records>"), 0, {RecordNotice::Kind::MovedAside}, Left::MovedAside},
-        {"JSON of another format", file(R"({"format": "scores", "version": 1, "seas": []})"), 0,
-         {RecordNotice::Kind::MovedAside}, Left::MovedAside},
+        {"JSON of another format",
+         file(R"({"format": "scores", "version": 1, "seas": []})"),
+         0,
+         {RecordNotice::Kind::MovedAside},
+         Left::MovedAside},
         {"wrong root", file("[" + goodRecords() + "]"), 0, {RecordNotice::Kind::MovedAside}, Left::MovedAside},
-        {"seas not a list", file(R"({"format": "sorvane-records", "version": 1, "seas": {"bay": 1}})"), 0,
-         {RecordNotice::Kind::MovedAside}, Left::MovedAside},
-        {"version not a number", file(replaceFirst(goodRecords(), "\"version\": 1", "\"version\": \"1\"")), 0,
-         {RecordNotice::Kind::MovedAside}, Left::MovedAside},
+        {"seas not a list",
+         file(R"({"format": "sorvane-records", "version": 1, "seas": {"bay": 1}})"),
+         0,
+         {RecordNotice::Kind::MovedAside},
+         Left::MovedAside},
+        {"version not a number",
+         file(replaceFirst(goodRecords(), "\"version\": 1", "\"version\": \"1\"")),
+         0,
+         {RecordNotice::Kind::MovedAside},
+         Left::MovedAside},
         {"newer version", file(newerVersion()), 3, {RecordNotice::Kind::NewerVersion}, Left::InPlace},
         {"bad entries and a bad count", file(badEntries(good)), 3, {RecordNotice::Kind::Skipped}, Left::InPlace},
-        {"huge", file(QByteArray(kMaxRecordsBytes, ' ') + goodRecords()), 0, {RecordNotice::Kind::MovedAside},
+        {"huge",
+         file(QByteArray(kMaxRecordsBytes, ' ') + goodRecords()),
+         0,
+         {RecordNotice::Kind::MovedAside},
          Left::MovedAside},
         {"a folder",
          [](const QString &path) {
              QDir().mkdir(path);
              return QByteArray();
          },
-         0, {RecordNotice::Kind::MovedAside}, Left::MovedAside},
+         0,
+         {RecordNotice::Kind::MovedAside},
+         Left::MovedAside},
         {"a FIFO",
          [](const QString &path) {
              ::mkfifo(QFile::encodeName(path).constData(), 0600);
              return QByteArray();
          },
-         0, {RecordNotice::Kind::MovedAside}, Left::MovedAside},
+         0,
+         {RecordNotice::Kind::MovedAside},
+         Left::MovedAside},
         {"a link to a device",
          [](const QString &path) {
              QFile::link("/dev/zero", path);
              return QByteArray();
          },
-         0, {RecordNotice::Kind::MovedAside}, Left::MovedAside},
+         0,
+         {RecordNotice::Kind::MovedAside},
+         Left::MovedAside},
         {"no read permission",
          [](const QString &path) {
              const QByteArray bytes = goodRecords();
@@ -123,7 +143,10 @@ std::vector<Fixture> fixtures()
              QFile::setPermissions(path, QFile::WriteOwner);
              return bytes;
          },
-         0, {RecordNotice::Kind::MovedAside}, Left::MovedAside, true},
+         0,
+         {RecordNotice::Kind::MovedAside},
+         Left::MovedAside,
+         true},
     };
 }
 
@@ -184,7 +207,8 @@ TEST(RecordsFixtures, EachFileLoadsWhatItCanAndKeepsItsBytesWhereTheRulesSay)
         EXPECT_EQ(entryCount(store.hall()), f.entriesRead);
         EXPECT_EQ(kinds(notices), f.told);
 
-        const QStringList aside = QDir(dir.path()).entryList({"records.json.broken-*"}, QDir::AllEntries | QDir::System);
+        const QStringList aside =
+            QDir(dir.path()).entryList({"records.json.broken-*"}, QDir::AllEntries | QDir::System);
         switch (f.left) {
         case Left::Nothing:
             EXPECT_EQ(namesIn(dir.path()), QStringList());

@@ -81,8 +81,7 @@ inline int entryCount(const HallOfFame &hall)
 // The names in the folder, hidden ones included.
 inline QStringList namesIn(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Root reads and writes past file permissions; while this lives, the calling

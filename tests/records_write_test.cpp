@@ -144,9 +144,7 @@ struct Failure {
 
 const Failure kFailures[] = {
     {"read-only data folder",
-     [](const QString &folder, Failure::State &) {
-         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-     },
+     [](const QString &folder, Failure::State &) { QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); },
      [](const QString &folder, Failure::State &) {
          QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
      }},

@@ -24,9 +24,12 @@ struct SeaObjects : ::testing::Test {
 
 TEST_F(SeaObjects, AStepMovesSpeedFifthsOfAPixelAlongTheHeading)
 {
-    const struct { double angle, speed, x, y; } cases[] = {
-        {0, 5, 101, 100}, {90, 5, 100, 99}, {180, 5, 99, 100}, {270, 5, 100, 101},
-        {0, -1, 99.8, 100}, {45, 5, 100 + std::sqrt(0.5), 100 - std::sqrt(0.5)}, {720, 5, 101, 100},
+    const struct {
+        double angle, speed, x, y;
+    } cases[] = {
+        {0, 5, 101, 100},   {90, 5, 100, 99},   {180, 5, 99, 100},
+        {270, 5, 100, 101}, {0, -1, 99.8, 100}, {45, 5, 100 + std::sqrt(0.5), 100 - std::sqrt(0.5)},
+        {720, 5, 101, 100},
     };
     for (const auto &c : cases) {
         SeaObject &m = seaObject();
@@ -67,14 +70,16 @@ TEST_F(SeaObjects, WholeDegreesStepExactlyAndAlikeWhateverTheTurnsBefore)
 
 TEST_F(SeaObjects, AShipBurnsFuelOnlyWhenMovingAtSeaWithFuelLeft)
 {
-    const struct { bool inPort; double fuel, speed, fuelAfter, xAfter; int portTicks; } cases[] = {
-        {true, 300, 5, 300, 100, 1},   // in port: counts, nothing else
-        {false, 0, 5, 0, 100, 0},      // becalmed
-        {false, -3, 5, -3, 100, 0},
-        {false, 1, 5, -1, 101, 0},     // the last step is made in full
-        {false, 1, 0, 1, 100, 0},      // stopped: burns nothing
-        {false, 300, -1, 299.6, 99.8, 0},
-        {false, 300, 5, 298, 101, 0},
+    const struct {
+        bool inPort;
+        double fuel, speed, fuelAfter, xAfter;
+        int portTicks;
+    } cases[] = {
+        {true, 300, 5, 300, 100, 1},                                  // in port: counts, nothing else
+        {false, 0, 5, 0, 100, 0},                                     // becalmed
+        {false, -3, 5, -3, 100, 0},       {false, 1, 5, -1, 101, 0},  // the last step is made in full
+        {false, 1, 0, 1, 100, 0},                                     // stopped: burns nothing
+        {false, 300, -1, 299.6, 99.8, 0}, {false, 300, 5, 298, 101, 0},
     };
     for (const auto &c : cases) {
         Ship ship(&engine);
@@ -109,8 +114,11 @@ TEST_F(SeaObjects, ANewShipSailsRightAtFullSpeedBetweenIslandsAndClouds)
 
 TEST_F(SeaObjects, AnObjectOnTheEdgeStaysAndOneBeyondItIsRerolled)
 {
-    const struct { double x, y; bool stays; } cases[] = {
-        {0, 10, true}, {482, 10, true}, {10, 0, true}, {10, 368, true},
+    const struct {
+        double x, y;
+        bool stays;
+    } cases[] = {
+        {0, 10, true},      {482, 10, true},     {10, 0, true},      {10, 368, true},
         {-0.01, 10, false}, {482.01, 10, false}, {10, -0.01, false}, {10, 368.5, false},
     };
     for (const auto &c : cases) {
@@ -131,10 +139,14 @@ TEST_F(SeaObjects, AnObjectOnTheEdgeStaysAndOneBeyondItIsRerolled)
 
 TEST_F(SeaObjects, CoversIsStrictOnEverySide)
 {
-    const struct { int side; double px, py; bool covered; } cases[] = {
-        {20, 109.9, 100, true}, {20, 110, 100, false}, {20, 90, 100, false}, {20, 90.1, 100, true},
-        {20, 100, 110, false}, {20, 100, 90.01, true}, {21, 110.4, 100, true}, {21, 110.5, 100, false},
-        {0, 100, 100, false}, {-4, 100, 100, false},
+    const struct {
+        int side;
+        double px, py;
+        bool covered;
+    } cases[] = {
+        {20, 109.9, 100, true}, {20, 110, 100, false},  {20, 90, 100, false},   {20, 90.1, 100, true},
+        {20, 100, 110, false},  {20, 100, 90.01, true}, {21, 110.4, 100, true}, {21, 110.5, 100, false},
+        {0, 100, 100, false},   {-4, 100, 100, false},
     };
     for (const auto &c : cases) {
         SeaObject &m = seaObject();
@@ -207,7 +219,10 @@ TEST_F(SeaObjects, ScatterMakesItsSevenDrawsInOrder)
 
 TEST_F(SeaObjects, SetKindSetsTheDepthOfItsKindOnly)
 {
-    const struct { int kind; int depth; } cases[] = {{0, 1000}, {1, 1000}, {2, 1500}, {5, 0}, {-1, 0}};
+    const struct {
+        int kind;
+        int depth;
+    } cases[] = {{0, 1000}, {1, 1000}, {2, 1500}, {5, 0}, {-1, 0}};
     for (const auto &c : cases) {
         SeaObject &m = seaObject();
         m.setKind(static_cast<SeaObject::Kind>(c.kind));
@@ -218,7 +233,10 @@ TEST_F(SeaObjects, SetKindSetsTheDepthOfItsKindOnly)
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour)
 {
-    const struct { double v; int r; } cases[] = {
+    const struct {
+        double v;
+        int r;
+    } cases[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {22.5, 22}, {-0.5, 0}, {-1.5, -2}, {7.5, 8}, {0.49, 0}, {1e12, INT_MAX},
     };
     for (const auto &c : cases)

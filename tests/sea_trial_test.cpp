@@ -1,8 +1,8 @@
 // Sea trials and the chart survey: every shipped sea is proved by the
 // reference captain and they rise in difficulty; small seas show each
 // warning and each way a trial ends.
-#include "charts/sea_survey.h"
 #include "captain/sea_trial.h"
+#include "charts/sea_survey.h"
 #include "testkit.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +42,7 @@ TEST(SeaTrial, EveryShippedSeaIsProvedAndTheyRiseInDifficulty)
         EXPECT_GE(difficulty, before - kDifficultyNoise)
             << "map " << m << " " << qPrintable(name) << " is easier than the map before it";
         EXPECT_EQ(marked.mapDifficulty(m), difficultyMarks(difficulty))
-            << "map " << m << " " << qPrintable(name) << " carries another difficulty than its proof's "
-            << difficulty;
+            << "map " << m << " " << qPrintable(name) << " carries another difficulty than its proof's " << difficulty;
         before = difficulty;
     }
 }
@@ -114,11 +113,15 @@ TEST(SeaSurvey, WarnsOfWhatMakesASeaHardOrImpossible)
         // 135 px away; the third lies 255 px from the second's centre.
         {"first hop just reaches", chartXml(isleXml(50, 50) + isleXml(200, 50), ""), {}, -1},
         {"no first hop", chartXml(isleXml(50, 50) + isleXml(216, 50), ""), {K::NoFirstHop}, -1},
-        {"port beyond a full tank", chartXml(isleXml(50, 50) + isleXml(150, 50) + isleXml(420, 50), ""),
-         {K::OutOfReach}, 2},
+        {"port beyond a full tank",
+         chartXml(isleXml(50, 50) + isleXml(150, 50) + isleXml(420, 50), ""),
+         {K::OutOfReach},
+         2},
         {"home port only from another", chartXml(isleXml(400, 300) + isleXml(150, 50), ""), {K::OutOfReach}, 0},
-        {"island under a rock", chartXml(isleXml(50, 50) + isleXml(150, 60), rockXml(150, 70, 30, 5)),
-         {K::UnderRock}, 1},
+        {"island under a rock",
+         chartXml(isleXml(50, 50) + isleXml(150, 60), rockXml(150, 70, 30, 5)),
+         {K::UnderRock},
+         1},
         {"island at a rock's edge", chartXml(isleXml(50, 50) + isleXml(150, 60), rockXml(150, 75, 30, 5)), {}, -1},
         {"island outside", chartXml(isleXml(50, 50) + isleXml(150, 60) + isleXml(-5, 100), ""), {K::Outside}, 2},
         {"rock outside", chartXml(isleXml(50, 50) + isleXml(150, 60), rockXml(100, 369, 30, 1)), {K::Outside}, 2},

@@ -21,7 +21,8 @@ TEST(SettingsFile, IsWhereQSettingsKeepsTheUsersSettings)
 TEST(SettingsFile, OnlyAHugeFileOrOneThatIsNoFileIsMovedAside)
 {
     QTemporaryDir dir;
-    const QString small = dir.filePath("small.conf"), huge = dir.filePath("huge.conf"), fifo = dir.filePath("fifo.conf");
+    const QString small = dir.filePath("small.conf"), huge = dir.filePath("huge.conf"),
+                  fifo = dir.filePath("fifo.conf");
     for (const auto &[path, size] : {std::pair{small, kMaxSettingsBytes}, std::pair{huge, kMaxSettingsBytes + 1}}) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -35,7 +36,8 @@ TEST(SettingsFile, OnlyAHugeFileOrOneThatIsNoFileIsMovedAside)
     for (const QString &path : {huge, fifo}) {
         const SettingsCheck check = setAsideUnreadableSettings(path);
         EXPECT_TRUE(check.readable);
-        EXPECT_TRUE(check.sentence.startsWith("The settings file " + path + " cannot be read")) << check.sentence.toStdString();
+        EXPECT_TRUE(check.sentence.startsWith("The settings file " + path + " cannot be read"))
+            << check.sentence.toStdString();
         EXPECT_FALSE(QFile::exists(path));
     }
     EXPECT_EQ(QDir(dir.path()).entryList({"huge.conf.broken-*"}, QDir::Files).size(), 1);

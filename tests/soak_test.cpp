@@ -61,7 +61,9 @@ struct Soak {
     {
         Ship &ship = *f.world.ship;
         switch (roll(120)) {
-        case 0: f.voyage.setSpeed(roll(3) ? 5 : roll(7) - 1); break;
+        case 0:
+            f.voyage.setSpeed(roll(3) ? 5 : roll(7) - 1);
+            break;
         case 1: {
             ++turns;
             const int steps = 1 + roll(20);
@@ -76,7 +78,8 @@ struct Soak {
             f.view.onProcessEvents = nullptr;
             break;
         }
-        case 2: case 3:
+        case 2:
+        case 3:
             if (ship.inPort) {
                 const int money = ship.money;
                 f.voyage.buyFuel();
@@ -90,11 +93,17 @@ struct Soak {
                 repairs += ship.hull > hull;
             }
             break;
-        case 5: case 6:
+        case 5:
+        case 6:
             if (ship.inPort && ship.ticksInPort > 3)
                 f.voyage.setSail();
             break;
-        case 7: case 8: case 9: case 10: case 11: case 12: {
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12: {
             // Aims at a port, as a player steering by eye would.
             int target = roll(map.islands);
             if (target == ship.lastPort)
@@ -103,7 +112,8 @@ struct Soak {
             ship.heading = std::atan2(ship.y - isle.y, isle.x - ship.x) * 180 / M_PI;
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 };
@@ -121,8 +131,8 @@ TEST(Soak, ManyGamesKeepTheSeaWhole)
         s.command();
         s.tick();
     }
-    std::printf("soak: %ld ticks, %ld games, %ld dockings, %ld purchases, %ld repairs, %ld turns\n", s.ticks,
-                s.games, s.dockings, s.purchases, s.repairs, s.turns);
+    std::printf("soak: %ld ticks, %ld games, %ld dockings, %ld purchases, %ld repairs, %ld turns\n", s.ticks, s.games,
+                s.dockings, s.purchases, s.repairs, s.turns);
     EXPECT_GT(s.games, 1);
     EXPECT_GT(s.dockings, 0);
 }

@@ -93,7 +93,7 @@ TEST(SoundCues, EachEventIsHeardWhenItShouldBe)
         {"a refused purchase is silent, a repair is heard",
          [](OpenSea &f) {
              f.ship().inPort = true;  // the port's buttons work only there
-             f.voyage.buyFuel();  // no money
+             f.voyage.buyFuel();      // no money
              f.ship().money = 100;
              f.ship().hull = 99;
              f.voyage.repairShip();
@@ -122,7 +122,8 @@ TEST(SoundCues, EachEventIsHeardWhenItShouldBe)
              f.ticks(1);
          },
          {Sound::Docking, Sound::LostReputation}},
-        {"a wreck", [](OpenSea &f) {
+        {"a wreck",
+         [](OpenSea &f) {
              f.ship().hull = 0;
              f.ticks(1);
          },

@@ -19,7 +19,7 @@ const QString kCommitted = QStringLiteral(SORVANE_SOURCE_DIR "/sound/sounds");
 
 // Event sounds stay short; the two tunes may take a little longer.
 constexpr double kShortest = 0.2, kLongestEvent = 1.5, kLongestTune = 2.5;
-constexpr double kLoudestPeak = 0.9;     // headroom: nothing near clipping
+constexpr double kLoudestPeak = 0.9;        // headroom: nothing near clipping
 constexpr double kSilentEnd = 2 / 32768.0;  // the first and last samples
 
 #ifdef MAKE_SOUNDS  // built with the maintainer tools
@@ -27,8 +27,7 @@ bool generate(const QString &folder)
 {
     QProcess process;
     process.start(MAKE_SOUNDS, {folder});
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-           && process.exitCode() == 0;
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 QByteArray contents(const QString &path)

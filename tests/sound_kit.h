@@ -13,7 +13,6 @@
 #include <optional>
 #include <vector>
 
-
 // The most a sound may start early or late against when it was played, in
 // the recording; the game needs a docking sound within 200 ms of the tick.
 constexpr double kOnsetTolerance = 0.1;
@@ -115,4 +114,3 @@ inline std::vector<double> onsets(const Recording &r)
     }
     return found;
 }
-

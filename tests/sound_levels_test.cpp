@@ -32,8 +32,8 @@ constexpr double kSameKind = 2.5;
 constexpr double kMixCeiling = -1.0;  // dBFS
 
 struct Level {
-    double lufs = 0;    // the loudest 400 ms, K-weighted, both channels
-    double rmsDb = 0;   // the loudest 400 ms, plain RMS of the louder channel, dBFS
+    double lufs = 0;   // the loudest 400 ms, K-weighted, both channels
+    double rmsDb = 0;  // the loudest 400 ms, plain RMS of the louder channel, dBFS
 };
 
 class SoundLevels : public ::testing::Test {
@@ -44,7 +44,8 @@ protected:
         const QString wave = dir_->filePath("levels.wav");
         session_ = runSession(*dir_, {"levels"},
                               "drivers = wave\nchannels = stereo\nfrequency = 44100\nhrtf = false\n"
-                              "[wave]\nfile = " + wave + "\n");
+                              "[wave]\nfile = " +
+                                  wave + "\n");
         static const QRegularExpression line(R"(^at (\S+) play (\d+) \S+$)");
         for (const QString &text : session_.out)
             if (const QRegularExpressionMatch m = line.match(text); m.hasMatch())

@@ -45,10 +45,14 @@ struct Step {
 // are in sound/sounds/); Won is cut short by the mute, Docking is asked for
 // while muted.
 const Step kScript[] = {
-    {0.0, Step::Play, Sound::RockContact, 0.0f}, {0.75, Step::Play, Sound::Repair, 0.0f},
-    {1.75, Step::Play, Sound::FuelLow, 0.0f},    {3.0, Step::Play, Sound::Won, 0.0f},
-    {3.3, Step::Mute},                           {3.6, Step::Play, Sound::Docking, 0.0f},
-    {4.2, Step::Unmute},                         {4.4, Step::Play, Sound::RockContact, -1.0f},
+    {0.0, Step::Play, Sound::RockContact, 0.0f},
+    {0.75, Step::Play, Sound::Repair, 0.0f},
+    {1.75, Step::Play, Sound::FuelLow, 0.0f},
+    {3.0, Step::Play, Sound::Won, 0.0f},
+    {3.3, Step::Mute},
+    {3.6, Step::Play, Sound::Docking, 0.0f},
+    {4.2, Step::Unmute},
+    {4.4, Step::Play, Sound::RockContact, -1.0f},
     {5.15, Step::Play, Sound::RockContact, 1.0f},
 };
 constexpr double kScriptEnd = 5.9;

@@ -24,7 +24,7 @@ namespace {
 class SoundRecording : public ::testing::Test {
 protected:
     struct Event {
-        double at;  // seconds after the first play
+        double at;     // seconds after the first play
         QString what;  // "play", "mute" or "unmute"
         int sound = -1;
         double pan = 0;
@@ -36,7 +36,8 @@ protected:
         const QString wave = dir_->filePath("session.wav");
         session_ = runSession(*dir_, {"script"},
                               "drivers = wave\nchannels = stereo\nfrequency = 44100\nhrtf = false\n"
-                              "[wave]\nfile = " + wave + "\n");
+                              "[wave]\nfile = " +
+                                  wave + "\n");
         static const QRegularExpression line(R"(^at (\S+) (play|mute|unmute)(?: (\d+) (\S+))?$)");
         for (const QString &text : session_.out) {
             const QRegularExpressionMatch m = line.match(text);
@@ -147,7 +148,10 @@ struct NoSound {
     const char *program = SOUND_SESSION;
 };
 
-void PrintTo(const NoSound &row, std::ostream *out) { *out << row.name; }
+void PrintTo(const NoSound &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class NoSoundDevice : public ::testing::TestWithParam<NoSound> {};
 
@@ -168,22 +172,21 @@ TEST_P(NoSoundDevice, LeavesASilentGameOneLineOnStderrAndOneReason)
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, NoSoundDevice,
-    ::testing::Values(
-        NoSound{"UnknownDriver", "drivers = nosuch\n", "lose", "No sound device was found."},
-        // ALSA prints lines of its own about a device it cannot open.
-        NoSound{"AlsaWithoutItsDevice", "drivers = alsa\n[alsa]\ndevice = nosuch\n", "lose",
-                "No sound device was found."},
-        NoSound{"WaveFileThatCannotBeCreated", "drivers = wave\n[wave]\nfile = DIR/missing/out.wav\n", "lose",
-                "No sound device was found."},
-        // Opens, then fails at its first write: a device unplugged in play.
-        NoSound{"DeviceThatFailsInUse", "drivers = wave\n[wave]\nfile = /dev/full\n", "lose",
-                "The sound device was disconnected."},
-        // The libraries are loaded when the device opens: a machine without
-        // them has a silent game too.
-        NoSound{"NoOpenAlLibrary", "drivers = null\n", "lose", "The sound libraries could not be loaded.",
-                SOUND_SESSION_WITHOUT_LIBRARIES},
-        // OpenAL Soft's null output is a device that plays to nowhere.
-        NoSound{"NullDriverIsADevice", "drivers = null\n", "keep", ""}),
+    ::testing::Values(NoSound{"UnknownDriver", "drivers = nosuch\n", "lose", "No sound device was found."},
+                      // ALSA prints lines of its own about a device it cannot open.
+                      NoSound{"AlsaWithoutItsDevice", "drivers = alsa\n[alsa]\ndevice = nosuch\n", "lose",
+                              "No sound device was found."},
+                      NoSound{"WaveFileThatCannotBeCreated", "drivers = wave\n[wave]\nfile = DIR/missing/out.wav\n",
+                              "lose", "No sound device was found."},
+                      // Opens, then fails at its first write: a device unplugged in play.
+                      NoSound{"DeviceThatFailsInUse", "drivers = wave\n[wave]\nfile = /dev/full\n", "lose",
+                              "The sound device was disconnected."},
+                      // The libraries are loaded when the device opens: a machine without
+                      // them has a silent game too.
+                      NoSound{"NoOpenAlLibrary", "drivers = null\n", "lose", "The sound libraries could not be loaded.",
+                              SOUND_SESSION_WITHOUT_LIBRARIES},
+                      // OpenAL Soft's null output is a device that plays to nowhere.
+                      NoSound{"NullDriverIsADevice", "drivers = null\n", "keep", ""}),
     [](const ::testing::TestParamInfo<NoSound> &row) { return std::string(row.param.name); });
 
 }  // namespace

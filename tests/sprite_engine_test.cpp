@@ -55,8 +55,8 @@ TEST(SpriteEngine, IslandsAndRocksLieBeneathTheShipAndCloudsAboveIt)
     std::vector<Sprite *> order;
     f.world.engine.forEach([&](Sprite *s) { order.push_back(s); });
     // Rocks and islands share depth 1000, each placed later drawn first.
-    const std::vector<Sprite *> expected = {&f.object(2), &f.object(1), &f.object(0), f.world.ship, &f.object(4),
-                                             &f.object(3)};
+    const std::vector<Sprite *> expected = {&f.object(2), &f.object(1), &f.object(0),
+                                            f.world.ship, &f.object(4), &f.object(3)};
     EXPECT_EQ(order, expected);
     f.object(1).setKind(SeaObject::Kind::Rock);  // same depth: place unchanged
     f.object(0).setKind(SeaObject::Kind::Cloud);
@@ -86,10 +86,15 @@ TEST(SpriteEngine, DrawsOnlyVisibleSpritesWhoseBoundsMeetTheTarget)
     std::vector<int> drawn;
     SpriteEngine engine;
     Surface surface(482, 368);
-    const struct { int id; double x, y; int w, h; bool visible; } sprites[] = {
-        {1, 0.6, 100, 0, 0, true},  {2, 1.0, 100, 0, 0, true},   {3, 481.9, 100, 0, 0, true},
-        {4, 482, 100, 0, 0, true},  {5, 100, 367.5, 0, 0, true}, {6, 100, 100, 0, 0, false},
-        {7, -50.5, 10, 51, 19, true}, {8, -51, 10, 51, 19, true}, {9, 100, -18.9, 51, 19, true},
+    const struct {
+        int id;
+        double x, y;
+        int w, h;
+        bool visible;
+    } sprites[] = {
+        {1, 0.6, 100, 0, 0, true},    {2, 1.0, 100, 0, 0, true},   {3, 481.9, 100, 0, 0, true},
+        {4, 482, 100, 0, 0, true},    {5, 100, 367.5, 0, 0, true}, {6, 100, 100, 0, 0, false},
+        {7, -50.5, 10, 51, 19, true}, {8, -51, 10, 51, 19, true},  {9, 100, -18.9, 51, 19, true},
         {10, 100, -19, 51, 19, true},
     };
     std::vector<std::unique_ptr<Probe>> probes;

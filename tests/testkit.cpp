@@ -12,14 +12,14 @@ std::string isleXml(int x, int y)
 
 std::string rockXml(int x, int y, int range, int damage)
 {
-    return "<rock x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" range=\"" +
-           std::to_string(range) + "\" damage=\"" + std::to_string(damage) + "\" type=\"0\"/>";
+    return "<rock x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" range=\"" + std::to_string(range) +
+           "\" damage=\"" + std::to_string(damage) + "\" type=\"0\"/>";
 }
 
 std::string chartXml(const std::string &isles, const std::string &shelfs, const std::string &wether)
 {
-    return "<?xml version=\"1.0\"?>\n<SEA><MAPS><MAP wether=\"" + wether + "\"><ISLES>" + isles +
-           "</ISLES><SHELFS>" + shelfs + "</SHELFS></MAP></MAPS></SEA>\n";
+    return "<?xml version=\"1.0\"?>\n<SEA><MAPS><MAP wether=\"" + wether + "\"><ISLES>" + isles + "</ISLES><SHELFS>" +
+           shelfs + "</SHELFS></MAP></MAPS></SEA>\n";
 }
 
 QString shippedChartPath()
@@ -74,13 +74,28 @@ RecordedGame::RecordedGame(std::uint32_t seed, int ticks)
         if (ship.inPort && ship.lastPort == target)
             target = 1 + roll(8);
         switch (roll(16)) {
-        case 0: f.voyage.turnHelm(roll(2) ? kHelmStep : -kHelmStep); break;
-        case 1: f.voyage.setSpeed(roll(7) - 1); break;
-        case 2: f.voyage.setSpeed(5); break;
-        case 3: f.voyage.buyFuel(); break;
-        case 4: f.voyage.repairShip(); break;
-        case 5: f.voyage.setPaused(!f.voyage.isPaused()); break;
-        case 6: if (ship.inPort && ship.ticksInPort > 3) f.voyage.setSail(); break;
+        case 0:
+            f.voyage.turnHelm(roll(2) ? kHelmStep : -kHelmStep);
+            break;
+        case 1:
+            f.voyage.setSpeed(roll(7) - 1);
+            break;
+        case 2:
+            f.voyage.setSpeed(5);
+            break;
+        case 3:
+            f.voyage.buyFuel();
+            break;
+        case 4:
+            f.voyage.repairShip();
+            break;
+        case 5:
+            f.voyage.setPaused(!f.voyage.isPaused());
+            break;
+        case 6:
+            if (ship.inPort && ship.ticksInPort > 3)
+                f.voyage.setSail();
+            break;
         default: {
             const SeaObject &port = f.object(target);
             const double wanted = std::atan2(ship.y - port.y, port.x - ship.x) * 180 / M_PI;

@@ -23,10 +23,10 @@ public:
     int money = -1, reputation = 0, hull = 0, repairPrice = -1;
     bool portEnabled = true, gameTimer = false, frameTimer = false, closed = false;
     int frames = 0, waits = 0, processed = 0;
-    QStringList messages;              // every message, outcome and question, in order
-    std::vector<VoyageEnd> ends;       // every end of a game, in order
+    QStringList messages;                          // every message, outcome and question, in order
+    std::vector<VoyageEnd> ends;                   // every end of a game, in order
     std::vector<std::pair<Sound, double>> sounds;  // every sound and where, in order
-    std::deque<bool> answers;          // for "Play new game?"; none left: defaultAnswer
+    std::deque<bool> answers;                      // for "Play new game?"; none left: defaultAnswer
     bool defaultAnswer = false;
     std::function<void()> onProcessEvents;  // what "the event queue" delivers
 

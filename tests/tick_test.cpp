@@ -24,12 +24,15 @@ struct Tick : ::testing::Test {
 
 TEST(TickTable, GainsFollowThePortTableAndTheSeaFormula)
 {
-    const struct { bool inPort; int portTicks; double speed, hull, gain; } cases[] = {
-        {true, 0, 5, 100, 100},   {true, 60, 5, 100, 100},  {true, 61, 5, 100, 38}, {true, 70, 5, 100, 20},
-        {true, 80, 5, 100, 0},    {true, 100, 5, 100, -40}, {true, 130, 5, 100, -100},
-        {true, 500, 5, 100, -100}, {false, 0, -1, 100, 60}, {false, 0, 0, 100, 70}, {false, 0, 1, 100, 80},
-        {false, 0, 2, 100, 90},   {false, 0, 3, 100, 100},  {false, 0, 4, 100, 110}, {false, 0, 5, 100, 120},
-        {false, 0, 5, 50, 95},
+    const struct {
+        bool inPort;
+        int portTicks;
+        double speed, hull, gain;
+    } cases[] = {
+        {true, 0, 5, 100, 100},  {true, 60, 5, 100, 100},  {true, 61, 5, 100, 38},    {true, 70, 5, 100, 20},
+        {true, 80, 5, 100, 0},   {true, 100, 5, 100, -40}, {true, 130, 5, 100, -100}, {true, 500, 5, 100, -100},
+        {false, 0, -1, 100, 60}, {false, 0, 0, 100, 70},   {false, 0, 1, 100, 80},    {false, 0, 2, 100, 90},
+        {false, 0, 3, 100, 100}, {false, 0, 4, 100, 110},  {false, 0, 5, 100, 120},   {false, 0, 5, 50, 95},
     };
     for (const auto &c : cases) {
         EmptySea f;
@@ -41,8 +44,8 @@ TEST(TickTable, GainsFollowThePortTableAndTheSeaFormula)
         s.fuel = 300;
         s.reputation = 1000;
         f.voyage.tick();
-        EXPECT_DOUBLE_EQ(s.reputation, 1000 + c.gain) << (c.inPort ? "port " : "sea ") << c.portTicks << " speed "
-                                                  << c.speed << " hull " << c.hull;
+        EXPECT_DOUBLE_EQ(s.reputation, 1000 + c.gain)
+            << (c.inPort ? "port " : "sea ") << c.portTicks << " speed " << c.speed << " hull " << c.hull;
         EXPECT_TRUE(f.view.messages.isEmpty());
     }
 }
@@ -106,7 +109,12 @@ TEST_F(Tick, ARockBeforeTheIslandSuppressesTheDockingGain)
 
 TEST(TickTable, DockingTestsTheReputationBeforeTheTicksGain)
 {
-    const struct { double reputation; int ticks; const char *sentence; Outcome outcome; } cases[] = {
+    const struct {
+        double reputation;
+        int ticks;
+        const char *sentence;
+        Outcome outcome;
+    } cases[] = {
         {-50, 300, nullptr, {}},
         {-50.01, 300, "You lost this game!", Outcome::LostReputation},
         {40000, 399, "You are winner!", Outcome::Won},  // 40000 / 400 after the ship's count
@@ -149,11 +157,14 @@ TEST(TickTable, DockingTestsTheReputationBeforeTheTicksGain)
 
 TEST(TickTable, TheDisplayRoundsHalvesToEven)
 {
-    const struct { double reputation, hull; int needle, bar, price; } cases[] = {
-        {100, 100, 0, 100, 0},     // (100 + 100) / 400 = 0.5
-        {500, 100, 2, 100, 0},     // 600 / 400 = 1.5
-        {100, 98.5, 0, 98, 22},    // 22.5 -> 22
-        {100, 99.5, 0, 100, 8},    // 7.5 -> 8
+    const struct {
+        double reputation, hull;
+        int needle, bar, price;
+    } cases[] = {
+        {100, 100, 0, 100, 0},        // (100 + 100) / 400 = 0.5
+        {500, 100, 2, 100, 0},        // 600 / 400 = 1.5
+        {100, 98.5, 0, 98, 22},       // 22.5 -> 22
+        {100, 99.5, 0, 100, 8},       // 7.5 -> 8
         {-80100, 50, -200, 50, 750},  // the needle's own limits come from the window
     };
     for (const auto &c : cases) {
@@ -172,7 +183,12 @@ TEST(TickTable, TheDisplayRoundsHalvesToEven)
 TEST(TickTable, AWreckOrAnEmptyTankAtSeaLosesOnce)
 {
     const auto wreck = Outcome::LostWreck, dry = Outcome::LostFuel;
-    const struct { bool inPort; double hull, fuel; bool lost; Outcome why; } cases[] = {
+    const struct {
+        bool inPort;
+        double hull, fuel;
+        bool lost;
+        Outcome why;
+    } cases[] = {
         {false, 0.5, 300, false, {}}, {false, 0, 300, true, wreck}, {false, -3, 0, true, wreck},
         {true, 0, 300, true, wreck},  {false, 100, 0, true, dry},   {false, 100, 0.5, false, {}},
         {true, 100, 0, false, {}},    {false, 100, -1, true, dry},

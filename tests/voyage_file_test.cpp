@@ -61,23 +61,30 @@ TEST(VoyageFile, AFileThatDoesNotFitSaysWhyInASentence)
     otherRules.replace("\"rules\":1", "\"rules\":3");
     otherSea.replace("[50,50]", "[51,50]");
     stormy.replace("\"clouds\":3", "\"clouds\":100001");
-    const struct { const char *what; QByteArray bytes; const char *sentence; } cases[] = {
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        const char *sentence;
+    } cases[] = {
         {"empty", "", "This is not a voyage file."},
         {"not JSON", "hello\n", "This is not a voyage file."},
         {"another JSON", "{\"sorvane\":\"records\"}\n", "This is not a voyage file."},
         {"cut short", realVoyage().chopped(3), "The voyage file ends in the middle of line "},
-        {"a newer format", newer, "This voyage was written by a newer Sorvane (file format 2); this one reads format 1."},
+        {"a newer format", newer,
+         "This voyage was written by a newer Sorvane (file format 2); this one reads format 1."},
         {"other rules", otherRules, "This voyage was recorded with rules 3; this Sorvane plays rules 1."},
         {"a sea that is not its hash's", otherSea, "The voyage's sea is not the one its hash names."},
         {"more clouds than a sea holds", stormy, "The voyage file does not hold a whole sea."},
         {"a helm step of 7", header() + "[3,\"helm\",7]\n",
          "Line 2 of the voyage file turns the helm by a step it does not make."},
-        {"the lever at 9", header() + "[3,\"lever\",9]\n", "Line 2 of the voyage file sets the lever where it does not go."},
+        {"the lever at 9", header() + "[3,\"lever\",9]\n",
+         "Line 2 of the voyage file sets the lever where it does not go."},
         {"ticks out of order", header() + "[10,\"go\"]\n[5,\"fuel\"]\n",
          "Line 3 of the voyage file comes at tick 5, before tick 10 of the line above."},
         {"a negative tick", header() + "[-1,\"go\"]\n", "Line 2 of the voyage file is not an event of a voyage."},
         {"an unknown event", header() + "[1,\"fly\"]\n", "Line 2 of the voyage file is not an event of a voyage."},
-        {"a check without a hash", header() + "[25,\"check\",\"12\"]\n", "Line 2 of the voyage file holds no state hash."},
+        {"a check without a hash", header() + "[25,\"check\",\"12\"]\n",
+         "Line 2 of the voyage file holds no state hash."},
         {"after the end", header() + "[9,\"end\",\"won\",\"0123456789abcdef\"]\n[9,\"again\",false]\n[9,\"go\"]\n",
          "Line 4 of the voyage file comes after the voyage ended."},
         {"an answer unasked", header() + "[9,\"again\",true]\n",

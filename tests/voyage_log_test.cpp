@@ -80,7 +80,10 @@ namespace {
 // since every voyage logged before sails differently now.
 TEST(RulesVersion, TheRulesAreTheOnesTheirVersionNames)
 {
-    const struct { int rules; std::uint64_t hash; } versions[] = {
+    const struct {
+        int rules;
+        std::uint64_t hash;
+    } versions[] = {
         // Rules 1 since the port's buttons work only in port, as the window
         // always had them: the test's player had bought fuel at sea, which
         // no voyage the game wrote holds (the golden replays sail as before).
@@ -89,10 +92,10 @@ TEST(RulesVersion, TheRulesAreTheOnesTheirVersionNames)
     RecordedGame game(2026);
     ASSERT_NE(game.log().end(), nullptr);
     const std::uint64_t hash = game.log().end()->hash;
-    const auto current = std::find_if(std::begin(versions), std::end(versions),
-                                      [](const auto &v) { return v.rules == kRulesVersion; });
-    ASSERT_NE(current, std::end(versions)) << "no hash kept for rules " << kRulesVersion << ": it is 0x" << std::hex
-                                           << hash;
+    const auto current =
+        std::find_if(std::begin(versions), std::end(versions), [](const auto &v) { return v.rules == kRulesVersion; });
+    ASSERT_NE(current, std::end(versions))
+        << "no hash kept for rules " << kRulesVersion << ": it is 0x" << std::hex << hash;
     EXPECT_EQ(hash, current->hash) << "the rules changed without a new version: raise kRulesVersion; its hash is 0x"
                                    << std::hex << hash;
 }

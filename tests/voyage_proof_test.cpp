@@ -94,8 +94,7 @@ TEST(VoyageProof, EveryFileThatIsNotProvedIsASentenceAndNoOk)
          "not proved: its end at tick 300 (line "},
         {"a pause with later events", header() + "[0,\"pause\"]\n[0,\"lever\",3]\n[40,\"lever\",4]\n",
          "Line 4 of the voyage file comes at tick 40, while the voyage stands paused at tick 0."},
-        {"commands after the last hash", header() + lines(prefix) + "[301,\"lever\",2]\n",
-         "not proved: lines "},
+        {"commands after the last hash", header() + lines(prefix) + "[301,\"lever\",2]\n", "not proved: lines "},
         {"no event at all", header(), "not proved: it holds no event and no state hash."},
         {"a file made again without its header", "[75,\"lever\",4]\n[76,\"helm\",3]\n", "This is not a voyage file."},
         // Header values out of the range the game writes.
@@ -130,7 +129,8 @@ TEST(VoyageProof, EveryFileThatIsNotProvedIsASentenceAndNoOk)
     for (const auto &c : cases) {
         const VoyageCheck answer = check(c.bytes);
         EXPECT_FALSE(answer.fits) << c.what;
-        EXPECT_TRUE(answer.line.startsWith(QString::fromUtf8(c.sentence))) << c.what << ": " << answer.line.toStdString();
+        EXPECT_TRUE(answer.line.startsWith(QString::fromUtf8(c.sentence)))
+            << c.what << ": " << answer.line.toStdString();
     }
 }
 

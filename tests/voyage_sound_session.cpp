@@ -15,8 +15,8 @@
 #include "storage/voyage_check.h"
 #include "storage/voyage_file.h"
 
-#include <QEventLoop>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>

@@ -17,8 +17,8 @@ const QString kWaveConfig = "drivers = wave\nchannels = stereo\nfrequency = 4410
 struct Heard {
     Session session;
     std::optional<Recording> recording;
-    double dockingTick = -1;   // seconds after the marker
-    int dockings = 0;          // docking sounds asked for
+    double dockingTick = -1;  // seconds after the marker
+    int dockings = 0;         // docking sounds asked for
 };
 
 Heard hear(const QTemporaryDir &dir, bool muted)
@@ -51,8 +51,8 @@ TEST(VoyageSound, TheDockingSoundStartsWithinATickOfTheDocking)
     // The recording's clock from the marker's start; the docking is the
     // first sound after the quiet that follows it.
     const double expected = starts[0] + h.dockingTick;
-    const auto docking = std::find_if(starts.begin() + 1, starts.end(),
-                                      [&](double at) { return at > expected - kWithinATick; });
+    const auto docking =
+        std::find_if(starts.begin() + 1, starts.end(), [&](double at) { return at > expected - kWithinATick; });
     ASSERT_NE(docking, starts.end());
     EXPECT_NEAR(*docking, expected, kWithinATick);
 }

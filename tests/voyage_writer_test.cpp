@@ -253,7 +253,8 @@ TEST(VoyageWriter, OnlyOneRunningCopyResumesAVoyage)
     mine.recorded(VoyageEvent{log.lastTick(), Kind::Lever, 4, 0});
     mine.stop();
     EXPECT_EQ(inOtherCopy(otherResumes), 0);  // let go: another copy may take it up
-    EXPECT_EQ(readVoyageFile(QDir(s.folder).filePath(name)).events.back(), (VoyageEvent{log.lastTick(), Kind::Lever, 4, 0}));
+    EXPECT_EQ(readVoyageFile(QDir(s.folder).filePath(name)).events.back(),
+              (VoyageEvent{log.lastTick(), Kind::Lever, 4, 0}));
 }
 
 }  // namespace

@@ -10,14 +10,23 @@ namespace {
 
 TEST(WhereAmI, HeadingsAreCompassPointsAndTheLeverPositionsHaveNames)
 {
-    const struct { double degrees; const char *word; } points[] = {
-        {0, "east"}, {22.4, "east"}, {22.6, "north-east"}, {90, "north"}, {135, "north-west"}, {180, "west"},
-        {-90, "south"}, {270, "south"}, {315, "south-east"}, {337.6, "east"}, {720 + 180, "west"}, {NAN, "east"},
+    const struct {
+        double degrees;
+        const char *word;
+    } points[] = {
+        {0, "east"},    {22.4, "east"}, {22.6, "north-east"}, {90, "north"},   {135, "north-west"}, {180, "west"},
+        {-90, "south"}, {270, "south"}, {315, "south-east"},  {337.6, "east"}, {720 + 180, "west"}, {NAN, "east"},
     };
     for (const auto &p : points)
         EXPECT_EQ(compassWord(p.degrees), p.word) << p.degrees;
-    const struct { int position; const char *name; } lever[] = {
-        {-1, "Reverse"}, {0, "Stop"}, {3, "Speed 3 of 5"}, {5, "Full speed"},
+    const struct {
+        int position;
+        const char *name;
+    } lever[] = {
+        {-1, "Reverse"},
+        {0, "Stop"},
+        {3, "Speed 3 of 5"},
+        {5, "Full speed"},
     };
     for (const auto &l : lever)
         EXPECT_EQ(speedName(l.position), l.name) << l.position;

@@ -33,9 +33,11 @@ struct WindowAccess : WindowFixture {};
 TEST_F(WindowAccess, EveryControlOfTheBoardHasANameAndTheValuesFollowTheVoyage)
 {
     const std::pair<const char *, const char *> controls[] = {
-        {"helmLeft", "Turn to port"}, {"helmRight", "Turn to starboard"}, {"speedLever", "Speed"},
-        {"buyFuelButton", "Buy fuel"}, {"repairButton", "Repair ship"},    {"goButton", "GO"},
-        {"moneyLabel", "Money"},      {"hullGauge", "Hull"},               {"reputationGauge", "Reputation"},
+        {"helmLeft", "Turn to port"},      {"helmRight", "Turn to starboard"},
+        {"speedLever", "Speed"},           {"buyFuelButton", "Buy fuel"},
+        {"repairButton", "Repair ship"},   {"goButton", "GO"},
+        {"moneyLabel", "Money"},           {"hullGauge", "Hull"},
+        {"reputationGauge", "Reputation"},
     };
     for (const auto &[control, name] : controls)
         EXPECT_EQ(accessible(w, control)->text(QAccessible::Name), name) << control;
@@ -77,7 +79,7 @@ TEST(AccessibleValue, ChangesAreAnnouncedAtOnceThenAtMostOnceASecondTheLastWinni
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Value), "30 %");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&control)->valueInterface()->currentValue().toInt(), 30);
     EXPECT_TRUE(waitFor([&] { return value->announced() == 2; }));  // one for both, when the second is over
-    value->set("30 %", 30);  // no change, nothing to say
+    value->set("30 %", 30);                                         // no change, nothing to say
     QTest::qWait(1100);
     EXPECT_EQ(value->announced(), 2);
 }

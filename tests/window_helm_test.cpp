@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr char kKept[] = "20261201-000000-000-0001.voyage";    // a voyage to watch, in the hall
-constexpr char kLeft[] = "20261202-000000-000-0002.voyage";    // the voyage left under way to resume
+constexpr char kKept[] = "20261201-000000-000-0001.voyage";  // a voyage to watch, in the hall
+constexpr char kLeft[] = "20261202-000000-000-0002.voyage";  // the voyage left under way to resume
 
 void writeVoyage(const QTemporaryDir &data, const QString &name, const VoyageLog &log)
 {
@@ -83,8 +83,8 @@ private:
         if (!modal || !modal->isVisible())
             return;
         if (window)
-            waitedEveryTime = waitedEveryTime && (window->isWaiting() || seen.isEmpty() ||
-                                                   qobject_cast<QMessageBox *>(modal) == nullptr);
+            waitedEveryTime = waitedEveryTime &&
+                              (window->isWaiting() || seen.isEmpty() || qobject_cast<QMessageBox *>(modal) == nullptr);
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             seen << box->text();
             const auto button = box->standardButtons() & answer ? answer : QMessageBox::Ok;
@@ -119,10 +119,14 @@ enum class Holder { Player, PlayerWithCommand, Demo, Replay };
 const char *holderName(Holder h)
 {
     switch (h) {
-    case Holder::Player: return "player, no command yet";
-    case Holder::PlayerWithCommand: return "player with a command";
-    case Holder::Demo: return "demo";
-    case Holder::Replay: return "replay";
+    case Holder::Player:
+        return "player, no command yet";
+    case Holder::PlayerWithCommand:
+        return "player with a command";
+    case Holder::Demo:
+        return "demo";
+    case Holder::Replay:
+        return "replay";
     }
     return "";
 }
@@ -193,7 +197,7 @@ const std::vector<Entry> &entries()
 }
 
 struct Expected {
-    QString holder;           // "" when the window closed
+    QString holder;  // "" when the window closed
     bool paused = false;
     QString resumable = kLeft;  // the voyage to resume afterwards
     bool asked = false;         // "Abandon this voyage…?" came first
@@ -205,8 +209,8 @@ Expected expectedAfter(Holder from, const QString &entry, const QString &leftFil
     const QString self = player ? "player" : from == Holder::Demo ? "demo" : "replay";
     Expected e;
     e.holder = self;
-    const bool leaves = entry == "New Voyage" || entry == "Choose Sea" || entry == "Demo" ||
-                        entry == "Watch Voyage" || entry == "the hall's Watch" || entry == "Resume Voyage";
+    const bool leaves = entry == "New Voyage" || entry == "Choose Sea" || entry == "Demo" || entry == "Watch Voyage" ||
+                        entry == "the hall's Watch" || entry == "Resume Voyage";
     if (leaves) {
         e.asked = from == Holder::PlayerWithCommand;
         e.holder = entry == "Demo" ? "demo" : entry.contains("Watch") ? "replay" : "player";
@@ -249,13 +253,18 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
             script.window = w.get();
             QString leftFile;
             switch (from) {
-            case Holder::Player: break;
+            case Holder::Player:
+                break;
             case Holder::PlayerWithCommand:
                 key(*w, Qt::Key_Up);  // the lever: a command
                 w->onGameTick();
                 break;
-            case Holder::Demo: part<QAction>(*w, "demoAction")->trigger(); break;
-            case Holder::Replay: w->watchVoyage(QDir(data.filePath("voyages")).filePath(kKept)); break;
+            case Holder::Demo:
+                part<QAction>(*w, "demoAction")->trigger();
+                break;
+            case Holder::Replay:
+                w->watchVoyage(QDir(data.filePath("voyages")).filePath(kKept));
+                break;
             }
             QCoreApplication::processEvents();
             ASSERT_TRUE(script.seen.isEmpty()) << script.seen.join('|').toStdString();

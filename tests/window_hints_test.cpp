@@ -115,7 +115,7 @@ TEST(WindowHints, NoneOverAnotherMessageNorForTheDemoNorAfterAWin)
     QTemporaryDir busy;
     MainWindow offered{testWindow(busy)};
     showAndWait(offered);
-    offered.newVoyage();  // hints afresh, whatever the ticks of the set-up told
+    offered.newVoyage();                           // hints afresh, whatever the ticks of the set-up told
     offered.statusBar()->showMessage("a notice");  // an offer to resume, say
     offered.onGameTick();
     EXPECT_EQ(offered.statusBar()->currentMessage(), "a notice");

@@ -10,8 +10,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <functional>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,12 +44,16 @@ struct Keys : WindowFixture {
 
 TEST_F(Keys, TheLeverAnswersItsKeysAsATrackBar)
 {
-    const struct { int from; Qt::Key key; int to; } cases[] = {
-        {5, Qt::Key_Left, 4},     {5, Qt::Key_Up, 4},       {5, Qt::Key_Right, 5},   {5, Qt::Key_Down, 5},
-        {2, Qt::Key_Left, 1},     {2, Qt::Key_Up, 1},       {2, Qt::Key_Right, 3},   {2, Qt::Key_Down, 3},
-        {2, Qt::Key_PageUp, 1},   {2, Qt::Key_PageDown, 3}, {2, Qt::Key_Home, -1},   {2, Qt::Key_End, 5},
-        {-1, Qt::Key_Left, -1},   {-1, Qt::Key_Up, -1},     {-1, Qt::Key_Right, 0},  {-1, Qt::Key_PageDown, 0},
-        {0, Qt::Key_Home, -1},    {0, Qt::Key_End, 5},
+    const struct {
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {
+        {5, Qt::Key_Left, 4},   {5, Qt::Key_Up, 4},       {5, Qt::Key_Right, 5},  {5, Qt::Key_Down, 5},
+        {2, Qt::Key_Left, 1},   {2, Qt::Key_Up, 1},       {2, Qt::Key_Right, 3},  {2, Qt::Key_Down, 3},
+        {2, Qt::Key_PageUp, 1}, {2, Qt::Key_PageDown, 3}, {2, Qt::Key_Home, -1},  {2, Qt::Key_End, 5},
+        {-1, Qt::Key_Left, -1}, {-1, Qt::Key_Up, -1},     {-1, Qt::Key_Right, 0}, {-1, Qt::Key_PageDown, 0},
+        {0, Qt::Key_Home, -1},  {0, Qt::Key_End, 5},
     };
     for (const auto &c : cases) {
         lever->setValue(c.from);
@@ -61,7 +65,11 @@ TEST_F(Keys, TheLeverAnswersItsKeysAsATrackBar)
 
 TEST_F(Keys, AHeldHelmKeyTurnsStepByStepUntilItsRelease)
 {
-    const struct { Qt::Key key, other; const char *panel; double step; } cases[] = {
+    const struct {
+        Qt::Key key, other;
+        const char *panel;
+        double step;
+    } cases[] = {
         {Qt::Key_A, Qt::Key_D, "helmLeft", 3},
         {Qt::Key_Comma, Qt::Key_Period, "helmLeft", 3},
         {Qt::Key_D, Qt::Key_A, "helmRight", -3},
@@ -225,22 +233,42 @@ TEST(KeyTable, EveryShortcutDoesItsActionAndModifiedGameKeysDoNothing)
         EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), QString::fromUtf8("Home waters  \u00b7  Paused"));
     };
     const Case cases[] = {
-        {"G sets sail", Qt::Key_G, Qt::NoModifier, {}, {},
+        {"G sets sail",
+         Qt::Key_G,
+         Qt::NoModifier,
+         {},
+         {},
          [](MainWindow &w, Ship &ship, const DialogAnswerer &) {
              EXPECT_FALSE(ship.inPort);
              for (const char *action : {"setSailAction", "buyFuelAction", "repairAction"})
                  EXPECT_FALSE(part<QAction>(w, action)->isEnabled()) << "at sea: " << action;
          }},
-        {"F buys fuel", Qt::Key_F, Qt::NoModifier, {}, {},
+        {"F buys fuel",
+         Qt::Key_F,
+         Qt::NoModifier,
+         {},
+         {},
          [](MainWindow &, Ship &ship, const DialogAnswerer &) { EXPECT_EQ(ship.fuel, 350); }},
-        {"R repairs", Qt::Key_R, Qt::NoModifier, {}, {},
+        {"R repairs",
+         Qt::Key_R,
+         Qt::NoModifier,
+         {},
+         {},
          [](MainWindow &, Ship &ship, const DialogAnswerer &) { EXPECT_EQ(ship.hull, 100); }},
-        {"Ctrl+N before any command starts a new voyage without asking", Qt::Key_N, Qt::ControlModifier, {}, {},
+        {"Ctrl+N before any command starts a new voyage without asking",
+         Qt::Key_N,
+         Qt::ControlModifier,
+         {},
+         {},
          [](MainWindow &, Ship &ship, const DialogAnswerer &answerer) {
              EXPECT_TRUE(answerer.seen.isEmpty());
              EXPECT_EQ(ship.money, 0);
          }},
-        {"F at sea does nothing", Qt::Key_F, Qt::NoModifier, [](MainWindow &w) { w.setSail(); }, {},
+        {"F at sea does nothing",
+         Qt::Key_F,
+         Qt::NoModifier,
+         [](MainWindow &w) { w.setSail(); },
+         {},
          [](MainWindow &, Ship &ship, const DialogAnswerer &) { EXPECT_EQ(ship.fuel, 300); }},
         {"P pauses", Qt::Key_P, Qt::NoModifier, {}, {}, paused},
         {"Escape pauses", Qt::Key_Escape, Qt::NoModifier, {}, {}, paused},
@@ -249,7 +277,11 @@ TEST(KeyTable, EveryShortcutDoesItsActionAndModifiedGameKeysDoNothing)
         {"Ctrl+F does not buy", Qt::Key_F, Qt::ControlModifier, {}, {}, untouched},
         {"Ctrl+D does not steer", Qt::Key_D, Qt::ControlModifier, {}, {}, untouched},
         {"Ctrl+A does not steer", Qt::Key_A, Qt::ControlModifier, {}, {}, untouched},
-        {"Alt+G opens the Game menu and does not set sail", Qt::Key_G, Qt::AltModifier, {}, {},
+        {"Alt+G opens the Game menu and does not set sail",
+         Qt::Key_G,
+         Qt::AltModifier,
+         {},
+         {},
          [untouched](MainWindow &w, Ship &ship, const DialogAnswerer &answerer) {
              untouched(w, ship, answerer);
              QWidget *popup = QApplication::activePopupWidget();
@@ -257,20 +289,32 @@ TEST(KeyTable, EveryShortcutDoesItsActionAndModifiedGameKeysDoNothing)
              EXPECT_EQ(static_cast<QMenu *>(popup)->title(), "&Game");
              popup->close();
          }},
-        {"Ctrl+N asks, and No leaves the voyage as it was", Qt::Key_N, Qt::ControlModifier, givenACommand, {QMessageBox::No},
+        {"Ctrl+N asks, and No leaves the voyage as it was",
+         Qt::Key_N,
+         Qt::ControlModifier,
+         givenACommand,
+         {QMessageBox::No},
          [](MainWindow &, Ship &ship, const DialogAnswerer &answerer) {
              EXPECT_EQ(answerer.seen, QStringList{"Abandon this voyage and start a new one?"});
              EXPECT_EQ(ship.money, 600);
              EXPECT_EQ(ship.ticks, 300);
          }},
-        {"Ctrl+N asks, and Yes starts a new voyage", Qt::Key_N, Qt::ControlModifier, givenACommand, {QMessageBox::Yes},
+        {"Ctrl+N asks, and Yes starts a new voyage",
+         Qt::Key_N,
+         Qt::ControlModifier,
+         givenACommand,
+         {QMessageBox::Yes},
          [](MainWindow &w, Ship &ship, const DialogAnswerer &answerer) {
              EXPECT_EQ(answerer.seen, QStringList{"Abandon this voyage and start a new one?"});
              EXPECT_EQ(ship.money, 0);
              EXPECT_EQ(ship.ticks, 800);
              EXPECT_EQ(part<QLabel>(w, "moneyLabel")->text(), "0");
          }},
-        {"F1 shows how to play", Qt::Key_F1, Qt::NoModifier, {}, {QMessageBox::Ok},
+        {"F1 shows how to play",
+         Qt::Key_F1,
+         Qt::NoModifier,
+         {},
+         {QMessageBox::Ok},
          [](MainWindow &w, Ship &, const DialogAnswerer &answerer) {
              ASSERT_EQ(answerer.seen.size(), 1);
              EXPECT_TRUE(answerer.seen[0].contains("pays 500")) << answerer.seen[0].toStdString();
@@ -278,7 +322,11 @@ TEST(KeyTable, EveryShortcutDoesItsActionAndModifiedGameKeysDoNothing)
              EXPECT_TRUE(answerer.seen[0].contains("below -50"));
              EXPECT_FALSE(w.voyage().isPaused());
          }},
-        {"Ctrl+Q quits", Qt::Key_Q, Qt::ControlModifier, {}, {},
+        {"Ctrl+Q quits",
+         Qt::Key_Q,
+         Qt::ControlModifier,
+         {},
+         {},
          [](MainWindow &w, Ship &, const DialogAnswerer &) { EXPECT_FALSE(w.isVisible()); }},
     };
     for (const Case &c : cases) {

@@ -5,17 +5,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
-#include <QToolButton>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <deque>
-#include <string>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 // The window's control of that objectName (its member's name without "_").
 template <class T> T *part(QWidget &w, const char *name)

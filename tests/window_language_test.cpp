@@ -26,7 +26,10 @@ struct Speaking {
 
 TEST(WindowLanguage, TheWindowSpeaksTheDesktopsLanguage)
 {
-    const struct { const char *language; QString yes, no; } cases[] = {
+    const struct {
+        const char *language;
+        QString yes, no;
+    } cases[] = {
         {"de", "&Ja", "&Nein"},
         {"ja", QString::fromUtf8("\u306f\u3044(&Y)"), QString::fromUtf8("\u3044\u3044\u3048(&N)")},
     };

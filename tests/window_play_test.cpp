@@ -34,9 +34,12 @@ TEST_F(Play, PressingAndReleasingAHelmPanelTurnsTheShip)
 
 TEST_F(Play, TheKeysMoveTheLeverAndTheLeverSetsTheSpeed)
 {
-    const struct { Qt::Key key; int value; } keys[] = {
-        {Qt::Key_Up, 4}, {Qt::Key_Up, 3}, {Qt::Key_PageUp, 2}, {Qt::Key_Down, 3}, {Qt::Key_PageDown, 4},
-        {Qt::Key_Home, -1}, {Qt::Key_Up, -1}, {Qt::Key_End, 5}, {Qt::Key_Down, 5},
+    const struct {
+        Qt::Key key;
+        int value;
+    } keys[] = {
+        {Qt::Key_Up, 4},    {Qt::Key_Up, 3},  {Qt::Key_PageUp, 2}, {Qt::Key_Down, 3}, {Qt::Key_PageDown, 4},
+        {Qt::Key_Home, -1}, {Qt::Key_Up, -1}, {Qt::Key_End, 5},    {Qt::Key_Down, 5},
     };
     for (const auto &k : keys) {
         QTest::keyClick(part<SpeedLever>(w, "speedLever"), k.key);

@@ -97,7 +97,8 @@ TEST(WindowSeas, TheDemoSailsShownOnTheControlsCountedNowhereAndAKeyEndsIt)
     question.answers = {QMessageBox::Yes};
     part<QAction>(w, "demoAction")->trigger();
     ASSERT_TRUE(isHeldBy(w, "demo"));
-    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), QString::fromUtf8("Home waters  \u00b7  Demo \u2014 press any key to take the helm"));
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(),
+              QString::fromUtf8("Home waters  \u00b7  Demo \u2014 press any key to take the helm"));
     // The captain sails until a game of its ends, and on into the next.
     int endedAt = -1;
     for (int t = 0; t < 8000 && endedAt < 0; ++t) {

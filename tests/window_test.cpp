@@ -1,22 +1,22 @@
 // The real window, offscreen: its controls, its start-up with a good and
 // with a missing chart, and what a few ticks show.
+#include "base/errors.h"
 #include "sea/frame.h"
-#include "shell/main_window.h"
 #include "shell/board.h"
 #include "shell/gauge.h"
-#include "base/errors.h"
 #include "shell/guard.h"
-#include "shell/sea_view.h"
+#include "shell/main_window.h"
 #include "shell/panel.h"
+#include "shell/sea_view.h"
 #include "shell/speed_lever.h"
 #include "window_kit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QStatusBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -149,7 +149,7 @@ TEST_F(Window, AFrameIsDrawnOnlyWhenTheSceneChangedAndOnceForEachChange)
     DialogAnswerer answerer;
     answerer.answers = {QMessageBox::Ok, QMessageBox::Yes};
     part<QTimer>(w, "gameTimer")->stop();  // the test makes the ticks
-    w.onFrameDue();  // whatever the set-up left due
+    w.onFrameDue();                        // whatever the set-up left due
     const int start = w.framesPresented();
     for (int i = 0; i < 10; ++i)
         w.onFrameDue();
@@ -158,15 +158,20 @@ TEST_F(Window, AFrameIsDrawnOnlyWhenTheSceneChangedAndOnceForEachChange)
     int before = 0;
     auto *seaView = part<SeaView>(w, "seaView");
     auto *frameTimer = part<QObject>(w, "frameTimer");
-    const struct { const char *change; std::function<void()> make; } changes[] = {
+    const struct {
+        const char *change;
+        std::function<void()> make;
+    } changes[] = {
         {"a tick", [&] { w.onGameTick(); }},
-        {"a helm step", [&] {
+        {"a helm step",
+         [&] {
              QCoreApplication::postEvent(part<Panel>(w, "helmLeft"),
                                          new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
                                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
              QTest::mousePress(part<Panel>(w, "helmLeft"), Qt::LeftButton, {}, QPoint(5, 5));
          }},
-        {"a new game", [&] {
+        {"a new game",
+         [&] {
              ship->fuel = 0;
              w.setSail();
              // The tick that loses moved the clouds: its frame is taken
@@ -179,7 +184,8 @@ TEST_F(Window, AFrameIsDrawnOnlyWhenTheSceneChangedAndOnceForEachChange)
              w.onGameTick();  // lost: OK, then Yes
              answerer.closeWhen = nullptr;
          }},
-        {"an expose of the sea", [&] {
+        {"an expose of the sea",
+         [&] {
              QResizeEvent resize(seaView->size(), seaView->size());
              QCoreApplication::sendEvent(seaView, &resize);
          }},

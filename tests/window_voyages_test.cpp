@@ -1,13 +1,13 @@
 // Voyages in the window: a game left under way is resumed exactly at the
 // next start; a recorded one is watched, its commands shown and the
 // player's inert; one that no longer fits stops with a sentence.
+#include "display/surface.h"
 #include "rules/resail.h"
+#include "sea/frame.h"
 #include "shell/board.h"
 #include "shell/main_window.h"
 #include "shell/panel.h"
 #include "shell/speed_lever.h"
-#include "display/surface.h"
-#include "sea/frame.h"
 #include "storage/voyage_file.h"
 #include "storage/voyage_writer.h"
 #include "testkit.h"
@@ -53,7 +53,7 @@ TEST(WindowVoyages, AGameLeftUnderWayResumesExactlyAndPaused)
         for (int t = 0; t < 140; ++t) {
             if (t % 10 == 3)
                 QTest::keyClick(w.focusWidget(), Qt::Key_Up);  // the lever, a step at a time
-            if (t == 70) {  // a tap on the helm: one step
+            if (t == 70) {                                     // a tap on the helm: one step
                 postRelease(part<Panel>(w, "helmLeft"));
                 QTest::mousePress(part<Panel>(w, "helmLeft"), Qt::LeftButton, {}, QPoint(5, 5));
             }

@@ -26,7 +26,10 @@ using K = XmlNodeKind;
 
 TEST(XmlReader, WhitespaceBetweenElementsIsNoNodeButCommentsTextAndInstructionsAre)
 {
-    const struct { const char *xml; std::vector<K> kinds; } cases[] = {
+    const struct {
+        const char *xml;
+        std::vector<K> kinds;
+    } cases[] = {
         {"<r>\n  <a/>\n\t<b/>  </r>", {K::Element, K::Element}},
         {"<r><a/><!-- note --><b/></r>", {K::Element, K::Comment, K::Element}},
         {"<r><a/>text<b/></r>", {K::Element, K::Text, K::Element}},

@@ -24,8 +24,8 @@ std::vector<std::string> surveyLines(int map, const SeaSurvey &survey)
         const int number = island ? n.object : n.object - survey.islands;
         switch (n.kind) {
         case SurveyNote::Kind::FewIslands:
-            lines.push_back(head + format("%d island(s): the sea can never be won (no second port pays)",
-                                          survey.islands));
+            lines.push_back(head +
+                            format("%d island(s): the sea can never be won (no second port pays)", survey.islands));
             break;
         case SurveyNote::Kind::NoFirstHop:
             lines.push_back(head + format("no port lies within %.0f px of the start at (%.0f, %.0f): the start "

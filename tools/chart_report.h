@@ -1,7 +1,7 @@
 #pragma once
 // The chart checker's words: a sea's warnings, and the table of a proof.
-#include "charts/sea_survey.h"
 #include "captain/sea_trial.h"
+#include "charts/sea_survey.h"
 
 #include <string>
 #include <vector>

@@ -11,8 +11,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <cstdio>
+#include <set>
 
 namespace {
 
@@ -33,8 +33,8 @@ void save(const QImage &img, const QString &path, int colours = 256)
             used.insert(img.pixel(x, y));
     QList<QRgb> table(used.begin(), used.end());
     if (table.size() > colours) {
-        QList<QRgb> reduced = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
-                                  .colorTable();
+        QList<QRgb> reduced =
+            img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).colorTable();
         std::sort(reduced.begin(), reduced.end());
         reduced.resize(std::min<qsizetype>(reduced.size(), colours));
         table = reduced;
@@ -60,14 +60,14 @@ QImage drawShip()
     QPainter p(&img);
     // Hull: a blunt stern at the left, a pointed bow at the right.
     QPolygon hull;
-    hull << QPoint(3, 2) << QPoint(34, 2) << QPoint(44, 5) << QPoint(50, 9) << QPoint(44, 13)
-         << QPoint(34, 16) << QPoint(3, 16) << QPoint(1, 13) << QPoint(1, 5);
+    hull << QPoint(3, 2) << QPoint(34, 2) << QPoint(44, 5) << QPoint(50, 9) << QPoint(44, 13) << QPoint(34, 16)
+         << QPoint(3, 16) << QPoint(1, 13) << QPoint(1, 5);
     p.setPen(QColor(70, 72, 78));
     p.setBrush(QColor(150, 152, 158));
     p.drawPolygon(hull);
     QPolygon deck;
-    deck << QPoint(5, 4) << QPoint(33, 4) << QPoint(42, 7) << QPoint(46, 9) << QPoint(42, 11)
-         << QPoint(33, 14) << QPoint(5, 14) << QPoint(4, 12) << QPoint(4, 6);
+    deck << QPoint(5, 4) << QPoint(33, 4) << QPoint(42, 7) << QPoint(46, 9) << QPoint(42, 11) << QPoint(33, 14)
+         << QPoint(5, 14) << QPoint(4, 12) << QPoint(4, 6);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(214, 178, 126));
     p.drawPolygon(deck);
@@ -96,12 +96,15 @@ QImage drawCloud()
     QImage img = canvas(50, 33, key);
     QPainter p(&img);
     p.setPen(Qt::NoPen);
-    const struct { int x, y, w, h; QColor c; } puffs[] = {
-        {2, 10, 20, 16, QColor(40, 110, 250)},  {12, 3, 22, 18, QColor(40, 110, 250)},
-        {27, 6, 20, 18, QColor(40, 110, 250)},  {10, 14, 30, 17, QColor(40, 110, 250)},
-        {5, 12, 16, 11, QColor(80, 150, 255)},  {15, 6, 17, 13, QColor(80, 150, 255)},
-        {29, 9, 15, 12, QColor(80, 150, 255)},  {14, 17, 23, 11, QColor(80, 150, 255)},
-        {18, 9, 12, 8, QColor(140, 195, 255)},  {31, 12, 8, 6, QColor(140, 195, 255)},
+    const struct {
+        int x, y, w, h;
+        QColor c;
+    } puffs[] = {
+        {2, 10, 20, 16, QColor(40, 110, 250)}, {12, 3, 22, 18, QColor(40, 110, 250)},
+        {27, 6, 20, 18, QColor(40, 110, 250)}, {10, 14, 30, 17, QColor(40, 110, 250)},
+        {5, 12, 16, 11, QColor(80, 150, 255)}, {15, 6, 17, 13, QColor(80, 150, 255)},
+        {29, 9, 15, 12, QColor(80, 150, 255)}, {14, 17, 23, 11, QColor(80, 150, 255)},
+        {18, 9, 12, 8, QColor(140, 195, 255)}, {31, 12, 8, 6, QColor(140, 195, 255)},
     };
     for (const auto &f : puffs) {
         p.setBrush(f.c);
@@ -129,7 +132,10 @@ QImage drawIsland()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(24, 96, 30));
     p.drawEllipse(1, 1, 28, 24);
-    const struct { int x, y, d; QColor c; } tops[] = {
+    const struct {
+        int x, y, d;
+        QColor c;
+    } tops[] = {
         {3, 4, 10, QColor(40, 140, 44)},  {11, 2, 10, QColor(48, 150, 48)}, {18, 5, 10, QColor(40, 140, 44)},
         {4, 12, 10, QColor(48, 150, 48)}, {12, 10, 9, QColor(40, 140, 44)}, {18, 13, 9, QColor(48, 150, 48)},
         {9, 16, 9, QColor(40, 140, 44)},
@@ -153,14 +159,16 @@ QImage drawRock()
     QImage img = canvas(74, 62, key);
     QPainter p(&img);
     QPolygon outline;
-    outline << QPoint(10, 14) << QPoint(24, 4) << QPoint(44, 2) << QPoint(60, 9) << QPoint(71, 24)
-            << QPoint(69, 42) << QPoint(56, 57) << QPoint(34, 60) << QPoint(14, 53) << QPoint(3, 38)
-            << QPoint(4, 24);
+    outline << QPoint(10, 14) << QPoint(24, 4) << QPoint(44, 2) << QPoint(60, 9) << QPoint(71, 24) << QPoint(69, 42)
+            << QPoint(56, 57) << QPoint(34, 60) << QPoint(14, 53) << QPoint(3, 38) << QPoint(4, 24);
     p.setPen(QPen(QColor(46, 46, 50), 2));
     p.setBrush(QColor(128, 128, 124));
     p.drawPolygon(outline);
     p.setPen(Qt::NoPen);
-    const struct { QPolygon poly; QColor c; } facets[] = {
+    const struct {
+        QPolygon poly;
+        QColor c;
+    } facets[] = {
         {QPolygon({QPoint(14, 16), QPoint(26, 8), QPoint(42, 6), QPoint(36, 22), QPoint(20, 26)}),
          QColor(160, 160, 154)},
         {QPolygon({QPoint(44, 8), QPoint(58, 13), QPoint(66, 26), QPoint(50, 28), QPoint(40, 22)}),

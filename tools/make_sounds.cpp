@@ -236,8 +236,8 @@ int main(int argc, char **argv)
         Samples (*make)();
         double lufs;
     } sounds[kSoundCount] = {
-        {docking, kReward},   {buyFuel, kEveryday}, {repair, kEveryday},     {rockContact, kWarning},
-        {cloudEntry, kWarning}, {fuelLow, kWarning}, {wreck, kWarning},       {emptyTank, kWarning},
+        {docking, kReward},         {buyFuel, kEveryday}, {repair, kEveryday}, {rockContact, kWarning},
+        {cloudEntry, kWarning},     {fuelLow, kWarning},  {wreck, kWarning},   {emptyTank, kWarning},
         {lostReputation, kWarning}, {won, kReward},
     };
     for (int i = 0; i < kSoundCount; ++i) {
@@ -248,8 +248,8 @@ int main(int argc, char **argv)
         info.channels = 1;
         info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
         SNDFILE *file = sf_open(path.c_str(), SFM_WRITE, &info);
-        const bool written = file && sf_write_short(file, pcm.data(), static_cast<sf_count_t>(pcm.size()))
-                                         == static_cast<sf_count_t>(pcm.size());
+        const bool written = file && sf_write_short(file, pcm.data(), static_cast<sf_count_t>(pcm.size())) ==
+                                         static_cast<sf_count_t>(pcm.size());
         if (!file || !written || sf_close(file) != 0) {
             std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), sf_strerror(file));
             return 1;

@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr double kPeakCeiling = 0.85;  // about -1.4 dBFS
-constexpr double kMostLimiting = 0.5;  // -6 dB: more would flatten the sound's attack
+constexpr double kPeakCeiling = 0.85;        // about -1.4 dBFS
+constexpr double kMostLimiting = 0.5;        // -6 dB: more would flatten the sound's attack
 constexpr double kLimiterLookahead = 0.002;  // seconds: the gain falls this long before a peak
 constexpr double kLimiterRelease = 0.05;     // seconds: and rises again over about this long
-constexpr double kFadeIn = 0.002;      // seconds: long enough that no attack clicks
+constexpr double kFadeIn = 0.002;            // seconds: long enough that no attack clicks
 constexpr double kFadeOut = 0.04;
 
 double loudness(const Samples &s)
@@ -40,8 +40,8 @@ Samples limit(Samples s, double ceiling)
     for (long i = 0; i < n; ++i)
         needed[i] = std::min(1.0, ceiling / std::max(std::fabs(s[i]), 1e-12));
     for (long i = 0; i < n; ++i)
-        least[i] = *std::min_element(needed.begin() + std::max(0L, i - reach),
-                                     needed.begin() + std::min(n, i + reach + 1));
+        least[i] =
+            *std::min_element(needed.begin() + std::max(0L, i - reach), needed.begin() + std::min(n, i + reach + 1));
     const double back = 1 - std::exp(-1 / (kLimiterRelease * kRate));
     double gain = 1;
     for (long i = 0; i < n; ++i) {
@@ -91,8 +91,8 @@ Samples burst(Noise &noise, Biquad filter, double decay, double seconds, double 
     return s;
 }
 
-Samples note(double freq, double seconds, const std::vector<double> &harmonics, double attack,
-             double release, double vibrato, double bend)
+Samples note(double freq, double seconds, const std::vector<double> &harmonics, double attack, double release,
+             double vibrato, double bend)
 {
     Samples s = silence(seconds);
     double phase = 0;

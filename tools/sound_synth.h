@@ -16,10 +16,16 @@ constexpr double kPartRelease = 0.01;
 
 using Samples = std::vector<double>;
 
-inline Samples silence(double seconds) { return Samples(static_cast<size_t>(seconds * kRate), 0.0); }
+inline Samples silence(double seconds)
+{
+    return Samples(static_cast<size_t>(seconds * kRate), 0.0);
+}
 
 // The gain of a raised-cosine rise over `length` seconds, `t` seconds in.
-inline double rise(double t, double length) { return t < length ? 0.5 - 0.5 * std::cos(kPi * t / length) : 1.0; }
+inline double rise(double t, double length)
+{
+    return t < length ? 0.5 - 0.5 * std::cos(kPi * t / length) : 1.0;
+}
 
 // splitmix64: the noise must not depend on the standard library's distributions.
 class Noise {
@@ -51,9 +57,19 @@ public:
         a1_ = -2 * c / a0;
         a2_ = (1 - alpha) / a0;
         switch (kind) {
-        case LowPass: b0_ = b2_ = (1 - c) / 2 / a0; b1_ = (1 - c) / a0; break;
-        case HighPass: b0_ = b2_ = (1 + c) / 2 / a0; b1_ = -(1 + c) / a0; break;
-        case BandPass: b0_ = alpha / a0; b1_ = 0; b2_ = -alpha / a0; break;
+        case LowPass:
+            b0_ = b2_ = (1 - c) / 2 / a0;
+            b1_ = (1 - c) / a0;
+            break;
+        case HighPass:
+            b0_ = b2_ = (1 + c) / 2 / a0;
+            b1_ = -(1 + c) / a0;
+            break;
+        case BandPass:
+            b0_ = alpha / a0;
+            b1_ = 0;
+            b2_ = -alpha / a0;
+            break;
         }
     }
     double operator()(double x)
@@ -87,8 +103,8 @@ Samples burst(Noise &noise, Biquad filter, double decay, double seconds, double 
 // A held note of a few harmonics (amplitudes in `harmonics`), with a soft
 // attack and release, a slow vibrato once it has sounded a while, and its
 // pitch bent by `bend` over its length.
-Samples note(double freq, double seconds, const std::vector<double> &harmonics, double attack,
-             double release, double vibrato = 0.0, double bend = 1.0);
+Samples note(double freq, double seconds, const std::vector<double> &harmonics, double attack, double release,
+             double vibrato = 0.0, double bend = 1.0);
 
 // Fades in and out, scales to that loudness (its loudest 400 ms, in LUFS;
 // peaks limited, see sound_synth.cpp) and rounds to 16-bit samples.

@@ -3,9 +3,9 @@
 // player's commands and a frame after each, so that every value of the
 // chart flows into the rules and the drawing.
 #include "base/errors.h"
-#include "fuzz_application.h"
 #include "charts/level.h"
 #include "display/surface.h"
+#include "fuzz_application.h"
 #include "rules/silent_view.h"
 #include "rules/voyage.h"
 #include "sea/frame.h"
