@@ -20,7 +20,7 @@ bool isPlainKey(const QKeyEvent *key)
 
 }  // namespace
 
-DemoAtHelm::DemoAtHelm(HelmDeck &deck) : deck_(deck) {}
+DemoAtHelm::DemoAtHelm(HelmDeck &deck) : VoyagePausingHelmsman(deck) {}
 
 DemoAtHelm::~DemoAtHelm()
 {
@@ -45,21 +45,6 @@ void DemoAtHelm::escape()
 {
     // Later, never inside the holder's own call: handing over destroys it.
     QTimer::singleShot(0, this, [this] { deck_.handBackToPlayer(); });
-}
-
-bool DemoAtHelm::canPause() const
-{
-    return deck_.voyage.hasSea() && deck_.voyage.isUnderWay();
-}
-
-bool DemoAtHelm::isPaused() const
-{
-    return deck_.voyage.isPaused();
-}
-
-void DemoAtHelm::togglePause()
-{
-    deck_.voyage.setPaused(!deck_.voyage.isPaused());
 }
 
 QStringList DemoAtHelm::statusWords() const

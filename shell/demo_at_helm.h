@@ -10,7 +10,7 @@
 
 class Captain;
 
-class DemoAtHelm : public QObject, public Helmsman {
+class DemoAtHelm : public QObject, public VoyagePausingHelmsman {
 public:
     explicit DemoAtHelm(HelmDeck &deck);
     ~DemoAtHelm() override;
@@ -20,15 +20,11 @@ public:
     std::optional<bool> answerToNewGame() const override { return true; }  // the demo sails on
     void beforeTick() override;
     void escape() override;
-    bool canPause() const override;
-    bool isPaused() const override;
-    void togglePause() override;
     QStringList statusWords() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    HelmDeck &deck_;
     std::unique_ptr<Captain> captain_;
 };

@@ -66,3 +66,17 @@ public:
     // What the status bar says after the sea's name.
     virtual QStringList statusWords() const = 0;
 };
+
+// A holder whose voyage pauses itself (the player's, the demo's): P pauses
+// the voyage, and the veil and "Paused" show that pause.
+class VoyagePausingHelmsman : public Helmsman {
+public:
+    explicit VoyagePausingHelmsman(HelmDeck &deck) : deck_(deck) {}
+
+    bool canPause() const override;
+    bool isPaused() const override;
+    void togglePause() override;
+
+protected:
+    HelmDeck &deck_;
+};

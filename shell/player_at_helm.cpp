@@ -6,17 +6,17 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-bool PlayerAtHelm::canPause() const
+bool VoyagePausingHelmsman::canPause() const
 {
     return deck_.voyage.hasSea() && deck_.voyage.isUnderWay();
 }
 
-bool PlayerAtHelm::isPaused() const
+bool VoyagePausingHelmsman::isPaused() const
 {
     return deck_.voyage.isPaused();
 }
 
-void PlayerAtHelm::togglePause()
+void VoyagePausingHelmsman::togglePause()
 {
     deck_.voyage.setPaused(!deck_.voyage.isPaused());
 }

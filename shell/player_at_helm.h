@@ -6,21 +6,17 @@
 
 class RecordStore;
 
-class PlayerAtHelm : public Helmsman {
+class PlayerAtHelm : public VoyagePausingHelmsman {
 public:
-    PlayerAtHelm(HelmDeck &deck, const RecordStore &records) : deck_(deck), records_(records) {}
+    PlayerAtHelm(HelmDeck &deck, const RecordStore &records) : VoyagePausingHelmsman(deck), records_(records) {}
 
     const char *name() const override { return "player"; }
     bool takesPlayersCommands() const override { return true; }
     bool keepsVoyage() const override { return true; }
     bool givesHints() const override { return true; }
     void escape() override { togglePause(); }
-    bool canPause() const override;
-    bool isPaused() const override;
-    void togglePause() override;
     QStringList statusWords() const override;
 
 private:
-    HelmDeck &deck_;
     const RecordStore &records_;
 };
