@@ -1,6 +1,7 @@
 #include "shell/demo_at_helm.h"
 
 #include "captain/captain.h"
+#include "shell/plain_key.h"
 #include "shell/showing_hands.h"
 
 #include <QApplication>
@@ -11,11 +12,12 @@
 
 namespace {
 
-bool isPlainKey(const QKeyEvent *key)
+// A plain key of its own: a modifier pressed alone, or a held key's repeats, takes nothing.
+bool takesTheHelm(const QKeyEvent *key)
 {
-    return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-           key->key() != Qt::Key_Alt && key->key() != Qt::Key_Control && key->key() != Qt::Key_Shift &&
-           key->key() != Qt::Key_Meta && key->key() != Qt::Key_AltGr && !key->isAutoRepeat();
+    return isPlainKey(key) && key->key() != Qt::Key_Alt && key->key() != Qt::Key_Control &&
+           key->key() != Qt::Key_Shift && key->key() != Qt::Key_Meta && key->key() != Qt::Key_AltGr &&
+           !key->isAutoRepeat();
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ bool DemoAtHelm::eventFilter(QObject *watched, QEvent *event)
     // The game's shortcuts (P, M, F1, Escape, ...) do what they say; any
     // other plain key takes the helm.
     const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
-    if (key && isPlainKey(key)) {
+    if (key && takesTheHelm(key)) {
         escape();
         return true;
     }

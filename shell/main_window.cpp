@@ -160,7 +160,10 @@ void MainWindow::setUpSea()
         const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
         handTheHelmTo(std::make_unique<PlayerAtHelm>(*deck_, *records_),
                       [this, clock] { voyage_->start(options_.map, options_.seed.value_or(std::uint32_t(clock))); });
-        offerResumable();
+        // After the first frame, since the offer reads the voyage's file;
+        // not at all once anything else has started.
+        offerDue_ = true;
+        QTimer::singleShot(0, this, [this] { offerResumable(); });
     } else {
         watchVoyage(options_.replay);
     }
@@ -187,8 +190,7 @@ void MainWindow::onGameTick()
         helm_->beforeTick();
         voyage_->tick();
     });
-    lookForHints();
-    showSeaToAssistiveTechnology();
+    lookForHints();  // the sea's name and fuel reached assistive technology with the actions
     // The tick's frame at once, in the same wake-up: sailing costs one
     // wake-up a tick, not two.
     onFrameDue();
@@ -228,145 +230,13 @@ void MainWindow::repairShip()
         guard([this] { voyage_->repairShip(); });
 }
 
-void MainWindow::showMoney(int money)
-{
-    board_->showMoney(money);
-}
-void MainWindow::enablePortPanel(bool enabled)
-{
-    board_->portPanel()->setEnabled(enabled);
-}
-void MainWindow::showReputation(int average)
-{
-    board_->showReputation(average);
-}
-void MainWindow::showHull(int hull)
-{
-    board_->showHull(hull);
-}
-void MainWindow::showRepairPrice(int price)
-{
-    board_->showRepairPrice(price);
-}
-
-void MainWindow::showMessage(const QString &text)
-{
-    showBox(text, {});
-}
-
-void MainWindow::showBox(const QString &text, const QString &detail)
-{
-    if (hushed_)
-        return;  // the past of a resumed voyage is not told again
-    if (!helm_->takesPlayersCommands()) {
-        statusBar()->showMessage(text, 5000);  // a replay or a demo is watched, not answered
-        return;
-    }
-    // The ports' refusals: the tick goes on behind them, as it always has.
-    QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
-    // The detail stands on a line of its own under the text, which stays as it is.
-    box.setInformativeText(detail);
-    fitTitle(box);
-    const bool before = std::exchange(sailsOnBehindBox_, true);
-    box.exec();
-    sailsOnBehindBox_ = before;
-    updateWaiting();
-}
-
-bool MainWindow::askYesNo(const QString &question)
-{
-    // Only the rules ask, and only "Play new game?".
-    if (const std::optional<bool> answer = helm_->answerToNewGame())
-        return *answer;
-    QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
-    fitTitle(box);
-    // Escape is no answer here: No leaves the game, so it takes a click or a key of its own.
-    struct EscapeEater : QObject {
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            return (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-                   static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
-        }
-    } escapeEater;
-    box.installEventFilter(&escapeEater);
-    for (QAbstractButton *button : box.buttons())
-        button->installEventFilter(&escapeEater);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void MainWindow::showOutcome(const VoyageEnd &end)
-{
-    updateActions();  // no voyage under way while the boxes are open
-    if (resumable_ == writer_->currentFile() && !resumable_.isEmpty())
-        forgetResumable();  // it ended: nothing to resume
-    if (!helm_->keepsVoyage()) {
-        statusBar()->showMessage(end.sentence, 5000);  // not the player's: not recorded
-        return;
-    }
-    flushVoyage();  // the replay the hall points to is whole
-    // The sea by its chart name: the hall keeps no translated words.
-    const AddedResult added = records_->add(voyage_->seaKey(), voyage_->sea().name, end, playerName(),
-                                            QDateTime::currentDateTimeUtc(), writer_->currentFile());
-    if (end.outcome == Outcome::Won)
-        settings_->setValue("hints/won", true);  // no more hints after the player's first win
-    hints_.reset();                              // what follows is another voyage
-    showBox(end.sentence, outcomeDetail(end));
-    showRecordNotices();
-    if (end.outcome == Outcome::Won && added.rank > 0)
-        openHallOfFame(added.entryId);
-}
-
-void MainWindow::play(Sound sound, double x)
-{
-    if (hushed_)
-        return;
-    if (wantsHints())
-        giveHint(hints_.heard(sound));
-    // Placed by where it happens: the left edge of the sea is -1, the right +1.
-    const double pan = std::clamp(x / kSeaSize.width() * 2 - 1, -1.0, 1.0);
-    sounds_->play(sound, std::isfinite(pan) ? float(pan) : 0.0f);
-}
-
-void MainWindow::runGameTimer(bool on)
-{
-    gameTimerWanted_ = on;
-    applyTimers();
-}
-
-void MainWindow::runFrameTimer(bool on)
-{
-    frameTimer_->setEnabled(on);
-}
-
-void MainWindow::closeWindow()
-{
-    if (helm_->takesPlayersCommands())
-        close();
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     closing_ = true;
     gameTimer_->stop();
-    leaveVoyage();             // kept to resume when the player gave it a command
-    writer_->discardIfIdle();  // an untouched one is kept nowhere
+    leaveVoyage();  // kept to resume when the player gave it a command
     writer_->flush();
     if (!records_->allSaved())
         records_->load();  // a last try for results a failed write kept: room may have come back
     QMainWindow::closeEvent(event);
-}
-
-bool MainWindow::isClosing() const
-{
-    return closing_ || QCoreApplication::closingDown();
-}
-
-void MainWindow::processEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void MainWindow::waitBetweenHelmSteps(int milliseconds)
-{
-    QThread::msleep(milliseconds);
 }

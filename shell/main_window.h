@@ -215,9 +215,11 @@ private:
     QAction *hintsAction_, *clearSeaAction_, *whereAction_;
     HintCues hints_;
     QString hintShown_;              // the hint the status bar shows, if it still does
+    bool hasWon_ = false;            // hasWon() as the voyage began; a win sets it
     int chosenMap_ = 0;              // the chart's map the player sails (a replay or a resume may sail another sea)
     QString resumable_;              // resumableFile() as last looked
     QString offer_;                  // the status bar's offer to resume, while it stands
+    bool offerDue_ = false;          // the offer comes after the first frame, unless something started
     bool gameTimerWanted_ = false;   // the rules' word; the sea may still wait
     bool blocked_ = false;           // a modal dialog is open over the window
     bool sailsOnBehindBox_ = false;  // ... but it is a port's box: the tick goes on behind it

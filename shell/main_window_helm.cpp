@@ -26,13 +26,13 @@ HelmDeck &MainWindow::deck()
 void MainWindow::handTheHelmTo(std::unique_ptr<Helmsman> next, const std::function<void()> &setSea)
 {
     leaveVoyage();
-    writer_->discardIfIdle();  // a voyage without a command is kept nowhere
     writer_->stop();
     // The old holder lets go first: its timers, filters and menu go with it.
     helm_.reset();
     if (!offer_.isEmpty() && statusBar()->currentMessage() == offer_)
         statusBar()->clearMessage();  // the offer to resume stands until anything starts
     offer_.clear();
+    offerDue_ = false;
     gameTimerWanted_ = false;
     gameTimer_->stop();
     voyage_->setRecorder(next->keepsVoyage() ? writer_.get() : nullptr);

@@ -101,7 +101,7 @@ bool MainWindow::wantsHints() const
     // hint waits for the bar to be free.
     const QString shown = statusBar()->currentMessage();
     return hintsAction_->isChecked() && helm_->givesHints() && !hushed_ && voyage_->hasSea() &&
-           (shown.isEmpty() || shown == hintShown_) && !hasWon();
+           (shown.isEmpty() || shown == hintShown_) && !hasWon_;
 }
 
 void MainWindow::giveHint(std::optional<Hint> hint)
@@ -122,4 +122,5 @@ void MainWindow::startHints()
 {
     hints_.reset();
     hintShown_.clear();
+    hasWon_ = hasWon();  // read once a voyage, not at every tick
 }

@@ -5,16 +5,12 @@
 
 #include "shell/board.h"
 #include "shell/panel.h"
+#include "shell/plain_key.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
 namespace {
-
-bool isPlainKey(const QKeyEvent *event)
-{
-    return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include "base/game_name.h"
 #include "rules/resail.h"
 #include "shell/board.h"
-#include "shell/hall_of_fame_dialog.h"
 #include "shell/player_at_helm.h"
+#include "shell/replay.h"
 #include "shell/replay_at_helm.h"
 #include "shell/sea_names.h"
 #include "shell/watch_voyage_dialog.h"
@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
@@ -63,7 +62,7 @@ void MainWindow::forgetResumable()
 
 void MainWindow::offerResumable()
 {
-    if (resumable_.isEmpty())
+    if (!std::exchange(offerDue_, false) || resumable_.isEmpty())
         return;
     // Said, not asked: the player may just as well sail the sea before them.
     QString sea;
@@ -106,8 +105,7 @@ void MainWindow::resumeVoyage()
     if (!mayLeaveVoyage(LeaveFor::Resume))
         return;
     bool claimLost = false;
-    QString misfit;
-    int desyncTick = -1;
+    QString whyItStopped;
     handTheHelmTo(std::make_unique<PlayerAtHelm>(deck(), *records_), [&] {
         // Claimed before it sails: a voyage another copy writes is not taken.
         if (!writer_->resume(name, log)) {
@@ -123,8 +121,7 @@ void MainWindow::resumeVoyage()
         Resail resail(*voyage_, log, *voyage_);
         resail.begin();
         if (resail.sailTo(log.lastTick()) == Resail::Status::Desync) {
-            desyncTick = resail.desyncTick();
-            misfit = resail.misfit();
+            whyItStopped = Replay::whyItStopped(resail);
             writer_->stop();
             return;
         }
@@ -133,14 +130,10 @@ void MainWindow::resumeVoyage()
     if (claimLost) {
         tell(writer_->lastError(), QMessageBox::Information);
         handBackToPlayer();
-    } else if (desyncTick >= 0) {
+    } else if (!whyItStopped.isEmpty()) {
         // It can never be sailed on: a new voyage in its place.
         forgetResumable();
-        tell(!misfit.isEmpty() ? misfit
-                               : tr("This voyage no longer fits this Sorvane at %1 (tick %2).")
-                                     .arg(HallOfFameDialog::timeSailed(desyncTick, QLocale()))
-                                     .arg(desyncTick),
-             QMessageBox::Warning);
+        tell(whyItStopped, QMessageBox::Warning);
         handBackToPlayer();
     }
 }

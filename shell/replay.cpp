@@ -2,6 +2,7 @@
 
 #include "shell/hall_of_fame_dialog.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 Replay::Replay(Voyage &voyage, PlayerCommands &hands, VoyageLog log, QObject *parent)
@@ -89,4 +90,14 @@ QString Replay::statusText() const
     if (paused_)
         text += QString::fromUtf8("  \u00b7  ") + tr("Paused");
     return text;
+}
+
+QString Replay::whyItStopped(const Resail &resail)
+{
+    if (!resail.misfit().isEmpty())
+        return resail.misfit();
+    const int tick = resail.desyncTick();
+    return QCoreApplication::translate("MainWindow", "This voyage no longer fits this Sorvane at %1 (tick %2).")
+        .arg(HallOfFameDialog::timeSailed(tick, QLocale()))
+        .arg(tick);
 }

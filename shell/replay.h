@@ -37,6 +37,9 @@ public:
     const Resail &resail() const { return *resail_; }
     // "Replay 4× · 1:23 of 5:40"
     QString statusText() const;
+    // Why a re-sailed log stopped short, for the player: the line that does
+    // not fit, or the tick where a hash differs.
+    static QString whyItStopped(const Resail &resail);
 
 signals:
     void stepped();  // a tick was sailed

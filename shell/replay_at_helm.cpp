@@ -2,11 +2,9 @@
 
 #include "rules/voyage.h"
 #include "shell/board.h"
-#include "shell/hall_of_fame_dialog.h"
 #include "shell/replay.h"
 #include "shell/showing_hands.h"
 
-#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTimer>
@@ -19,25 +17,12 @@ void ReplayAtHelm::take()
 {
     // Made only now: the replay is the voyage's recorder from here on.
     replay_ = std::make_unique<Replay>(deck_.voyage, deck_.hands, std::move(log_));
-    connect(replay_.get(), &Replay::stepped, this, [this] {
-        updateActions();
-        deck_.changed();
-    });
-    connect(replay_.get(), &Replay::ended, this, [this] {
-        updateActions();
-        deck_.changed();
-    });
-    connect(replay_.get(), &Replay::desynced, this, [this](int tick) {
-        updateActions();
-        deck_.changed();
+    connect(replay_.get(), &Replay::stepped, this, &ReplayAtHelm::changed);
+    connect(replay_.get(), &Replay::ended, this, &ReplayAtHelm::changed);
+    connect(replay_.get(), &Replay::desynced, this, [this] {
+        changed();
         // Told in a box even while watching: the replay stops here for good.
-        const QString misfit = replay_->resail().misfit();
-        deck_.tell(
-            !misfit.isEmpty()
-                ? misfit
-                : QCoreApplication::translate("MainWindow", "This voyage no longer fits this Sorvane at %1 (tick %2).")
-                      .arg(HallOfFameDialog::timeSailed(tick, QLocale()))
-                      .arg(tick));
+        deck_.tell(Replay::whyItStopped(replay_->resail()));
     });
     createMenu();
     replay_->start();
@@ -72,13 +57,11 @@ void ReplayAtHelm::createMenu()
     leave_ = actions[3];
     connect(faster_, &QAction::triggered, this, [this] {
         replay_->faster();
-        updateActions();
-        deck_.changed();
+        changed();
     });
     connect(slower_, &QAction::triggered, this, [this] {
         replay_->slower();
-        updateActions();
-        deck_.changed();
+        changed();
     });
     connect(jump_, &QAction::triggered, this, [this] { replay_->jumpToEnd(); });
     connect(leave_, &QAction::triggered, this, &ReplayAtHelm::escape);
@@ -119,6 +102,12 @@ void ReplayAtHelm::togglePause()
 QStringList ReplayAtHelm::statusWords() const
 {
     return replay_ ? QStringList{replay_->statusText()} : QStringList{};
+}
+
+void ReplayAtHelm::changed()
+{
+    updateActions();
+    deck_.changed();
 }
 
 void ReplayAtHelm::updateActions()

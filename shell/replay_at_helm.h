@@ -44,6 +44,8 @@ public:
 private:
     void createMenu();
     void updateActions();
+    // Its actions, the window's actions and the status follow the replay.
+    void changed();
 
     HelmDeck &deck_;
     VoyageLog log_;  // until it is taken

@@ -82,8 +82,6 @@ void VoyageWriter::began(const VoyageLog &header)
             QStringLiteral("-%1").arg(QRandomGenerator::global()->bounded(0x10000), 4, 16, QLatin1Char('0')) +
             kVoyageSuffix;
     active_ = true;
-    if (onBegan)
-        onBegan();
 }
 
 void VoyageWriter::recorded(const VoyageEvent &event)
@@ -189,12 +187,6 @@ bool VoyageWriter::resume(const QString &fileName, const VoyageLog &log)
 void VoyageWriter::stop()
 {
     letGo();
-}
-
-void VoyageWriter::discardIfIdle()
-{
-    if (active_ && !hasCommand_)
-        letGo();
 }
 
 void VoyageWriter::letGo()

@@ -65,10 +65,6 @@ public:
     // Writes what is left and lets the voyage go: nothing more is written
     // until the next game begins.
     void stop();
-    // Drops the game being kept if it holds no command yet. It has no file,
-    // so there is nothing on disk to remove.
-    void discardIfIdle();
-
     // Whether the game being written holds a command of the player's.
     bool hasCommand() const { return hasCommand_; }
     // The file of the game being written, empty until the file exists.
@@ -84,8 +80,6 @@ public:
     std::function<QStringList()> keep;
     // A game's file was made: its first command came.
     std::function<void()> onCreated;
-    // A new game began (in memory).
-    std::function<void()> onBegan;
 
     // The kept voyages, the newest first.
     static std::vector<VoyageSummary> list(const QString &folder);
