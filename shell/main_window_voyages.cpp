@@ -112,19 +112,23 @@ void MainWindow::resumeVoyage()
             claimLost = true;
             return;
         }
-        // The past sails again in silence: no box, no sound, until the ship is handed back.
-        ++hushed_;
-        struct Unhush {
-            int &count;
-            ~Unhush() { --count; }
-        } unhush{hushed_};
-        Resail resail(*voyage_, log, *voyage_);
-        resail.begin();
-        if (resail.sailTo(log.lastTick()) == Resail::Status::Desync) {
-            whyItStopped = Replay::whyItStopped(resail);
-            writer_->stop();
-            return;
+        {
+            // The past sails again in silence: no box, no sound, until the ship is handed back.
+            ++hushed_;
+            struct Unhush {
+                int &count;
+                ~Unhush() { --count; }
+            } unhush{hushed_};
+            Resail resail(*voyage_, log, *voyage_);
+            resail.begin();
+            if (resail.sailTo(log.lastTick()) == Resail::Status::Desync) {
+                whyItStopped = Replay::whyItStopped(resail);
+                writer_->stop();
+                return;
+            }
         }
+        // The re-sail has let go of the voyage's recorder: the pause is the
+        // writer's, so the file says the ship was handed back paused.
         voyage_->setPaused(true);  // the player takes the helm when ready
     });
     if (claimLost) {

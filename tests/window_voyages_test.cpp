@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/panel.h"
 #include "shell/speed_lever.h"
+#include "storage/voyage_check.h"
 #include "storage/voyage_file.h"
 #include "storage/voyage_writer.h"
 #include "testkit.h"
@@ -75,6 +76,46 @@ TEST(WindowVoyages, AGameLeftUnderWayResumesExactlyAndPaused)
     // The voyage goes on in its own file, and a new voyage drops it.
     QTest::keyClick(again.focusWidget(), Qt::Key_P);
     EXPECT_FALSE(again.voyage().isPaused());
+}
+
+TEST(WindowVoyages, AResumedVoyageLeftAgainVerifiesAndResumesAgain)
+{
+    QTemporaryDir data;
+    const auto sail = [](MainWindow &w, int ticks) {
+        for (int t = 0; t < ticks; ++t)
+            w.onGameTick();
+    };
+    {
+        MainWindow w(testWindow(data));
+        showAndWait(w);
+        part<QTimer>(w, "gameTimer")->stop();
+        w.setSail();
+        sail(w, 40);
+        w.close();
+    }
+    QString file;
+    std::uint64_t left = 0;
+    {
+        MainWindow w(testWindow(data, 7));
+        showAndWait(w);
+        part<QAction>(w, "resumeAction")->trigger();
+        part<QTimer>(w, "gameTimer")->stop();
+        ASSERT_TRUE(w.voyage().isPaused());
+        QTest::keyClick(w.focusWidget(), Qt::Key_P);  // the player takes the helm again
+        sail(w, 30);
+        file = w.voyageFile();
+        w.close();
+        left = stateHash(w.voyage().world());
+    }
+    const VoyageCheck check =
+        checkVoyageFile(QDir(data.filePath("voyages")).filePath(file), ImageList::loadGamePictures());
+    EXPECT_TRUE(check.fits) << check.line.toStdString();
+    MainWindow again(testWindow(data, 8));
+    showAndWait(again);
+    DialogAnswerer answerer;
+    part<QAction>(again, "resumeAction")->trigger();
+    EXPECT_TRUE(answerer.seen.isEmpty()) << answerer.seen.join('|').toStdString();
+    EXPECT_EQ(stateHash(again.voyage().world()), left);
 }
 
 TEST(WindowVoyages, AGameThatEndedIsNotResumable)
