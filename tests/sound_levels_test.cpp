@@ -31,6 +31,13 @@ constexpr double kStandsOut = 2.0;  // dB (LU)
 constexpr double kSameKind = 2.5;
 constexpr double kMixCeiling = -1.0;  // dBFS
 
+// The sanitized build skips these tests (SetUp says why), so it records nothing.
+#ifdef SORVANE_SANITIZED_BUILD
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+
 struct Level {
     double lufs = 0;   // the loudest 400 ms, K-weighted, both channels
     double rmsDb = 0;  // the loudest 400 ms, plain RMS of the louder channel, dBFS
@@ -41,6 +48,8 @@ protected:
     static void SetUpTestSuite()
     {
         dir_ = new QTemporaryDir;
+        if (kSanitizedBuild)
+            return;  // SetUp skips every test: no session to record
         const QString wave = dir_->filePath("levels.wav");
         session_ = runSession(*dir_, {"levels"},
                               "drivers = wave\nchannels = stereo\nfrequency = 44100\nhrtf = false\n"
