@@ -1,4 +1,6 @@
-# The sanitized and fuzzing builds' flags, in one place.
+# The builds' flags beyond the warnings, in one place: the sanitized and
+# fuzzing builds', and what makes CI's builds quicker without changing what
+# they build.
 #
 # SORVANE_SANITIZE: everything under AddressSanitizer and UndefinedBehaviorSanitizer.
 # SORVANE_FUZZ (clang): the same, every file also instrumented for libFuzzer's
@@ -16,4 +18,11 @@ if(SORVANE_FUZZ)
   # Coverage of everything the fuzzers link, not only of their harness; the
   # fuzzers alone link libFuzzer (tests/fuzz/CMakeLists.txt).
   add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# lld links the same objects in a fraction of ld's time, most of all the
+# sanitized build's large test programs.
+option(SORVANE_LLD "Link with lld (Debian: lld)" OFF)
+if(SORVANE_LLD)
+  add_link_options(-fuse-ld=lld)
 endif()
