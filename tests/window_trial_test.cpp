@@ -11,8 +11,8 @@
 #include "window_kit.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 
