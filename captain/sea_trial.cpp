@@ -43,7 +43,7 @@ const World &SeaTrial::freshSea(int map)
     return voyage_->world();
 }
 
-TrialVoyage SeaTrial::sail(int map, std::uint32_t seed)
+TrialVoyage SeaTrial::sail(int map, std::uint32_t seed, std::stop_token stop)
 {
     view_->outcome.reset();
     voyage_->start(map, seed);
@@ -51,7 +51,7 @@ TrialVoyage SeaTrial::sail(int map, std::uint32_t seed)
     TrialVoyage v;
     v.leastFuel = ship.fuel;
     v.leastHull = ship.hull;
-    while (voyage_->isUnderWay() && ship.ticksSailed < kTrialTicks) {
+    while (voyage_->isUnderWay() && ship.ticksSailed < kTrialTicks && !stop.stop_requested()) {
         captain_->act();
         const bool atSea = !ship.inPort;
         const int port = ship.lastPort;
@@ -68,14 +68,21 @@ TrialVoyage SeaTrial::sail(int map, std::uint32_t seed)
 
 SeaFigures SeaTrial::prove(int map, std::uint32_t first, int count)
 {
+    std::vector<TrialVoyage> voyages;
+    for (int i = 0; i < count; ++i)
+        voyages.push_back(sail(map, first + std::uint32_t(i)));
+    return figuresOf(voyages);
+}
+
+SeaFigures figuresOf(const std::vector<TrialVoyage> &voyages)
+{
     SeaFigures f;
-    f.seeds = count;
+    f.seeds = int(voyages.size());
     std::vector<int> winTicks;
     // Losses by the outcome's place in the table, out of time after them all.
     std::map<std::size_t, int> losses;
     const auto place = [](const Finish &finish) { return finish ? std::size_t(*finish) : kOutcomeCount; };
-    for (int i = 0; i < count; ++i) {
-        const TrialVoyage v = sail(map, first + std::uint32_t(i));
+    for (const TrialVoyage &v : voyages) {
         if (v.finish != Outcome::Won) {
             ++losses[place(v.finish)];
             continue;

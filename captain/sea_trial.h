@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stop_token>
+#include <vector>
 
 // How a trial voyage ended: as a game ends, or none: out of time.
 using Finish = std::optional<Outcome>;
@@ -37,6 +39,9 @@ struct SeaFigures {
 // A sea is proved when the captain wins it on at least this share of seeds.
 constexpr double kProvedShare = 0.8;
 
+// The figures of voyages sailed from consecutive seeds, in the seeds' order.
+SeaFigures figuresOf(const std::vector<TrialVoyage> &voyages);
+
 // The sea's difficulty, from its figures: see the definition.
 double difficultyOf(const SeaFigures &figures);
 // The difficulty as the sea chooser shows it, one to five marks, and as a
@@ -65,8 +70,9 @@ public:
     const World &freshSea(int map);
 
     // One voyage from a plain start: Voyage::start(map, seed), the captain
-    // at the helm, until the game ends or kTrialTicks have passed.
-    TrialVoyage sail(int map, std::uint32_t seed);
+    // at the helm, until the game ends or kTrialTicks have passed. A stop
+    // asked for ends it between two ticks (its figures then count nothing).
+    TrialVoyage sail(int map, std::uint32_t seed, std::stop_token stop = {});
     // Seeds first, first + 1, ... first + count - 1.
     SeaFigures prove(int map, std::uint32_t first, int count);
 

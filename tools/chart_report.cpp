@@ -1,5 +1,7 @@
 #include "tools/chart_report.h"
 
+#include "captain/proof_figures.h"
+
 #include <cstdio>
 
 namespace {
@@ -62,10 +64,8 @@ std::string proofHeading(int nameWidth)
 
 std::string proofRow(int map, const std::string &name, int nameWidth, const SeaFigures &f)
 {
-    const char *loss = f.commonLoss == Outcome::Won ? "-" : finishName(f.commonLoss);
-    if (f.wins == 0)
-        return format("%3d  %-*s  %2d/%-2d  %6s  %4s  %4s  %-12s  %10.2f", map, nameWidth, name.c_str(), f.wins,
-                      f.seeds, "-", "-", "-", loss, difficultyOf(f));
-    return format("%3d  %-*s  %2d/%-2d  %6d  %4.0f  %4.0f  %-12s  %10.2f", map, nameWidth, name.c_str(), f.wins,
-                  f.seeds, f.medianTicks, f.fuelMargin, f.hullMargin, loss, difficultyOf(f));
+    const ProofFigures text = proofFigures(f);
+    return format("%3d  %-*s  %2d/%-2d  %6s  %4s  %4s  %-12s  %10s", map, nameWidth, name.c_str(), f.wins, f.seeds,
+                  text.medianTicks.c_str(), text.leastFuel.c_str(), text.leastHull.c_str(), text.commonLoss.c_str(),
+                  text.difficulty.c_str());
 }

@@ -1,0 +1,17 @@
+#pragma once
+// A proof's figures in the chart checker's words, each on its own: the
+// numbers rounded as its table prints them, "-" where a figure has no value.
+// The checker's table and the editor's proof panel both show these.
+#include "captain/sea_trial.h"
+
+#include <string>
+
+struct ProofFigures {
+    std::string medianTicks;  // of a win; "-" without any
+    std::string leastFuel;    // the least fuel and hull over the wins; "-" without any
+    std::string leastHull;
+    std::string commonLoss;  // the checker's word for the most common way to lose; "-" when none was lost
+    std::string difficulty;  // two decimals
+};
+
+ProofFigures proofFigures(const SeaFigures &figures);
