@@ -91,6 +91,14 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     }
 }
 
+void ChooseSeaDialog::done(int result)
+{
+    // The sea chosen stays as it was when the dialog closed: the focus then
+    // passing from list to list as the dialog hides changes nothing.
+    closed_ = true;
+    QDialog::done(result);
+}
+
 QListWidgetItem *ChooseSeaDialog::addSea(QListWidget *list, const SeaChoice &sea, int index)
 {
     const QLocale locale;
@@ -124,6 +132,8 @@ QListWidgetItem *ChooseSeaDialog::addSea(QListWidget *list, const SeaChoice &sea
 
 void ChooseSeaDialog::choose(QListWidgetItem *item)
 {
+    if (closed_)
+        return;
     if (item) {
         // One sea is chosen at a time: the other group lets go of its own.
         QListWidget *other = item->listWidget() == list_ ? yourList_ : list_;

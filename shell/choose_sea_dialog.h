@@ -42,6 +42,8 @@ public:
     // "●●○○○", the marks of a difficulty.
     static QString marksText(int marks);
 
+    void done(int result) override;
+
 private:
     // A cell that holds every sea's picture and lines whole.
     QSize cellSize() const;
@@ -55,4 +57,5 @@ private:
     QLabel *characterLabel_;  // the chosen sea's line (or why it cannot be read), beneath the seas
     QPushButton *sail_, *editCopy_;
     int chosen_ = -1;
+    bool closed_ = false;
 };

@@ -146,7 +146,7 @@ void MainWindow::openFile(const QString &path)
     const QString name = QFileInfo(path).fileName();
     if (!seaWhy.isEmpty()) {
         if (path.endsWith(kVoyageSuffix))
-            tell(tr("The voyage %1 cannot be watched: %2").arg(name, voyageWhy), QMessageBox::Warning);
+            tell(QString::fromStdString(errorBoxText(voyageWhy.toStdString())), QMessageBox::Warning);
         else if (path.endsWith(kSeaSuffix))
             tell(tr("The sea %1 cannot be opened: %2").arg(name, errorBoxText(seaWhy.toStdString()).c_str()),
                  QMessageBox::Warning);
