@@ -103,7 +103,25 @@ void MainWindow::chooseSea()
 
 void MainWindow::sailChosenSea()
 {
-    voyage_->loadChart(chosenChart_);
+    if (chosenChart_ == options_.chart) {
+        voyage_->loadChart(chosenChart_);
+        voyage_->startOn(chosenMap_);
+        return;
+    }
+    try {
+        voyage_->loadChart(chosenChart_);
+    } catch (const Error &e) {
+        // The sea file went, or became unreadable, since it was chosen: the
+        // chart's first sea instead, so that there is a sea and a chart to choose from.
+        const QString name = QFileInfo(chosenChart_).fileName();
+        chosenChart_ = options_.chart;
+        chosenMap_ = 0;
+        voyage_->loadChart(chosenChart_);
+        voyage_->startOn(chosenMap_);
+        throw Error(tr("The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)")
+                        .arg(name, seaDisplayName(voyage_->sea().name, 0), firstLine(e.what()))
+                        .toStdString());
+    }
     voyage_->startOn(chosenMap_);
 }
 

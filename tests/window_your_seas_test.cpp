@@ -167,6 +167,28 @@ TEST(WindowYourSeas, YourSeaChosenIsSailedByNewVoyageTheDemoAndANewGame)
     EXPECT_EQ(current, 12);
 }
 
+TEST(WindowYourSeas, YourSeaChosenThatGoesIsToldAndTheChartsFirstSeaSailed)
+{
+    QTemporaryDir data;
+    const QString path = YourSeas(data.path()).save(kelpBay(), std::nullopt);
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    sailYourSea(w, 0);
+    ASSERT_EQ(w.voyage().sea(), kelpBay());
+    QFile::remove(path);
+    DialogAnswerer answer;
+    part<QAction>(w, "newVoyageAction")->trigger();
+    ASSERT_EQ(answer.seen.size(), 1);
+    EXPECT_TRUE(answer.seen[0].startsWith("The sea Kelp Bay.sorvane cannot be read any more, so the voyage sails "
+                                          "Home waters instead"))
+        << answer.seen[0].toStdString();
+    EXPECT_EQ(w.voyage().sea().name, "Home waters");
+    EXPECT_TRUE(w.voyage().isUnderWay());
+    EXPECT_TRUE(part<QAction>(w, "chooseSeaAction")->isEnabled());
+    part<QAction>(w, "newVoyageAction")->trigger();
+    EXPECT_EQ(answer.seen.size(), 1) << "told once";
+}
+
 TEST(WindowYourSeas, AWinOnYourSeaIsInTheHallUnderItsNameAndItsVoyageReplaysOnIt)
 {
     QTemporaryDir data;
