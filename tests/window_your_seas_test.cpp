@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -373,6 +374,45 @@ TEST(WindowYourSeas, AVoyageFileIsWatchedFromTheCommandLine)
     MainWindow w(options);
     showAndWait(w);
     EXPECT_TRUE(waitFor([&] { return isHeldBy(w, "replay"); }));
+}
+
+TEST(WindowYourSeas, TheMenuEntrysActionsResumeTheVoyageLeftAndOpenTheChooser)
+{
+    QTemporaryDir data;
+    {
+        WindowOptions options = testWindow(data);
+        options.resume = true;
+        MainWindow w(options);
+        showAndWait(w);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.statusBar()->currentMessage(), "There is no voyage left under way to resume.");
+        part<QToolButton>(w, "goButton")->click();
+        w.onGameTick();
+        w.close();
+    }
+    WindowOptions options = testWindow(data);
+    options.resume = true;
+    MainWindow w(options);
+    showAndWait(w);
+    EXPECT_TRUE(waitFor([&] { return !part<QAction>(w, "resumeAction")->isEnabled(); })) << "resumed";
+    EXPECT_TRUE(w.voyage().isPaused()) << "handed back paused, as Resume Voyage does";
+
+    options.resume = false;
+    options.chooseSea = true;
+    QTemporaryDir other;
+    options.dataFolder = other.path();
+    MainWindow chooser(options);
+    bool opened = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<ChooseSeaDialog *>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    poll.start(5);
+    showAndWait(chooser);
+    EXPECT_TRUE(waitFor([&] { return opened; }));
 }
 
 TEST(WindowYourSeas, EditACopyClosesTheChooserOnTheSeaChosen)
