@@ -147,6 +147,11 @@ void MainWindow::openFile(const QString &path)
     // What the file holds decides, each reader under the rules for files from
     // outside (a FIFO or a huge file is refused unread); its name only says
     // whose why to tell when neither reads it.
+    const QString name = QFileInfo(path).fileName();
+    if (!QFileInfo::exists(path)) {
+        tell(tr("There is no file %1 to open.").arg(path), QMessageBox::Warning);
+        return;
+    }
     QString voyageWhy, seaWhy;
     try {
         readVoyageFile(path);
@@ -161,7 +166,6 @@ void MainWindow::openFile(const QString &path)
     } catch (const Error &e) {
         seaWhy = firstLine(QString::fromStdString(e.what()));
     }
-    const QString name = QFileInfo(path).fileName();
     if (!seaWhy.isEmpty()) {
         if (path.endsWith(kVoyageSuffix))
             tell(QString::fromStdString(errorBoxText(voyageWhy.toStdString())), QMessageBox::Warning);
