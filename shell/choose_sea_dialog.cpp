@@ -57,7 +57,7 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     sail_->setObjectName("sailButton");
     editCopy_ = buttons->addButton(tr("&Edit a Copy"), QDialogButtonBox::ActionRole);
     editCopy_->setObjectName("editCopyButton");
-    editCopy_->setToolTip(tr("Opens the sea editor on a copy of this sea"));
+    editCopy_->setToolTip(tr("Opens the sea editor on this sea; a shipped sea is saved as one of your seas"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(editCopy_, &QPushButton::clicked, this, [this] { done(kEditCopy); });
