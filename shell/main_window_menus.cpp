@@ -181,6 +181,7 @@ void MainWindow::updateActions()
     chooseSeaAction_->setEnabled(chart && free);
     demoAction_->setEnabled(chart && free);
     watchAction_->setEnabled(free);
+    openAction_->setEnabled(free);
     hallAction_->setEnabled(free);
     pauseAction_->setEnabled(sea && helm_->canPause());
     pauseAction_->setChecked(helm_->isPaused());
