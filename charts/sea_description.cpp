@@ -30,7 +30,7 @@ SeaDescription describeMap(Chart &chart, int n)
     return sea;
 }
 
-QByteArray chartOf(const SeaDescription &sea)
+QByteArray chartOf(const SeaDescription &sea, std::optional<int> marks)
 {
     QByteArray out;
     QXmlStreamWriter xml(&out);
@@ -40,6 +40,8 @@ QByteArray chartOf(const SeaDescription &sea)
     xml.writeStartElement("MAP");
     if (!sea.name.isEmpty())
         xml.writeAttribute("name", sea.name);
+    if (marks && *marks >= 1 && *marks <= 5)
+        xml.writeAttribute("difficulty", QString::number(*marks));
     xml.writeAttribute("wether", QString::number(sea.clouds));
     xml.writeStartElement("ISLES");
     for (const auto &i : sea.islands) {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct SeaDescription {
@@ -29,7 +30,12 @@ struct SeaDescription {
 // Map n of the chart, read as the sea is built from it: the same values and
 // the same errors.
 SeaDescription describeMap(Chart &chart, int n);
-// A chart of one map that builds exactly this sea.
-QByteArray chartOf(const SeaDescription &sea);
+// A chart of one map that builds exactly this sea; with marks (1 to 5) the
+// map carries them as its "difficulty", as a proved sea does.
+QByteArray chartOf(const SeaDescription &sea, std::optional<int> marks);
+inline QByteArray chartOf(const SeaDescription &sea)
+{
+    return chartOf(sea, std::nullopt);
+}
 // The hash of the islands, rocks and cloud count: 64 hexadecimal digits.
 QString seaHash(const SeaDescription &sea);

@@ -1,0 +1,165 @@
+#include "storage/your_seas.h"
+
+#include "charts/chart.h"
+#include "charts/chart_error.h"
+#include "storage/records_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace {
+
+// Tries of "Name 2", "Name 3"… before a new sea's file gives up on a name.
+constexpr int kFreeNames = 1000;
+// The longest file name made from a sea's name, before its number and suffix.
+constexpr int kMaxStemLength = 64;
+
+[[noreturn]] void fail(const QString &sentence)
+{
+    throw Error(sentence.toStdString());
+}
+
+bool lies(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// A file name from a sea's name: letters, digits, blanks, '-' and '_' kept,
+// anything else (a '/', a dot that could hide it) made a '-'.
+QString stemOf(const QString &seaName)
+{
+    QString stem;
+    for (const QChar c : seaName.trimmed().left(kMaxStemLength))
+        stem += c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_' ? c : QChar('-');
+    stem = stem.trimmed();
+    return stem.isEmpty() ? QStringLiteral("sea") : stem;
+}
+
+// The sea a chart's bytes hold, read as a .sorvane file is read.
+YourSea seaOf(Chart &chart, const QString &path)
+{
+    if (chart.mapCount() != 1)
+        throw ChartError(
+            YourSeas::tr("%1 is not a sea: a sea file holds one map, this one %n.", nullptr, chart.mapCount())
+                .arg(path)
+                .toStdString());
+    return {path, describeMap(chart, 0), chart.mapDifficulty(0), {}};
+}
+
+bool sameSea(const YourSea &read, const SeaDescription &sea, std::optional<int> marks)
+{
+    // Marks out of 1..5 are not written (chartOf), so none come back.
+    const int kept = marks && *marks >= 1 && *marks <= 5 ? *marks : 0;
+    return read.sea == sea && read.marks.value_or(0) == kept;
+}
+
+}  // namespace
+
+YourSeas::YourSeas(const QString &dataFolder) : folder_(QDir(dataFolder).filePath(kSeasFolderName)) {}
+
+QString YourSeas::folder() const
+{
+    return folder_;
+}
+
+std::vector<YourSea> YourSeas::list() const
+{
+    // Everything named like a sea, a folder or a FIFO too, so that the list
+    // names it; read() opens none of those.
+    const QDir dir(folder_);
+    QStringList names = dir.entryList({QStringLiteral("*") + kSeaSuffix},
+                                      QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // By the name without its suffix, as a player reads it: "Bay" before "Bay 2", "bay" beside "Bay".
+    const auto stem = [](const QString &name) { return QStringView(name).chopped(qsizetype(sizeof kSeaSuffix) - 1); };
+    std::stable_sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
+        return stem(a).compare(stem(b), Qt::CaseInsensitive) < 0;
+    });
+    std::vector<YourSea> seas;
+    for (const QString &name : names) {
+        const QString path = dir.filePath(name);
+        try {
+            seas.push_back(read(path));
+        } catch (const Error &e) {
+            seas.push_back({path, {}, {}, QString::fromStdString(e.what())});
+        }
+    }
+    return seas;
+}
+
+YourSea YourSeas::read(const QString &path)
+{
+    Chart chart;
+    chart.loadFile(path);
+    return seaOf(chart, path);
+}
+
+void YourSeas::writeTo(const QString &path, const SeaDescription &sea, std::optional<int> marks)
+{
+    const QByteArray bytes = chartOf(sea, marks);
+    // Read as the file will be before anything is written: a sea that would
+    // not come back (a name no chart can hold) never replaces a good file.
+    try {
+        Chart chart;
+        chart.load(bytes);
+        if (!sameSea(seaOf(chart, path), sea, marks))
+            fail(tr("The sea would not read back as it is."));
+    } catch (const ChartError &e) {
+        fail(tr("The sea cannot be written as a chart (%1).").arg(QString::fromStdString(e.what())));
+    }
+    const bool wasThere = lies(path);
+    QString why;
+    if (!writeRecordsFile(path, bytes, {}, why))
+        fail(tr("The sea could not be saved to %1 (%2).").arg(path, why));
+    try {
+        if (sameSea(read(path), sea, marks))
+            return;
+        why = tr("it reads back as another sea");
+    } catch (const Error &e) {
+        why = QString::fromStdString(e.what());
+    }
+    // A new file that did not come back whole is not left to be taken for one.
+    if (!wasThere)
+        QFile::remove(path);
+    fail(tr("The sea was written to %1 but does not read back (%2).").arg(path, why));
+}
+
+QString YourSeas::save(const SeaDescription &sea, std::optional<int> marks, const QString &path) const
+{
+    makeFolder();
+    const QString target = path.isEmpty() ? freePath(sea.name) : path;
+    writeTo(target, sea, marks);
+    return target;
+}
+
+QString YourSeas::add(const QString &path) const
+{
+    const YourSea sea = read(path);
+    return save(sea.sea, sea.marks);
+}
+
+QString YourSeas::freePath(const QString &seaName) const
+{
+    const QDir dir(folder_);
+    const QString stem = stemOf(seaName);
+    for (int i = 1; i <= kFreeNames; ++i) {
+        const QString name = (i == 1 ? stem : QStringLiteral("%1 %2").arg(stem).arg(i)) + kSeaSuffix;
+        if (!lies(dir.filePath(name)))
+            return dir.filePath(name);
+    }
+    fail(tr("There is no free name for the sea in %1.").arg(folder_));
+}
+
+void YourSeas::makeFolder() const
+{
+    if (QFileInfo(folder_).isDir())
+        return;
+    // A file (or anything else) in the folder's place is left alone.
+    if (lies(folder_))
+        fail(tr("The folder for your seas, %1, cannot be made: something else lies there.").arg(folder_));
+    if (!QDir().mkpath(folder_))
+        fail(tr("The folder for your seas, %1, cannot be made.").arg(folder_));
+}
