@@ -11,11 +11,14 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class Board;
+class SeaEditor;
+struct SeaDescription;
 class FrameTimer;
 class ShowingHands;
 class SoundPlayer;
@@ -85,6 +88,18 @@ public:
     // The seas of the chart, to choose one; the captain's demo.
     void chooseSea();
     void startDemo();
+    // Opens the editor window on this sea; path: the your-sea file it edits,
+    // or empty for a new sea or a copy.
+    void openSeaEditor(const SeaDescription &sea, const QString &path = {});
+    // Game > Make a Sea…: a new sea with one home island.
+    void makeSea();
+    // The editor open over the window, if one is.
+    SeaEditor *seaEditor() const;
+    // A trial voyage of this sea in the main window, the player at the helm;
+    // when it ends `back` runs once, and the window goes back to the
+    // player's voyage on the chosen sea. Never written, never in the hall,
+    // never the voyage to resume.
+    void sailTrial(const SeaDescription &sea, std::function<void()> back);
     // Who holds the helm now ("player", "demo", "replay"), for tests.
     const Helmsman &helm() const { return *helm_; }
     // The sea waits: a dialog or a menu of the game's is open.
@@ -129,6 +144,9 @@ protected:
 
 private:
     void createActions();
+    void createEditorActions(QMenu *game, QAction *before);
+    // The editor, if open, may close (asked about unsaved changes).
+    bool mayCloseSeaEditor();
     void connectEvents();
     void setUpSea();
     bool guard(const std::function<void()> &handler);
@@ -213,6 +231,8 @@ private:
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
     QAction *hintsAction_, *clearSeaAction_, *whereAction_;
+    QAction *makeSeaAction_ = nullptr;
+    QPointer<SeaEditor> editor_;  // a child window: it goes with the window
     HintCues hints_;
     QString hintShown_;              // the hint the status bar shows, if it still does
     bool hasWon_ = false;            // hasWon() as the voyage began; a win sets it

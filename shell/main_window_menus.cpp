@@ -62,6 +62,7 @@ void MainWindow::createActions()
     game->addAction(newVoyageAction_);
     game->addAction(chooseSeaAction_);
     game->addAction(demoAction_);
+    createEditorActions(game, demoAction_);
     game->addSeparator();
     game->addAction(pauseAction_);
     game->addSeparator();
@@ -173,6 +174,7 @@ void MainWindow::updateActions()
     newVoyageAction_->setEnabled(chart);
     chooseSeaAction_->setEnabled(chart);
     demoAction_->setEnabled(chart);
+    makeSeaAction_->setEnabled(chart);
     pauseAction_->setEnabled(sea && helm_->canPause());
     pauseAction_->setChecked(helm_->isPaused());
     const bool port = sea && helm_->takesPlayersCommands() && board_->portPanel()->isEnabled();
