@@ -24,11 +24,7 @@ SeaDraft::SeaDraft(SeaDescription sea, QObject *parent)
     resurvey();
 }
 
-SeaDraft::~SeaDraft()
-{
-    // The commands go before the sea they point into.
-    undo_.clear();
-}
+SeaDraft::~SeaDraft() = default;
 
 SeaDescription SeaDraft::newSea()
 {

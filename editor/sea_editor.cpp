@@ -98,7 +98,11 @@ SeaEditor::SeaEditor(const SeaDescription &sea, const QString &path, const QStri
     canvas_->setFocus();
 }
 
-SeaEditor::~SeaEditor() = default;
+SeaEditor::~SeaEditor()
+{
+    // The stack's end empties it, which is no save: the draft stays for the next run.
+    disconnect(&draft_->undoStack(), nullptr, this, nullptr);
+}
 
 void SeaEditor::createActions()
 {
