@@ -28,6 +28,12 @@ void SeaProof::cancel()
     running_ = false;
 }
 
+void SeaProof::waitForWorker()
+{
+    if (worker_.joinable())
+        worker_.join();
+}
+
 void SeaProof::deliver(std::stop_token stop, std::function<void()> what)
 {
     QMetaObject::invokeMethod(

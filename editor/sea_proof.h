@@ -29,6 +29,9 @@ public:
     void start(const SeaDescription &sea);  // cancels any proof running first
     void cancel();                          // no finished() after this for that proof
     bool isRunning() const { return running_; }
+    // Blocks until the worker has sailed every seed or stopped; what it found
+    // still comes by the queued calls (for tests, and a caller that must wait).
+    void waitForWorker();
 
 signals:
     void progressed(int seedsDone, int seedsInAll);

@@ -1,6 +1,6 @@
 #pragma once
-// Who holds the helm of the window's voyage: the player, the captain's demo
-// or a recorded voyage being watched. The window asks its holder what to do
+// Who holds the helm of the window's voyage: the player, the captain's demo,
+// a recorded voyage being watched or the trial sail of a sea being made. The window asks its holder what to do
 // (whose commands reach the voyage, whether it is written, who answers "Play
 // new game?", what drives the ticks, what the status bar says, what Escape
 // does) and never which kind it is. MainWindow::handTheHelmTo is the one
@@ -40,7 +40,7 @@ public:
     // Takes over the voyage once its sea is set; may throw (the window guards it).
     virtual void take() {}
 
-    // For tests and the window's title only: "player", "demo", "replay".
+    // For tests and the window's title only: "player", "demo", "replay", "trial".
     virtual const char *name() const = 0;
     // The player's own commands (the helm panels and keys, the lever, the
     // port buttons) reach the voyage.
@@ -50,6 +50,10 @@ public:
     virtual bool keepsVoyage() const { return false; }
     // The player's hints for a first voyage may be shown (Settings > Show Hints).
     virtual bool givesHints() const { return false; }
+    // The window is lent to this holder for a while (a trial sail): what would
+    // start something else (another voyage, sea, demo or replay) is off, and
+    // when its voyage is over it gives the helm back instead of closing the window.
+    virtual bool borrowsTheWindow() const { return false; }
     // Its answer to "Play new game?", or none: the player is asked.
     virtual std::optional<bool> answerToNewGame() const { return std::nullopt; }
     // The game timer drives the ticks; a holder with a beat of its own says no.

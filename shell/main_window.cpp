@@ -91,6 +91,7 @@ MainWindow::MainWindow(WindowOptions options)
 
 MainWindow::~MainWindow()
 {
+    closing_ = true;  // a holder letting go now gives nothing back (a trial's editor)
     // The holder lets go of the voyage first; then the sea objects, then the
     // frame timer; the engine frees the ship last, with the voyage.
     helm_.reset();

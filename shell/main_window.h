@@ -1,7 +1,7 @@
 #pragma once
 // The main window: a desktop game's window (menus, actions, status bar)
 // around the board, wired to the voyage. One holder of the helm (the player,
-// the demo or a replay: shell/helm.h) says what the window's input and
+// the demo, a replay or a trial sail: shell/helm.h) says what the window's input and
 // events do; it changes hands only in handTheHelmTo. Each handler is named
 // for the act and runs guarded.
 #include "rules/game_view.h"
@@ -95,12 +95,12 @@ public:
     void makeSea();
     // The editor open over the window, if one is.
     SeaEditor *seaEditor() const;
-    // A trial voyage of this sea in the main window, the player at the helm;
-    // when it ends `back` runs once, and the window goes back to the
-    // player's voyage on the chosen sea. Never written, never in the hall,
-    // never the voyage to resume.
+    // A trial voyage of this sea in the window, the player at the helm; when
+    // it ends (won, lost, Escape, or anything that takes the helm) `back`
+    // runs once, and the window goes back to the player's voyage on the
+    // chosen sea. Never written, never in the hall, never the voyage to resume.
     void sailTrial(const SeaDescription &sea, std::function<void()> back);
-    // Who holds the helm now ("player", "demo", "replay"), for tests.
+    // Who holds the helm now ("player", "demo", "replay", "trial"), for tests.
     const Helmsman &helm() const { return *helm_; }
     // The sea waits: a dialog or a menu of the game's is open.
     bool isWaiting() const;
@@ -189,7 +189,7 @@ private:
     // Whether the voyage under way may be left for what comes next: asked
     // ("Abandon this voyage…?") only when the player gave it a command.
     // False when the player keeps it.
-    enum class LeaveFor { NewVoyage, Demo, Replay, Resume };
+    enum class LeaveFor { NewVoyage, Demo, Replay, Resume, Trial };
     bool mayLeaveVoyage(LeaveFor next);
     bool hasPlayersCommand() const;
     // The voyage under way, left: kept to resume when the player touched it.

@@ -5,11 +5,13 @@
 #include "shell/message_box.h"
 
 #include "base/game_name.h"
+#include "charts/sea_description.h"
 #include "shell/board.h"
 #include "shell/demo_at_helm.h"
 #include "shell/frame_timer.h"
 #include "shell/player_at_helm.h"
 #include "shell/speed_lever.h"
+#include "shell/trial_at_helm.h"
 #include "storage/voyage_writer.h"
 
 #include <QApplication>
@@ -75,6 +77,8 @@ bool MainWindow::mayLeaveVoyage(LeaveFor next)
         return confirm(tr("Abandon this voyage and watch the recorded one?"));
     case LeaveFor::Resume:
         return confirm(tr("Abandon this voyage and resume the one you left?"));
+    case LeaveFor::Trial:
+        return confirm(tr("Abandon this voyage and sail a trial of your sea?"));
     }
     return false;
 }
@@ -104,6 +108,26 @@ void MainWindow::startDemo()
         voyage_->loadChart(options_.chart);
         voyage_->startOn(chosenMap_);
     });
+}
+
+void MainWindow::sailTrial(const SeaDescription &sea, std::function<void()> back)
+{
+    // After the hand-over, never inside it (the editor shows itself again),
+    // and not at all once the window closes.
+    auto backOnce = [this, back = std::move(back)] {
+        if (!closing_ && back)
+            QTimer::singleShot(0, this, back);
+    };
+    if (!mayLeaveVoyage(LeaveFor::Trial)) {
+        backOnce();
+        return;
+    }
+    handTheHelmTo(std::make_unique<TrialAtHelm>(deck(), std::move(backOnce)), [this, sea] {
+        voyage_->loadChartBytes(chartOf(sea));
+        voyage_->startOn(0);
+    });
+    if (!voyage_->hasSea())
+        handBackToPlayer();  // its sea could not be built: told, and the player sails on
 }
 
 void MainWindow::stopWatching()

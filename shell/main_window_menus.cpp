@@ -171,16 +171,21 @@ void MainWindow::connectEvents()
 void MainWindow::updateActions()
 {
     const bool sea = voyage_->hasSea(), chart = voyage_->isChartLoaded();
-    newVoyageAction_->setEnabled(chart);
-    chooseSeaAction_->setEnabled(chart);
-    demoAction_->setEnabled(chart);
-    makeSeaAction_->setEnabled(chart);
+    // A holder that borrowed the window (a trial sail) gives it back first;
+    // the hall is closed too, since its Watch would start a replay.
+    const bool free = !helm_->borrowsTheWindow();
+    newVoyageAction_->setEnabled(chart && free);
+    chooseSeaAction_->setEnabled(chart && free);
+    demoAction_->setEnabled(chart && free);
+    makeSeaAction_->setEnabled(chart && free);
+    watchAction_->setEnabled(free);
+    hallAction_->setEnabled(free);
     pauseAction_->setEnabled(sea && helm_->canPause());
     pauseAction_->setChecked(helm_->isPaused());
     const bool port = sea && helm_->takesPlayersCommands() && board_->portPanel()->isEnabled();
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_})
         action->setEnabled(port);
-    resumeAction_->setEnabled(!resumable_.isEmpty() && resumable_ != writer_->currentFile());
+    resumeAction_->setEnabled(free && !resumable_.isEmpty() && resumable_ != writer_->currentFile());
 
     QStringList status;
     if (sea)

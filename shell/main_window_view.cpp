@@ -99,7 +99,9 @@ void MainWindow::showOutcome(const VoyageEnd &end)
     if (resumable_ == writer_->currentFile() && !resumable_.isEmpty())
         forgetResumable();  // it ended: nothing to resume
     if (!helm_->keepsVoyage()) {
-        statusBar()->showMessage(end.sentence, 5000);  // not the player's: not recorded
+        // Not recorded: watched (a demo, a replay) in the status bar, steered
+        // by the player (a trial) in its box.
+        showBox(end.sentence, outcomeDetail(end));
         return;
     }
     flushVoyage();  // the replay the hall points to is whole
@@ -141,7 +143,11 @@ void MainWindow::runFrameTimer(bool on)
 
 void MainWindow::closeWindow()
 {
-    if (helm_->takesPlayersCommands())
+    // No new game follows: the player's game closes the window; a holder
+    // that borrowed it gives it back.
+    if (helm_->borrowsTheWindow())
+        helm_->escape();
+    else if (helm_->takesPlayersCommands())
         close();
 }
 

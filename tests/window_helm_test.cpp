@@ -1,7 +1,9 @@
 // One holder of the helm: every entry point of the window, from each holder
-// (the player with and without a command given, the demo, a replay), leaves
-// exactly one holder, the right one, with the player's input, the voyage's
-// file and the voyage to resume as they should be, and no error box.
+// (the player with and without a command given, the demo, a replay, a trial
+// sail), leaves exactly one holder, the right one, with the player's input,
+// the voyage's file and the voyage to resume as they should be, and no error
+// box; a trial gives the helm back, and calls its editor back, exactly once.
+#include "charts/sea_description.h"
 #include "shell/board.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/hall_of_fame_dialog.h"
@@ -68,6 +70,7 @@ public:
     bool hallWatches = false;
     bool waitedEveryTime = true;
     MainWindow *window = nullptr;
+    int *backs = nullptr;  // the trials' calls back to their editor
 
     ModalScript()
     {
@@ -114,7 +117,7 @@ private:
     QTimer timer_;
 };
 
-enum class Holder { Player, PlayerWithCommand, Demo, Replay };
+enum class Holder { Player, PlayerWithCommand, Demo, Replay, Trial };
 
 const char *holderName(Holder h)
 {
@@ -127,8 +130,23 @@ const char *holderName(Holder h)
         return "demo";
     case Holder::Replay:
         return "replay";
+    case Holder::Trial:
+        return "trial, a command given";
     }
     return "";
+}
+
+// The sea a trial sails: the home waters, as the editor would hold a copy.
+SeaDescription trialSea()
+{
+    Chart chart;
+    chart.loadFile(shippedChartPath());
+    return describeMap(chart, 0);
+}
+
+void sailTrial(MainWindow &w, int *backs)
+{
+    w.sailTrial(trialSea(), [backs] { ++*backs; });
 }
 
 void click(QWidget *w)
@@ -174,6 +192,7 @@ const std::vector<Entry> &entries()
              key(w, Qt::Key_H, Qt::ControlModifier);
          }},
         {"Resume Voyage", [](MainWindow &w, ModalScript &) { part<QAction>(w, "resumeAction")->trigger(); }},
+        {"Sail a Trial", [](MainWindow &w, ModalScript &s) { sailTrial(w, s.backs); }},
         {"Stop Watching",
          [](MainWindow &w, ModalScript &) {
              if (auto *leave = w.findChild<QAction *>("leaveAction"))
@@ -201,17 +220,27 @@ struct Expected {
     bool paused = false;
     QString resumable = kLeft;  // the voyage to resume afterwards
     bool asked = false;         // "Abandon this voyage…?" came first
+    int backs = 0;              // a trial called its editor back
 };
 
 Expected expectedAfter(Holder from, const QString &entry, const QString &leftFile)
 {
     const bool player = from == Holder::Player || from == Holder::PlayerWithCommand;
-    const QString self = player ? "player" : from == Holder::Demo ? "demo" : "replay";
+    const bool trial = from == Holder::Trial;
+    const QString self = player ? "player" : from == Holder::Demo ? "demo" : trial ? "trial" : "replay";
     Expected e;
     e.holder = self;
     const bool leaves = entry == "New Voyage" || entry == "Choose Sea" || entry == "Demo" || entry == "Watch Voyage" ||
                         entry == "the hall's Watch" || entry == "Resume Voyage";
-    if (leaves) {
+    if (entry == "Sail a Trial") {
+        e.asked = from == Holder::PlayerWithCommand;
+        e.holder = "trial";
+        if (from == Holder::PlayerWithCommand)
+            e.resumable = leftFile;
+        e.backs = trial;  // the trial before lets go of the helm
+    } else if (leaves) {
+        if (trial)
+            return e;  // off while the trial borrows the window
         e.asked = from == Holder::PlayerWithCommand;
         e.holder = entry == "Demo" ? "demo" : entry.contains("Watch") ? "replay" : "player";
         if (from == Holder::PlayerWithCommand)
@@ -222,8 +251,9 @@ Expected expectedAfter(Holder from, const QString &entry, const QString &leftFil
     } else if (entry == "a key" || entry == "a click on the sea") {
         e.holder = from == Holder::Demo ? "player" : self;
     } else if (entry == "Escape") {
-        e.holder = player ? "player" : "player";
+        e.holder = "player";
         e.paused = player;
+        e.backs = trial;
     } else if (entry == "P") {
         e.paused = true;  // a shortcut: the demo pauses too
     } else if (entry == "Quit") {
@@ -232,25 +262,32 @@ Expected expectedAfter(Holder from, const QString &entry, const QString &leftFil
             e.resumable = leftFile;
     } else if (entry == "Play new game? No") {
         // No leaves the game; the demo sails on and a replay answers for itself.
-        e.holder = player ? "" : self;
-    } else if (entry == "Play new game? Yes" && from == Holder::Replay) {
-        e.paused = false;
+        e.holder = player ? "" : trial ? "player" : self;
+        e.backs = trial;
+    } else if (entry == "Play new game? Yes") {
+        // A trial answers for itself: it ends with its game.
+        if (trial) {
+            e.holder = "player";
+            e.backs = 1;
+        }
     }
     return e;
 }
 
 TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
 {
-    for (Holder from : {Holder::Player, Holder::PlayerWithCommand, Holder::Demo, Holder::Replay}) {
+    for (Holder from : {Holder::Player, Holder::PlayerWithCommand, Holder::Demo, Holder::Replay, Holder::Trial}) {
         for (const Entry &entry : entries()) {
             SCOPED_TRACE(std::string(holderName(from)) + " × " + entry.name);
             QTemporaryDir data;
             prepareData(data);
+            int backs = 0;
             auto w = std::make_unique<MainWindow>(testWindow(data));
             showAndWait(*w);
             part<QTimer>(*w, "gameTimer")->stop();  // the test's own ticks
             ModalScript script;
             script.window = w.get();
+            script.backs = &backs;
             QString leftFile;
             switch (from) {
             case Holder::Player:
@@ -265,6 +302,12 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
             case Holder::Replay:
                 w->watchVoyage(QDir(data.filePath("voyages")).filePath(kKept));
                 break;
+            case Holder::Trial:
+                sailTrial(*w, &backs);
+                part<QTimer>(*w, "gameTimer")->stop();
+                key(*w, Qt::Key_Up);  // the lever: a command, which keeps nothing
+                w->onGameTick();
+                break;
             }
             QCoreApplication::processEvents();
             ASSERT_TRUE(script.seen.isEmpty()) << script.seen.join('|').toStdString();
@@ -274,8 +317,9 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
             }
 
             entry.act(*w, script);
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
+            // Handed back later, never inside the holder's call; the call back after that.
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
             const Expected e = expectedAfter(from, entry.name, leftFile);
 
             // No error box: only the question, the game's own boxes and the dialogs asked for.
@@ -286,24 +330,41 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
                     << seen.toStdString();
             EXPECT_EQ(script.seen.filter(QRegularExpression("^Abandon this voyage")).size(), e.asked ? 1 : 0)
                 << script.seen.join('|').toStdString();
+            // The end of a voyage the player steers is told in its box; the player alone is asked for another.
+            const bool ended = QString(entry.name).startsWith("Play new game");
+            EXPECT_EQ(script.seen.contains("You lost this game!"),
+                      ended && (from != Holder::Demo && from != Holder::Replay))
+                << script.seen.join('|').toStdString();
+            EXPECT_EQ(script.seen.contains("Play new game?"),
+                      ended && (from == Holder::Player || from == Holder::PlayerWithCommand))
+                << script.seen.join('|').toStdString();
+            EXPECT_EQ(backs, e.backs);
             if (e.holder.isEmpty()) {
                 EXPECT_FALSE(w->isVisible());
             } else {
                 EXPECT_TRUE(w->isVisible());
                 EXPECT_EQ(QString(w->helm().name()), e.holder);
                 const bool players = e.holder == "player";
-                EXPECT_EQ(w->helm().takesPlayersCommands(), players);
+                EXPECT_EQ(w->helm().takesPlayersCommands(), players || e.holder == "trial");
                 EXPECT_EQ(w->helm().keepsVoyage(), players);
                 EXPECT_EQ(dynamic_cast<VoyageWriter *>(w->voyage().recorder()) != nullptr, players)
                     << "the player's voyage alone is written";
                 EXPECT_EQ(w->helm().isPaused(), e.paused);
                 const QString status = part<QLabel>(*w, "statusLabel")->text();
-                const QString word = e.holder == "demo" ? "Demo" : e.holder == "replay" ? "Replay" : "";
+                const QString word = e.holder == "demo"     ? "Demo"
+                                     : e.holder == "replay" ? "Replay"
+                                     : e.holder == "trial"  ? "Trial"
+                                                            : "";
                 EXPECT_TRUE(status.contains(word)) << status.toStdString();
                 EXPECT_EQ(status.contains("Paused") || status.contains("Replay"), e.paused || e.holder == "replay")
                     << status.toStdString();
                 EXPECT_FALSE(w->isWaiting());
                 EXPECT_EQ(w->findChild<QMenu *>("replayMenu") != nullptr, e.holder == "replay");
+                // What would start something else is off while a trial borrows the window.
+                for (const char *action :
+                     {"newVoyageAction", "chooseSeaAction", "demoAction", "watchAction", "hallAction"})
+                    EXPECT_EQ(part<QAction>(*w, action)->isEnabled(), e.holder != "trial") << action;
+                EXPECT_TRUE(part<QAction>(*w, "quitAction")->isEnabled());
             }
             EXPECT_EQ(w->resumableFile(), e.resumable);
         }

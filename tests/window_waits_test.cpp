@@ -1,10 +1,11 @@
 // The sea waits whenever the player cannot watch it: behind each of the
 // game's dialogs and boxes and while a menu is open, for every holder of the
-// helm, the voyage's tick and a replay's position stand still and nothing is
+// helm (a trial sail behind those it leaves open), the voyage's tick and a replay's position stand still and nothing is
 // written (waiting is no pause); they move again once it closes. A won
 // voyage whose hall opened after the win is whole: it verifies and can be
 // watched from the hall.
 #include "captain/captain.h"
+#include "charts/sea_description.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/hall_of_fame_dialog.h"
 #include "shell/main_window.h"
@@ -55,6 +56,7 @@ void letTimePass(int milliseconds)
 struct Wait {
     const char *name;
     std::function<void(MainWindow &)> open;  // returns once it has been closed
+    bool inTrial = true;                     // open while a trial sails (the others start something else)
 };
 
 // Opens each wait; the check runs inside it, then it is closed.
@@ -64,9 +66,9 @@ const std::vector<Wait> &waits()
         {"How to Play", [](MainWindow &w) { part<QAction>(w, "helpAction")->trigger(); }},
         {"About", [](MainWindow &w) { part<QAction>(w, "aboutAction")->trigger(); }},
         {"About Qt", [](MainWindow &w) { part<QAction>(w, "aboutQtAction")->trigger(); }},
-        {"the hall", [](MainWindow &w) { part<QAction>(w, "hallAction")->trigger(); }},
-        {"the chooser", [](MainWindow &w) { part<QAction>(w, "chooseSeaAction")->trigger(); }},
-        {"the watch list", [](MainWindow &w) { part<QAction>(w, "watchAction")->trigger(); }},
+        {"the hall", [](MainWindow &w) { part<QAction>(w, "hallAction")->trigger(); }, false},
+        {"the chooser", [](MainWindow &w) { part<QAction>(w, "chooseSeaAction")->trigger(); }, false},
+        {"the watch list", [](MainWindow &w) { part<QAction>(w, "watchAction")->trigger(); }, false},
         {"the Game menu",
          [](MainWindow &w) {
              QMenu *game = w.menuBar()->actions().first()->menu();
@@ -80,8 +82,10 @@ const std::vector<Wait> &waits()
 TEST(Waits, TheSeaWaitsBehindEveryDialogAndMenuForEveryHolderAndSailsOnAfter)
 {
     RecordedGame recorded(21, 400);
-    for (const char *holder : {"player", "demo", "replay"}) {
+    for (const char *holder : {"player", "demo", "replay", "trial"}) {
         for (const Wait &wait : waits()) {
+            if (std::string(holder) == "trial" && !wait.inTrial)
+                continue;
             SCOPED_TRACE(std::string(holder) + " × " + wait.name);
             QTemporaryDir data;
             const QString kept = keepVoyage(data, recorded.log());
@@ -93,6 +97,11 @@ TEST(Waits, TheSeaWaitsBehindEveryDialogAndMenuForEveryHolderAndSailsOnAfter)
                 w.watchVoyage(kept);
                 for (int i = 0; i < 3; ++i)
                     part<QAction>(w, "fasterAction")->trigger();  // 8x: a beat every 25 ms
+            } else if (std::string(holder) == "trial") {
+                Chart chart;
+                chart.loadFile(shippedChartPath());
+                w.sailTrial(describeMap(chart, 0), [] {});
+                QTest::keyClick(w.focusWidget(), Qt::Key_Up);
             } else if (std::string(holder) == "player") {
                 QTest::keyClick(w.focusWidget(), Qt::Key_Up);  // the player's voyage: a command
             }
