@@ -1,5 +1,5 @@
 # What `cmake --install` lays down: the game, its chart, its menu entry,
-# metainfo, icons, man page, copyright and changelog; and the .deb (CPack).
+# metainfo, its files' kinds (shared-mime-info), icons, man page, copyright and changelog; and the .deb (CPack).
 # Tools, tests and benchmarks stay in the build.
 set(desktop ${PROJECT_SOURCE_DIR}/desktop)
 set(generated ${PROJECT_BINARY_DIR}/desktop)
@@ -10,7 +10,8 @@ install(FILES sorvane.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/sorvane)
 configure_file(${desktop}/io.github.sorvane.Sorvane.desktop.in ${generated}/english/${SORVANE_APP_ID}.desktop @ONLY)
 configure_file(${desktop}/io.github.sorvane.Sorvane.metainfo.xml.in ${generated}/english/${SORVANE_APP_ID}.metainfo.xml
                @ONLY)
-# The menu entry and the metainfo in every language of SORVANE_LANGUAGES,
+configure_file(${desktop}/io.github.sorvane.Sorvane.mime.xml.in ${generated}/english/${SORVANE_APP_ID}.mime.xml @ONLY)
+# The menu entry, the metainfo and the files' kinds in every language of SORVANE_LANGUAGES,
 # merged by gettext (the metainfo by AppStream's rules for it); without the
 # translations, in English. msgfmt reads the catalogues and their LINGUAS
 # from one folder: the list's copy of desktop/po.
@@ -31,7 +32,7 @@ if(SORVANE_TRANSLATIONS)
     configure_file(${desktop}/po/${language}.po ${po}/${language}.po COPYONLY)
     list(APPEND catalogues ${po}/${language}.po)
   endforeach()
-  foreach(kind "desktop|--desktop" "metainfo.xml|--xml")
+  foreach(kind "desktop|--desktop" "metainfo.xml|--xml" "mime.xml|--xml")
     string(REPLACE "|" ";" kind ${kind})
     list(GET kind 0 suffix)
     list(GET kind 1 mode)
@@ -41,13 +42,18 @@ if(SORVANE_TRANSLATIONS)
       DEPENDS ${generated}/english/${SORVANE_APP_ID}.${suffix} ${catalogues} ${po}/LINGUAS VERBATIM)
   endforeach()
   add_custom_target(sorvane_menu_entry ALL DEPENDS ${generated}/${SORVANE_APP_ID}.desktop
-                                                   ${generated}/${SORVANE_APP_ID}.metainfo.xml)
+                                                   ${generated}/${SORVANE_APP_ID}.metainfo.xml
+                                                   ${generated}/${SORVANE_APP_ID}.mime.xml)
   set(entry ${generated})
 else()
   set(entry ${generated}/english)
 endif()
 install(FILES ${entry}/${SORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${entry}/${SORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The .sorvane and .voyage kinds; a desktop's update-mime-database (a
+# package's trigger) takes them in.
+install(FILES ${entry}/${SORVANE_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${SORVANE_APP_ID}.xml)
 
 foreach(side 32 48 64 128)
   if(side EQUAL 32)

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSessionManager>
 #include <QStatusBar>
 #include <climits>
@@ -39,15 +40,33 @@ int readOptions(int argc, char **argv, WindowOptions &options)
                                  QCoreApplication::translate("main", "N"));
     const QCommandLineOption replay("replay", QCoreApplication::translate("main", "Watch the voyage recorded in FILE."),
                                     QCoreApplication::translate("main", "FILE"));
-    parser.addOptions({chart, map, replay});
+    const QCommandLineOption resume("resume",
+                                    QCoreApplication::translate("main",
+                                                                "Resume the voyage left under way, if there is one."));
+    const QCommandLineOption chooseSea("choose-sea",
+                                       QCoreApplication::translate("main", "Open Choose Sea at the start."));
+    parser.addOptions({chart, map, replay, resume, chooseSea});
+    parser.addPositionalArgument(
+        QCoreApplication::translate("main", "FILE"),
+        QCoreApplication::translate("main", "A voyage to watch (.voyage) or a sea to sail or keep (.sorvane)."),
+        QCoreApplication::translate("main", "[FILE]"));
     const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane",
                                       qPrintable(QString("%1 %2").arg(kGameName, SORVANE_VERSION)), 1);
     if (code >= 0)
         return code;
-    if (!parser.positionalArguments().isEmpty()) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
         std::fprintf(stderr, "sorvane: %s\n",
-                     qPrintable(QCoreApplication::translate("main", "unexpected argument '%1'")
-                                    .arg(parser.positionalArguments()[0])));
+                     qPrintable(QCoreApplication::translate("main", "unexpected argument '%1'").arg(files[1])));
+        return 1;
+    }
+    // One thing to do at the start: two would only race for the window.
+    const int starts =
+        int(!files.isEmpty()) + int(parser.isSet(replay)) + int(parser.isSet(resume)) + int(parser.isSet(chooseSea));
+    if (starts > 1) {
+        std::fprintf(stderr, "sorvane: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "main", "FILE, --replay, --resume and --choose-sea cannot be given together")));
         return 1;
     }
     long long mapNumber = 0;
@@ -56,6 +75,11 @@ int readOptions(int argc, char **argv, WindowOptions &options)
     options.chart = parser.value(chart);
     options.map = int(mapNumber);
     options.replay = parser.value(replay);
+    // The file as given, made absolute while the working folder is the one it was named in.
+    if (!files.isEmpty())
+        options.open = QFileInfo(files[0]).absoluteFilePath();
+    options.resume = parser.isSet(resume);
+    options.chooseSea = parser.isSet(chooseSea);
     return -1;
 }
 

@@ -48,6 +48,7 @@ MainWindow::MainWindow(WindowOptions options)
     writer_ = std::make_unique<VoyageWriter>(voyagesFolder());
     // Old voyages go, never those the hall of fame points to.
     writer_->keep = [this] { return records_->hall().replayNames(); };
+    chosenChart_ = options_.chart;
     chosenMap_ = options_.map;
     setWindowTitle(kGameName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -168,6 +169,18 @@ void MainWindow::setUpSea()
     } else {
         watchVoyage(options_.replay);
     }
+    // What the command line asked for besides, once the first voyage is there.
+    if (!options_.open.isEmpty())
+        QTimer::singleShot(0, this, [this] { openFile(options_.open); });
+    else if (options_.resume)
+        QTimer::singleShot(0, this, [this] {
+            if (resumableFile().isEmpty())
+                statusBar()->showMessage(tr("There is no voyage left under way to resume."), 10000);
+            else
+                resumeVoyage();
+        });
+    else if (options_.chooseSea)
+        QTimer::singleShot(0, this, [this] { chooseSea(); });
     // A first frame, so that the sea shows even before the window is active.
     drawFrame();
     // The sound device opens on a thread of its own, after the first frame.

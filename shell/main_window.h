@@ -16,9 +16,9 @@
 #include <memory>
 #include <optional>
 
+struct SeaDescription;
 class Board;
 class SeaEditor;
-struct SeaDescription;
 class FrameTimer;
 class ShowingHands;
 class SoundPlayer;
@@ -40,6 +40,9 @@ struct WindowOptions {
     QString dataFolder;                 // what is kept between runs; by default the user's data folder
     QString replay;                     // a voyage file to watch at start instead of sailing
     QString settings;                   // a settings file of its own; by default the user's settings
+    QString open;                       // a file to open at start, as Game > Open… does
+    bool resume = false;                // resume the voyage left under way at start, if there is one
+    bool chooseSea = false;             // open Choose Sea at start
 };
 
 class MainWindow : public QMainWindow, public GameView {
@@ -85,9 +88,13 @@ public:
     void chooseVoyageToWatch();
     void watchVoyage(const QString &path);
     void stopWatching();
-    // The seas of the chart, to choose one; the captain's demo.
+    // The seas of the chart and your seas, to choose one; the captain's demo.
     void chooseSea();
     void startDemo();
+    // Game > Open…: a voyage file is watched; a sea file is offered to sail
+    // now or to add to your seas; anything else is told, and nothing happens.
+    void chooseFileToOpen();
+    void openFile(const QString &path);
     // Opens the editor window on this sea; path: the your-sea file it edits,
     // or empty for a new sea or a copy.
     void openSeaEditor(const SeaDescription &sea, const QString &path = {});
@@ -186,6 +193,10 @@ private:
     void handTheHelmTo(std::unique_ptr<Helmsman> next, const std::function<void()> &setSea = {});
     // The player's new voyage on the chosen sea, after the demo or a replay.
     void handBackToPlayer();
+    // A new game on the chosen sea (the chart and map the player chose).
+    void sailChosenSea();
+    // The chosen sea becomes this sea file's, and the player's new voyage sails it.
+    void sailSeaFile(const QString &path);
     // Whether the voyage under way may be left for what comes next: asked
     // ("Abandon this voyage…?") only when the player gave it a command.
     // False when the player keeps it.
@@ -231,12 +242,14 @@ private:
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
     QAction *hintsAction_, *clearSeaAction_, *whereAction_;
+    QAction *openAction_;
     QAction *makeSeaAction_ = nullptr;
     QPointer<SeaEditor> editor_;  // a child window: it goes with the window
     HintCues hints_;
     QString hintShown_;              // the hint the status bar shows, if it still does
     bool hasWon_ = false;            // hasWon() as the voyage began; a win sets it
-    int chosenMap_ = 0;              // the chart's map the player sails (a replay or a resume may sail another sea)
+    QString chosenChart_;            // the chart the player sails: the game's, or a sea file (one of your seas)
+    int chosenMap_ = 0;              // its map (a replay or a resume may sail another sea)
     QString resumable_;              // resumableFile() as last looked
     QString offer_;                  // the status bar's offer to resume, while it stands
     bool offerDue_ = false;          // the offer comes after the first frame, unless something started

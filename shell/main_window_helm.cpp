@@ -53,10 +53,7 @@ void MainWindow::handTheHelmTo(std::unique_ptr<Helmsman> next, const std::functi
 
 void MainWindow::handBackToPlayer()
 {
-    handTheHelmTo(std::make_unique<PlayerAtHelm>(deck(), *records_), [this] {
-        voyage_->loadChart(options_.chart);
-        voyage_->startOn(chosenMap_);
-    });
+    handTheHelmTo(std::make_unique<PlayerAtHelm>(deck(), *records_), [this] { sailChosenSea(); });
 }
 
 bool MainWindow::hasPlayersCommand() const
@@ -104,10 +101,7 @@ void MainWindow::startDemo()
     // The captain's voyages are shown, never recorded nor counted.
     if (!mayLeaveVoyage(LeaveFor::Demo))
         return;
-    handTheHelmTo(std::make_unique<DemoAtHelm>(deck()), [this] {
-        voyage_->loadChart(options_.chart);
-        voyage_->startOn(chosenMap_);
-    });
+    handTheHelmTo(std::make_unique<DemoAtHelm>(deck()), [this] { sailChosenSea(); });
 }
 
 void MainWindow::sailTrial(const SeaDescription &sea, std::function<void()> back)

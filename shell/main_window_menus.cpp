@@ -49,6 +49,8 @@ void MainWindow::createActions()
     soundAction_ = makeAction(this, tr("Play &Sounds"), {Qt::Key_M}, "soundAction");
     soundAction_->setCheckable(true);
     watchAction_ = makeAction(this, tr("&Watch Voyage\u2026"), {}, "watchAction");
+    // Ctrl+O stays Choose Sea's, as it always was.
+    openAction_ = makeAction(this, tr("&Open\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, "openAction");
     // Escape: whatever the holder of the helm makes of it (pause, leave a replay).
     escapeAction_ = makeAction(this, tr("Escape"), {Qt::Key_Escape}, "escapeAction");
     addAction(escapeAction_);
@@ -69,6 +71,7 @@ void MainWindow::createActions()
     game->addAction(resumeAction_);
     game->addAction(hallAction_);
     game->addAction(watchAction_);
+    game->addAction(openAction_);
     game->addSeparator();
     game->addAction(quitAction_);
     QMenu *settings = menuBar()->addMenu(tr("&Settings"));
@@ -155,6 +158,7 @@ void MainWindow::connectEvents()
     soundAction_->setChecked(settings_->value("sound/on", true).toBool());
     sounds_->setMuted(!soundAction_->isChecked());
     connect(watchAction_, &QAction::triggered, this, &MainWindow::chooseVoyageToWatch);
+    connect(openAction_, &QAction::triggered, this, &MainWindow::chooseFileToOpen);
     connect(escapeAction_, &QAction::triggered, this, [this] {
         guard([this] { helm_->escape(); });
         drawFrame();
@@ -265,7 +269,7 @@ QString MainWindow::keyTable() const
          << std::pair{keysOf({Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}), tr("the lever a step toward Full speed")}
          << std::pair{keysOf({Qt::Key_Home, Qt::Key_End}), tr("the lever to Reverse, to Full speed")};
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_, whereAction_, pauseAction_, soundAction_,
-                            newVoyageAction_, chooseSeaAction_, hallAction_, helpAction_, quitAction_})
+                            newVoyageAction_, chooseSeaAction_, openAction_, hallAction_, helpAction_, quitAction_})
         rows << std::pair{keysOf(action->shortcuts()), plain(action->text())};
     rows << std::pair{keysOf({Qt::Key_Escape}), tr("pause; while watching a voyage, stop watching")};
     for (const ReplayAtHelm::ActionText &replay : ReplayAtHelm::actionTexts())

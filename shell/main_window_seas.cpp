@@ -1,15 +1,39 @@
-// The seas of the chart: choosing one to sail.
+// The seas: choosing one to sail, the chart's or one of your seas, and
+// opening a sea or voyage file from anywhere on disk.
 #include "shell/main_window.h"
+#include "shell/message_box.h"
 
+#include "base/game_name.h"
 #include "charts/sea_description.h"
 #include "charts/sea_thumbnail.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/sea_names.h"
 #include "storage/record_store.h"
+#include "storage/voyage_file.h"
+#include "storage/your_seas.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <algorithm>
+
+namespace {
+
+// The first line of a reader's why, without the line of the file it quotes.
+QString firstLine(const QString &why)
+{
+    return why.section(QRegularExpression("[\r\n]"), 0, 0);
+}
+
+}  // namespace
 
 void MainWindow::chooseSea()
 {
     std::vector<SeaChoice> seas;
+    std::vector<SeaDescription> described;  // each choice's sea, for Edit a Copy
     guard([&] {
         Chart chart;
         chart.loadFile(options_.chart);
@@ -19,20 +43,138 @@ void MainWindow::chooseSea()
             sea.name = seaDisplayName(chart.mapName(map), map);
             sea.marks = chart.mapDifficulty(map);
             sea.character = seaCharacter(chart.mapName(map));
+            described.emplace_back();
             try {
                 sea.picture = seaThumbnail(chart, map, pictures, ChooseSeaDialog::kPictureSize);
-                sea.best = records_->hall().bestAverage(seaHash(describeMap(chart, map)));
+                described.back() = describeMap(chart, map);
+                sea.best = records_->hall().bestAverage(seaHash(described.back()));
             } catch (const Error &e) {
                 sea.error = QString::fromStdString(errorBoxText(e.what()));
             }
             seas.push_back(sea);
         }
+        // Your seas, after the chart's: one that cannot be read is named, with why.
+        for (const YourSea &yours : YourSeas(options_.dataFolder).list()) {
+            SeaChoice sea;
+            sea.path = yours.path;
+            sea.marks = yours.marks;
+            sea.error = firstLine(yours.error);
+            sea.name = sea.error.isEmpty() ? seaDisplayName(yours.sea.name, 0) : QFileInfo(yours.path).fileName();
+            if (sea.error.isEmpty()) {
+                try {
+                    Chart own;
+                    own.load(chartOf(yours.sea));
+                    sea.picture = seaThumbnail(own, 0, pictures, ChooseSeaDialog::kPictureSize);
+                    sea.best = records_->hall().bestAverage(seaHash(yours.sea));
+                } catch (const Error &e) {
+                    sea.error = QString::fromStdString(errorBoxText(e.what()));
+                }
+            }
+            described.push_back(yours.sea);
+            seas.push_back(sea);
+        }
     });
-    ChooseSeaDialog dialog(seas, chosenMap_, this);
-    if (seas.empty() || dialog.exec() != QDialog::Accepted)
+    int current = chosenMap_;
+    if (chosenChart_ != options_.chart) {
+        const auto mine = std::find_if(seas.begin(), seas.end(), [&](const SeaChoice &s) {
+            return !s.path.isEmpty() && QFileInfo(s.path) == QFileInfo(chosenChart_);
+        });
+        current = mine == seas.end() ? -1 : int(mine - seas.begin());
+    }
+    ChooseSeaDialog dialog(seas, current, this);
+    if (seas.empty())
         return;
+    const int result = dialog.exec();
+    const int chosen = dialog.chosenMap();
+    if (chosen < 0 || chosen >= int(seas.size()))
+        return;
+    const SeaChoice &sea = seas[size_t(chosen)];
+    if (result == ChooseSeaDialog::kEditCopy) {
+        // A shipped sea is never written: the editor saves a copy of it as one of your seas.
+        openSeaEditor(described[size_t(chosen)], sea.path);
+        return;
+    }
+    if (result != QDialog::Accepted || !mayLeaveVoyage(LeaveFor::NewVoyage))
+        return;
+    chosenChart_ = sea.path.isEmpty() ? options_.chart : sea.path;
+    chosenMap_ = sea.path.isEmpty() ? chosen : 0;
+    handBackToPlayer();
+}
+
+void MainWindow::sailChosenSea()
+{
+    voyage_->loadChart(chosenChart_);
+    voyage_->startOn(chosenMap_);
+}
+
+void MainWindow::sailSeaFile(const QString &path)
+{
     if (!mayLeaveVoyage(LeaveFor::NewVoyage))
         return;
-    chosenMap_ = dialog.chosenMap();
+    chosenChart_ = path;
+    chosenMap_ = 0;
     handBackToPlayer();
+}
+
+void MainWindow::chooseFileToOpen()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open a Voyage or a Sea"), QDir::homePath(),
+                                                      tr("Voyages and seas (*.voyage *.sorvane);;All files (*)"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void MainWindow::openFile(const QString &path)
+{
+    // What the file holds decides, each reader under the rules for files from
+    // outside (a FIFO or a huge file is refused unread); its name only says
+    // whose why to tell when neither reads it.
+    QString voyageWhy, seaWhy;
+    try {
+        readVoyageFile(path);
+        watchVoyage(path);
+        return;
+    } catch (const VoyageFileError &e) {
+        voyageWhy = QString::fromStdString(e.what());
+    }
+    YourSea sea;
+    try {
+        sea = YourSeas::read(path);
+    } catch (const Error &e) {
+        seaWhy = firstLine(QString::fromStdString(e.what()));
+    }
+    const QString name = QFileInfo(path).fileName();
+    if (!seaWhy.isEmpty()) {
+        if (path.endsWith(kVoyageSuffix))
+            tell(QString::fromStdString(errorBoxText(voyageWhy.toStdString())), QMessageBox::Warning);
+        else if (path.endsWith(kSeaSuffix))
+            tell(tr("The sea %1 cannot be opened: %2").arg(name, errorBoxText(seaWhy.toStdString()).c_str()),
+                 QMessageBox::Warning);
+        else
+            tell(tr("%1 is neither a voyage nor a sea of %2, so it cannot be opened.").arg(name, kGameName),
+                 QMessageBox::Information);
+        return;
+    }
+    const YourSeas yours(options_.dataFolder);
+    const bool inYourSeas = QFileInfo(path).absolutePath() == QFileInfo(yours.folder()).absoluteFilePath();
+    QMessageBox box(QMessageBox::Question, kGameName,
+                    tr("The file %1 holds the sea \u201c%2\u201d.").arg(name, seaDisplayName(sea.sea.name, 0)),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setInformativeText(inYourSeas ? tr("It is one of your seas. Sail it now?")
+                                      : tr("Sail it now, or add it to your seas so that Choose Sea lists it?"));
+    box.button(QMessageBox::Yes)->setText(tr("&Sail Now"));
+    if (!inYourSeas)
+        box.addButton(QMessageBox::Save)->setText(tr("&Add to Your Seas"));
+    fitTitle(box);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Yes) {
+        sailSeaFile(path);
+    } else if (answer == QMessageBox::Save) {
+        guard([&] {
+            yours.add(path);
+            statusBar()->showMessage(
+                tr("\u201c%1\u201d is one of your seas now: Choose Sea lists it.").arg(seaDisplayName(sea.sea.name, 0)),
+                10000);
+        });
+    }
 }

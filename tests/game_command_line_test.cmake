@@ -1,5 +1,5 @@
-# The game answers --help, --version and a wrong option without a display
-# and without opening a window.
+# The game answers --help, --version and a wrong option (or options that do
+# not go together) without a display and without opening a window.
 function(run args expected_rc expected_out stream)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
                           ${GAME} ${args}
@@ -11,10 +11,14 @@ endfunction()
 
 run("--version" 0 "^Sorvane 1.1.0\n$" out)
 run("-v" 0 "^Sorvane 1.1.0\n$" out)
-run("--help" 0 "--chart <FILE>.*--map <N>.*--replay <FILE>" out)
+run("--help" 0 "--chart <FILE>.*--map <N>.*--replay <FILE>.*--resume.*--choose-sea.*FILE +A voyage to watch" out)
 run("-h" 0 "--version" out)
 run("--bogus" 1 "^sorvane: Unknown option 'bogus'.\n$" err)
 run("--map;north" 1 "--map needs a whole number" err)
+# One file to open, and one thing to do at the start.
+run("a.sorvane;b.sorvane" 1 "^sorvane: unexpected argument 'b.sorvane'\n$" err)
+run("--resume;--choose-sea" 1 "^sorvane: FILE, --replay, --resume and --choose-sea cannot be given together\n$" err)
+run("--replay;a.voyage;b.sorvane" 1 "cannot be given together" err)
 
 # In the desktop's language, when the game has its catalogue (built with
 # SORVANE_TRANSLATIONS): LANGUAGE=fr gives the French help.

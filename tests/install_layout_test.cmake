@@ -1,6 +1,7 @@
 # Installs the build into a scratch DESTDIR and checks what a player gets:
 # exactly the files of the game, a game that finds its installed chart from
-# its bin folder, and a menu entry and metainfo that the validators accept.
+# its bin folder, a menu entry and metainfo that the validators accept, and
+# .sorvane and .voyage files that the desktop's MIME database tells apart.
 set(stage ${WORK}/stage)
 file(REMOVE_RECURSE ${stage})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${stage} ${CMAKE_COMMAND} --install ${BUILD} --strip
@@ -23,6 +24,7 @@ set(expected
   ${DATADIR}/icons/hicolor/64x64/apps/${APP_ID}.png
   ${MANDIR}/man6/sorvane.6.gz
   ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
+  ${DATADIR}/mime/packages/${APP_ID}.xml
   ${DATADIR}/sorvane/sorvane.xml)
 list(SORT expected)
 if(NOT found STREQUAL expected)
@@ -63,3 +65,49 @@ file(READ ${root}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml metainfo)
 if(NOT metainfo MATCHES "<summary xml:lang=\"de\">")
   message(FATAL_ERROR "the metainfo's summary has no German")
 endif()
+
+# The files' kinds, taken in by update-mime-database with the desktop's own
+# (XML and text, the kinds they come from) into one database, as a package's
+# trigger does under /usr/share, then asked of Qt's QMimeDatabase: each by
+# its name and, under a name that says nothing, by what it holds. (With the
+# system's database beside the staged one instead, Qt 6.4 takes a sea for
+# plain XML.)
+set(mime ${WORK}/mime)
+file(REMOVE_RECURSE ${mime})
+file(MAKE_DIRECTORY ${mime}/share ${mime}/home)
+file(COPY ${root}/${DATADIR}/mime DESTINATION ${mime}/share)
+file(COPY /usr/share/mime/packages/freedesktop.org.xml DESTINATION ${mime}/share/mime/packages)
+execute_process(COMMAND update-mime-database ${mime}/share/mime RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "update-mime-database: ${err}")
+endif()
+set(samples ${WORK}/samples)
+file(REMOVE_RECURSE ${samples})
+file(WRITE ${samples}/reef.sorvane
+     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SORVANE><MAPS><MAP name=\"Reef\" wether=\"0\">"
+     "<ISLES><ISLE x=\"50\" y=\"50\"/><ISLE x=\"200\" y=\"90\"/></ISLES><SHELFS/></MAP></MAPS></SORVANE>\n")
+configure_file(${samples}/reef.sorvane ${samples}/reef-sea COPYONLY)
+configure_file(${SOURCE}/tests/replays/map00.voyage ${samples}/first.voyage COPYONLY)
+configure_file(${SOURCE}/tests/replays/map00.voyage ${samples}/first-voyage COPYONLY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_DIRS=${mime}/share XDG_DATA_HOME=${mime}/home
+                        ${MIME_PROBE} ${samples}/reef.sorvane ${samples}/reef-sea ${samples}/first.voyage
+                        ${samples}/first-voyage
+                RESULT_VARIABLE rc OUTPUT_VARIABLE said ERROR_VARIABLE err)
+foreach(line
+    "reef.sorvane by name: application/x-sorvane-sea"
+    "reef-sea by content: application/x-sorvane-sea \\(Sorvane sea\\)"
+    "first.voyage by name: application/x-sorvane-voyage"
+    "first-voyage by content: application/x-sorvane-voyage \\(Sorvane voyage\\)")
+  if(NOT rc EQUAL 0 OR NOT said MATCHES "${line}")
+    message(FATAL_ERROR "the MIME database does not say \"${line}\":\n${said}${err}")
+  endif()
+endforeach()
+
+# The menu entry opens both kinds, and its actions start the game as they say.
+foreach(key "MimeType=application/x-sorvane-sea;application/x-sorvane-voyage;" "Exec=sorvane %f"
+            "Exec=sorvane --resume" "Exec=sorvane --choose-sea")
+  list(FIND entry "${key}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the menu entry has no line ${key}")
+  endif()
+endforeach()
