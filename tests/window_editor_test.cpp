@@ -291,3 +291,33 @@ TEST(WindowEditor, AShippedSeaIsEditedAsACopyAndSavedAsANewSea)
     shipped.seek(0);
     EXPECT_EQ(shipped.readAll(), before);
 }
+
+TEST_F(EditorFixture, SailItHidesTheEditorUntilTheTrialEndsAndBringsItBackAsItWas)
+{
+    keys({{Qt::Key_Space, kPlain}, {Qt::Key_R, kPlain}, {Qt::Key_Escape, kPlain}, {Qt::Key_Down, Qt::ShiftModifier}});
+    keys({{Qt::Key_Space, kPlain}});
+    const SeaDescription made = sea();
+    QTest::keyClick(canvas, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_TRUE(isHeldBy(w, "trial"));
+    EXPECT_EQ(seaHash(w.voyage().sea()), seaHash(made));
+    EXPECT_FALSE(part<QAction>(w, "makeSeaAction")->isEnabled());  // the trial holds the window
+
+    // Quitting meanwhile asks the hidden editor; Cancel keeps the trial going.
+    {
+        DialogAnswerer answerer;
+        answerer.answers = {QMessageBox::Cancel};
+        EXPECT_FALSE(w.close());
+        EXPECT_EQ(answerer.seen.size(), 1);
+        EXPECT_TRUE(isHeldBy(w, "trial"));
+    }
+
+    activate(w);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return editor->isVisible(); }));
+    EXPECT_TRUE(isHeldBy(w, "player"));
+    EXPECT_EQ(sea(), made);
+    EXPECT_TRUE(editor->isWindowModified());
+    editor->draft().undoStack().undo();  // its steps are still there
+    EXPECT_EQ(sea().rocks.size(), 0u);
+}
