@@ -131,10 +131,14 @@ void SeaCanvas::paintMarks(QPainter &p)
         caption(home, half + 1, tr("Home port"));
     }
     if (const auto item = draft_.selection()) {
+        // In doubles, and cut to a little beyond the sea: a chart may place
+        // an object, or size a rock, anywhere within int.
         const QPoint at = draft_.positionOf(*item);
-        const int half = std::max(draft_.sideOf(*item), kLeastPickSide) / 2 + kMarkMargin;
+        const double half = std::max(draft_.sideOf(*item), kLeastPickSide) / 2 + kMarkMargin;
+        const auto within = [](double v, int most) { return std::clamp(v, -10.0, most + 10.0); };
         p.setPen(QPen(kSelectionColour, 2, Qt::DashLine));
-        p.drawRect(QRect(at - QPoint(half, half), at + QPoint(half, half)));
+        p.drawRect(QRectF(QPointF(within(at.x() - half, kSeaSize.width()), within(at.y() - half, kSeaSize.height())),
+                          QPointF(within(at.x() + half, kSeaSize.width()), within(at.y() + half, kSeaSize.height()))));
     }
     // The keyboard's cursor, while the keyboard is the canvas's.
     if (hasFocus()) {
