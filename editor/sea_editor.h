@@ -65,6 +65,9 @@ public:
     // Leaving: true when there is nothing unsaved, or the player saved or
     // discarded it when asked; false on Cancel or a failed save.
     bool mayLeave();
+    // The session ends (a logout, a signal): nothing is asked; unsaved
+    // changes stay in the draft, offered at the next start of the editor.
+    void closeKeepingDraft();
 
 signals:
     // A save wrote the sea to that file.
@@ -92,6 +95,7 @@ private:
     TrialSailor sailTrial_;
     std::function<QString()> askCopyPath_;
     bool leaveAgreed_ = false;  // the player discarded the changes when asked
+    bool keepDraft_ = false;    // closed at the session's end: the draft stays
 
     SeaCanvas *canvas_;
     ProofPanel *proofPanel_;

@@ -121,8 +121,19 @@ void SeaEditor::closeEvent(QCloseEvent *event)
         return;
     }
     draftTimer_->stop();
-    draftFile_.remove();
+    if (!keepDraft_)
+        draftFile_.remove();
     QMainWindow::closeEvent(event);
+}
+
+void SeaEditor::closeKeepingDraft()
+{
+    if (draft_->isModified()) {
+        writeDraft();
+        keepDraft_ = true;
+    }
+    leaveAgreed_ = true;
+    close();
 }
 
 std::optional<SeaDescription> SeaEditor::offerDraft(QWidget *parent, const QString &dataFolder)

@@ -102,6 +102,9 @@ public:
     void makeSea();
     // The editor open over the window, if one is.
     SeaEditor *seaEditor() const;
+    // The session ends (a logout, a signal): the window closes as Quit does,
+    // but asks nothing; the editor's unsaved sea is kept as its draft.
+    void closeAtSessionEnd();
     // A trial voyage of this sea in the window, the player at the helm; when
     // it ends (won, lost, Escape, or anything that takes the helm) `back`
     // runs once, and the window goes back to the player's voyage on the

@@ -44,6 +44,13 @@ SeaEditor *MainWindow::seaEditor() const
     return editor_;
 }
 
+void MainWindow::closeAtSessionEnd()
+{
+    if (editor_)
+        editor_->closeKeepingDraft();
+    close();
+}
+
 bool MainWindow::mayCloseSeaEditor()
 {
     // The editor asks about its unsaved changes; Cancel keeps both windows.

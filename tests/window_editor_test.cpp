@@ -4,6 +4,7 @@
 // beside the canvas edit the sea undoably.
 #include "charts/chart.h"
 #include "editor/draft_file.h"
+#include "editor/proof_panel.h"
 #include "editor/sea_canvas.h"
 #include "editor/sea_draft.h"
 #include "editor/sea_editor.h"
@@ -320,4 +321,30 @@ TEST_F(EditorFixture, SailItHidesTheEditorUntilTheTrialEndsAndBringsItBackAsItWa
     EXPECT_TRUE(editor->isWindowModified());
     editor->draft().undoStack().undo();  // its steps are still there
     EXPECT_EQ(sea().rocks.size(), 0u);
+}
+
+TEST_F(EditorFixture, TheSessionsEndAsksNothingAndKeepsTheUnsavedSeaAsTheDraft)
+{
+    keys({{Qt::Key_Space, kPlain}, {Qt::Key_Right, kPlain}});  // unsaved, and newer than any draft
+    const SeaDescription made = sea();
+    DialogAnswerer answerer;
+    w.closeAtSessionEnd();
+    EXPECT_TRUE(answerer.seen.isEmpty());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(DraftFile(data.path()).read(), made);
+}
+
+TEST_F(EditorFixture, ASaveCarriesTheMarksOfAProofOfTheSeaAsItStands)
+{
+    editor->draft().placeIsland({150, 120});
+    editor->draft().placeIsland({250, 200});
+    auto *proof = part<ProofPanel>(*editor, "proofPanel");
+    proof->prove(sea());
+    ASSERT_TRUE(waitFor([&] { return proof->result().has_value(); }));
+    ASSERT_TRUE(editor->save());
+    EXPECT_EQ(YourSeas::read(editor->path()).marks, proof->result()->marks);
+    // Changed since: the proof no longer speaks for it.
+    editor->draft().nudgeSelection({1, 0});
+    ASSERT_TRUE(editor->save());
+    EXPECT_EQ(YourSeas::read(editor->path()).marks, std::nullopt);
 }
