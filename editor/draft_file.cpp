@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "charts/chart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,7 +13,9 @@ DraftFile::DraftFile(const QString &dataFolder) : path_(QDir(dataFolder).filePat
 void DraftFile::write(const SeaDescription &sea) const
 {
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
-        throw Error(QString("Cannot make the folder of %1").arg(path_).toStdString());
+        throw Error(QCoreApplication::translate("DraftFile", "The folder of %1 cannot be made.")
+                        .arg(QDir::toNativeSeparators(path_))
+                        .toStdString());
     const QByteArray bytes = chartOf(sea);
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))

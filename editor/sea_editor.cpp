@@ -59,6 +59,7 @@ SeaEditor::SeaEditor(const SeaDescription &sea, const QString &path, const QStri
     setWindowModality(Qt::WindowModal);
     canvas_ = new SeaCanvas(*draft_);
     canvas_->setObjectName("seaCanvas");
+    canvas_->setAccessibleName(tr("Sea"));
     proofPanel_ = new ProofPanel;
     proofPanel_->setObjectName("proofPanel");
     nameEdit_ = new QLineEdit;
@@ -267,6 +268,28 @@ void SeaEditor::showSelection()
         typeBox_->setValue(r.type);
     }
     deleteAction_->setEnabled(item.has_value());
+    // What is selected, in words: the keyboard's way to know what Tab chose.
+    if (!item) {
+        statusBar()->clearMessage();
+        return;
+    }
+    const QPoint at = draft_->positionOf(*item);
+    if (rock) {
+        const SeaDescription::Rock &r = draft_->sea().rocks[std::size_t(item->index)];
+        statusBar()->showMessage(tr("Rock %1 at (%2, %3): side %4, damage %5, type %6")
+                                     .arg(item->index)
+                                     .arg(at.x())
+                                     .arg(at.y())
+                                     .arg(r.side)
+                                     .arg(r.damage)
+                                     .arg(r.type));
+    } else {
+        statusBar()->showMessage(
+            (item->index == 0 ? tr("Island %1 at (%2, %3): the home port") : tr("Island %1 at (%2, %3)"))
+                .arg(item->index)
+                .arg(at.x())
+                .arg(at.y()));
+    }
 }
 
 void SeaEditor::showSurvey()

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,11 +81,14 @@ TEST_F(EditorFixture, ASeaIsMadeFromTheKeyboardAlone)
     made.rocks.push_back(newRockAt(201, 186));
     EXPECT_EQ(sea(), made);
 
-    // Tab goes through the objects: the home port, the island, the rock, round again.
+    // Tab goes through the objects: the home port, the island, the rock,
+    // round again; the status bar says which.
     keys({{Qt::Key_Tab, kPlain}});
     EXPECT_EQ(editor->draft().selection(), (SeaItem{SeaItem::Kind::Island, 0}));
+    EXPECT_EQ(editor->statusBar()->currentMessage(), "Island 0 at (50, 50): the home port");
     keys({{Qt::Key_Tab, Qt::ShiftModifier}});
     EXPECT_EQ(editor->draft().selection(), (SeaItem{SeaItem::Kind::Rock, 0}));
+    EXPECT_EQ(editor->statusBar()->currentMessage(), "Rock 0 at (201, 186): side 34, damage 2, type 0");
 
     // Undo and redo by their keys: the deleted rock back, and gone again.
     QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
