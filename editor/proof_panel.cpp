@@ -57,7 +57,10 @@ ProofPanel::ProofPanel(QWidget *parent)
 
 void ProofPanel::prove(const SeaDescription &sea)
 {
-    setSea(sea);
+    proof_.cancel();
+    sea_ = sea;
+    result_.reset();
+    clearFigures();
     noteLabel_->setText(tr("The captain is sailing this sea\u2026"));
     proveButton_->setEnabled(false);
     proof_.start(sea);
@@ -65,6 +68,8 @@ void ProofPanel::prove(const SeaDescription &sea)
 
 void ProofPanel::setSea(const SeaDescription &sea)
 {
+    if (sea_ == sea)
+        return;  // nothing changed (an undo back to it, a selection): the proof stands
     proof_.cancel();
     sea_ = sea;
     result_.reset();

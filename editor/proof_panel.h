@@ -18,8 +18,10 @@ class ProofPanel : public QWidget {
 public:
     explicit ProofPanel(QWidget *parent = nullptr);
 
-    void prove(const SeaDescription &sea);   // also what its button does, with the sea given by setSea
-    void setSea(const SeaDescription &sea);  // the sea changed: a proof under way is cancelled, the figures cleared
+    void prove(const SeaDescription &sea);  // also what its button does, with the sea given by setSea
+    // The sea changed: a proof under way is cancelled, the figures cleared
+    // (the same sea again changes nothing).
+    void setSea(const SeaDescription &sea);
     std::optional<SeaProofResult> result() const { return result_; }  // the last finished proof of the current sea
     bool isProving() const { return proof_.isRunning(); }
 

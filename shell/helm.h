@@ -1,11 +1,12 @@
 #pragma once
 // Who holds the helm of the window's voyage: the player, the captain's demo,
-// a recorded voyage being watched or the trial sail of a sea being made. The window asks its holder what to do
-// (whose commands reach the voyage, whether it is written, who answers "Play
-// new game?", what drives the ticks, what the status bar says, what Escape
-// does) and never which kind it is. MainWindow::handTheHelmTo is the one
-// place the helm changes hands: the old holder is destroyed (its timers,
-// filters and menu go with it) before the new one takes over.
+// a recorded voyage being watched or the trial sail of a sea being made. The
+// window asks its holder what to do (whose commands reach the voyage, whether
+// it is written, who answers "Play new game?", what drives the ticks, what
+// the status bar says, what Escape does) and never which kind it is.
+// MainWindow::handTheHelmTo is the one place the helm changes hands: the old
+// holder is destroyed (its timers, filters and menu go with it) before the
+// new one takes over.
 #include <QString>
 #include <QStringList>
 #include <functional>

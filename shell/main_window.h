@@ -1,9 +1,9 @@
 #pragma once
 // The main window: a desktop game's window (menus, actions, status bar)
 // around the board, wired to the voyage. One holder of the helm (the player,
-// the demo, a replay or a trial sail: shell/helm.h) says what the window's input and
-// events do; it changes hands only in handTheHelmTo. Each handler is named
-// for the act and runs guarded.
+// the demo, a replay or a trial sail: shell/helm.h) says what the window's
+// input and events do; it changes hands only in handTheHelmTo. Each handler
+// is named for the act and runs guarded.
 #include "rules/game_view.h"
 #include "rules/hint_cues.h"
 #include "rules/voyage.h"

@@ -131,6 +131,8 @@ TEST(SeaProof, AChangeDuringAProofCancelsIt)
     // Under way: the first seed has been sailed.
     serveUntil([&] { return progress->value() > 0; });
     ASSERT_TRUE(panel.isProving());
+    panel.setSea(oneIsland());  // the same sea: no change
+    EXPECT_TRUE(panel.isProving());
 
     SeaDescription changed = oneIsland();
     changed.islands.push_back({150, 50});
