@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,6 +21,8 @@ constexpr int kCellMargin = 8;
 // whether it can be sailed.
 constexpr int kIndexRole = Qt::UserRole + 1;
 constexpr int kSailableRole = Qt::UserRole + 2;
+// The window manager's frame and a panel, kept free of a dialog on a small screen.
+constexpr int kFrameRoom = 60;
 
 }  // namespace
 
@@ -70,17 +73,24 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     list_->setGridSize(cell);
     yourList_->setGridSize(cell);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(list_, 3);
+    layout->addWidget(list_, 1);
     layout->addWidget(yourLabel);
-    layout->addWidget(yourList_, 1);
+    layout->addWidget(yourList_);
     layout->addWidget(characterLabel_);
     layout->addWidget(buttons);
     const bool anyOfYours = yourList_->count() > 0;
     yourLabel->setVisible(anyOfYours);
     yourList_->setVisible(anyOfYours);
     // The shipped twelve at a glance, and a row of your seas beneath.
-    const int yourRoom = anyOfYours ? cell.height() + yourLabel->sizeHint().height() + 24 : 0;
-    resize(4 * cell.width() + 44, 3 * cell.height() + 64 + yourRoom);
+    // One row of your seas, the rest scrolled to; a small screen takes the
+    // room from the chart's seas, which scroll then too.
+    const int yourRow = cell.height() + 2 * yourList_->frameWidth() + 12;
+    yourList_->setFixedHeight(yourRow);
+    int height =
+        3 * cell.height() + 64 + (anyOfYours ? yourRow + 2 * layout->spacing() + yourLabel->sizeHint().height() : 0);
+    if (const QScreen *shown = parent ? parent->screen() : screen())
+        height = std::min(height, shown->availableGeometry().height() - kFrameRoom);
+    resize(4 * cell.width() + 44, height);
     choose(nullptr);
     if (current >= 0 && current < int(items.size())) {
         QListWidgetItem *item = items[size_t(current)];
@@ -113,7 +123,13 @@ QListWidgetItem *ChooseSeaDialog::addSea(QListWidget *list, const SeaChoice &sea
         lines << (yours ? tr("not proved") : QString());
     if (sea.best)
         lines << tr("Won \u2713  best %1").arg(locale.toString(*sea.best, 'f', 1));
-    auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(sea.picture)), lines.join('\n'), list);
+    // A file that cannot be read has no picture: a blank one keeps its lines level with the others'.
+    QImage picture = sea.picture;
+    if (picture.isNull()) {
+        picture = QImage(kPictureSize, QImage::Format_RGB32);
+        picture.fill(palette().color(QPalette::Mid));
+    }
+    auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), lines.join('\n'), list);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     if (sea.marks)
         item->setToolTip(tr("Difficulty %1 of %2").arg(*sea.marks).arg(kMostMarks));

@@ -103,7 +103,25 @@ void MainWindow::chooseSea()
 
 void MainWindow::sailChosenSea()
 {
-    voyage_->loadChart(chosenChart_);
+    if (chosenChart_ == options_.chart) {
+        voyage_->loadChart(chosenChart_);
+        voyage_->startOn(chosenMap_);
+        return;
+    }
+    try {
+        voyage_->loadChart(chosenChart_);
+    } catch (const Error &e) {
+        // The sea file went, or became unreadable, since it was chosen: the
+        // chart's first sea instead, so that there is a sea and a chart to choose from.
+        const QString name = QFileInfo(chosenChart_).fileName();
+        chosenChart_ = options_.chart;
+        chosenMap_ = 0;
+        voyage_->loadChart(chosenChart_);
+        voyage_->startOn(chosenMap_);
+        throw Error(tr("The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)")
+                        .arg(name, seaDisplayName(voyage_->sea().name, 0), firstLine(e.what()))
+                        .toStdString());
+    }
     voyage_->startOn(chosenMap_);
 }
 
@@ -129,6 +147,11 @@ void MainWindow::openFile(const QString &path)
     // What the file holds decides, each reader under the rules for files from
     // outside (a FIFO or a huge file is refused unread); its name only says
     // whose why to tell when neither reads it.
+    const QString name = QFileInfo(path).fileName();
+    if (!QFileInfo::exists(path)) {
+        tell(tr("There is no file %1 to open.").arg(path), QMessageBox::Warning);
+        return;
+    }
     QString voyageWhy, seaWhy;
     try {
         readVoyageFile(path);
@@ -143,7 +166,6 @@ void MainWindow::openFile(const QString &path)
     } catch (const Error &e) {
         seaWhy = firstLine(QString::fromStdString(e.what()));
     }
-    const QString name = QFileInfo(path).fileName();
     if (!seaWhy.isEmpty()) {
         if (path.endsWith(kVoyageSuffix))
             tell(QString::fromStdString(errorBoxText(voyageWhy.toStdString())), QMessageBox::Warning);

@@ -77,15 +77,30 @@ TEST_P(DialogFit, EverySeaOfTheChooserShowsItsPictureAndLinesWhole)
         sea.best = 123.4;
         seas.push_back(sea);
     }
+    // Your seas: one not proved, one that cannot be read.
+    SeaChoice yours;
+    yours.name = "Kelp Bay";
+    yours.path = "/seas/Kelp Bay.sorvane";
+    yours.picture = seas[0].picture;
+    seas.push_back(yours);
+    yours.name = "broken.sorvane";
+    yours.path = "/seas/broken.sorvane";
+    yours.error = "Premature end of document.";
+    yours.picture = QImage();
+    seas.push_back(yours);
     ChooseSeaDialog dialog(seas, 0);
     dialog.show();
     const auto *list = dialog.findChild<QListWidget *>("seaList");
     ASSERT_TRUE(list);
-    for (int row = 0; row < list->count(); ++row) {
-        const QSize needed = list->sizeHintForIndex(list->model()->index(row, 0));
-        SCOPED_TRACE(list->item(row)->text().toStdString());
-        EXPECT_LE(needed.height(), list->gridSize().height());
-        EXPECT_LE(needed.width(), list->gridSize().width());
+    for (const char *name : {"seaList", "yourSeaList"}) {
+        const auto *group = dialog.findChild<QListWidget *>(name);
+        ASSERT_TRUE(group);
+        for (int row = 0; row < group->count(); ++row) {
+            const QSize needed = group->sizeHintForIndex(group->model()->index(row, 0));
+            SCOPED_TRACE(group->item(row)->text().toStdString());
+            EXPECT_LE(needed.height(), group->gridSize().height());
+            EXPECT_LE(needed.width(), group->gridSize().width());
+        }
     }
     // The first row of seas lies side by side, four of them, as in English.
     EXPECT_GE(list->viewport()->width(), 4 * list->gridSize().width());

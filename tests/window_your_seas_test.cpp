@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -167,6 +168,28 @@ TEST(WindowYourSeas, YourSeaChosenIsSailedByNewVoyageTheDemoAndANewGame)
     EXPECT_EQ(current, 12);
 }
 
+TEST(WindowYourSeas, YourSeaChosenThatGoesIsToldAndTheChartsFirstSeaSailed)
+{
+    QTemporaryDir data;
+    const QString path = YourSeas(data.path()).save(kelpBay(), std::nullopt);
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    sailYourSea(w, 0);
+    ASSERT_EQ(w.voyage().sea(), kelpBay());
+    QFile::remove(path);
+    DialogAnswerer answer;
+    part<QAction>(w, "newVoyageAction")->trigger();
+    ASSERT_EQ(answer.seen.size(), 1);
+    EXPECT_TRUE(answer.seen[0].startsWith("The sea Kelp Bay.sorvane cannot be read any more, so the voyage sails "
+                                          "Home waters instead"))
+        << answer.seen[0].toStdString();
+    EXPECT_EQ(w.voyage().sea().name, "Home waters");
+    EXPECT_TRUE(w.voyage().isUnderWay());
+    EXPECT_TRUE(part<QAction>(w, "chooseSeaAction")->isEnabled());
+    part<QAction>(w, "newVoyageAction")->trigger();
+    EXPECT_EQ(answer.seen.size(), 1) << "told once";
+}
+
 TEST(WindowYourSeas, AWinOnYourSeaIsInTheHallUnderItsNameAndItsVoyageReplaysOnIt)
 {
     QTemporaryDir data;
@@ -280,6 +303,14 @@ const OpenCase kOpenCases[] = {
      "player",
      "Home waters",
      0},
+    {"a file that is not there",
+     "gone.sorvane",
+     [](const QString &) {},
+     QMessageBox::Ok,
+     {"There is no file DIR/gone.sorvane to open."},
+     "player",
+     "Home waters",
+     0},
     {"a FIFO named like a voyage",
      "pipe.voyage",
      [](const QString &p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); },
@@ -351,6 +382,45 @@ TEST(WindowYourSeas, AVoyageFileIsWatchedFromTheCommandLine)
     MainWindow w(options);
     showAndWait(w);
     EXPECT_TRUE(waitFor([&] { return isHeldBy(w, "replay"); }));
+}
+
+TEST(WindowYourSeas, TheMenuEntrysActionsResumeTheVoyageLeftAndOpenTheChooser)
+{
+    QTemporaryDir data;
+    {
+        WindowOptions options = testWindow(data);
+        options.resume = true;
+        MainWindow w(options);
+        showAndWait(w);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.statusBar()->currentMessage(), "There is no voyage left under way to resume.");
+        part<QToolButton>(w, "goButton")->click();
+        w.onGameTick();
+        w.close();
+    }
+    WindowOptions options = testWindow(data);
+    options.resume = true;
+    MainWindow w(options);
+    showAndWait(w);
+    EXPECT_TRUE(waitFor([&] { return !part<QAction>(w, "resumeAction")->isEnabled(); })) << "resumed";
+    EXPECT_TRUE(w.voyage().isPaused()) << "handed back paused, as Resume Voyage does";
+
+    options.resume = false;
+    options.chooseSea = true;
+    QTemporaryDir other;
+    options.dataFolder = other.path();
+    MainWindow chooser(options);
+    bool opened = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<ChooseSeaDialog *>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    poll.start(5);
+    showAndWait(chooser);
+    EXPECT_TRUE(waitFor([&] { return opened; }));
 }
 
 TEST(WindowYourSeas, EditACopyClosesTheChooserOnTheSeaChosen)
