@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +23,12 @@ constexpr int kCursorArm = 6;   // pixels of each arm of the keyboard cursor's c
 constexpr int kNudgeFar = 10;   // pixels an arrow with Shift moves
 constexpr int kMarkMargin = 3;  // between an object's square and its frame
 constexpr int kCaptionPixels = 11;
+
+// The nearest point of the sea, its edges included.
+QPoint withinSea(QPoint at)
+{
+    return {std::clamp(at.x(), 0, kSeaSize.width()), std::clamp(at.y(), 0, kSeaSize.height())};
+}
 
 }  // namespace
 
@@ -69,13 +76,13 @@ void SeaCanvas::redraw()
 
 QPoint SeaCanvas::seaPoint(QPointF widgetPoint) const
 {
-    const QPoint at = (widgetPoint / zoom_).toPoint();
-    return {std::clamp(at.x(), 0, kSeaSize.width()), std::clamp(at.y(), 0, kSeaSize.height())};
+    // The sea's pixel under the point: at a zoom of 2, widget pixels 600 and 601 are both 300.
+    return withinSea(QPoint(int(std::floor(widgetPoint.x() / zoom_)), int(std::floor(widgetPoint.y() / zoom_))));
 }
 
 void SeaCanvas::moveCursorTo(QPoint at)
 {
-    const QPoint within(std::clamp(at.x(), 0, kSeaSize.width()), std::clamp(at.y(), 0, kSeaSize.height()));
+    const QPoint within = withinSea(at);
     if (within == cursor_)
         return;
     cursor_ = within;
@@ -235,7 +242,7 @@ void SeaCanvas::mouseMoveEvent(QMouseEvent *event)
         draft_.startDrag();
         draft_.select(pressed_);
     }
-    draft_.dragTo(*pressed_, seaPoint(QPointF(at + grabOffset_) * zoom_));
+    draft_.dragTo(*pressed_, withinSea(at + grabOffset_));
 }
 
 void SeaCanvas::mouseReleaseEvent(QMouseEvent *event)

@@ -339,6 +339,7 @@ void SeaEditor::setDraftInterval(int milliseconds)
 void SeaEditor::setZoom(int zoom)
 {
     canvas_->setZoom(zoom);
+    findChild<QLabel *>("keysLabel")->setMaximumWidth(canvas_->width());
 }
 
 void SeaEditor::sailIt()

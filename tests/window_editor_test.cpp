@@ -352,3 +352,13 @@ TEST_F(EditorFixture, ASaveCarriesTheMarksOfAProofOfTheSeaAsItStands)
     ASSERT_TRUE(editor->save());
     EXPECT_EQ(YourSeas::read(editor->path()).marks, std::nullopt);
 }
+
+TEST_F(EditorFixture, AtTheWindowsZoomTheCanvasGrowsAndAClickLandsOnTheSeasPoint)
+{
+    editor->setZoom(2);
+    EXPECT_EQ(canvas->size(), QSize(964, 736));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(601, 401));
+    ASSERT_EQ(sea().islands.size(), 2u);
+    EXPECT_EQ(sea().islands[1], (SeaDescription::Island{300, 200}));
+    EXPECT_EQ(canvas->seaPicture().size(), QSize(482, 368));  // drawn at 1x, shown at 2x
+}
