@@ -86,13 +86,12 @@ SeaEditor::SeaEditor(const SeaDescription &sea, const QString &path, const QStri
     });
     draftTimer_->start();
 
+    sideBox_->setValue(kNewRock.side);
+    damageBox_->setValue(kNewRock.damage);
+    typeBox_->setValue(kNewRock.type);
     createActions();
     layOut();
     connectDraft();
-    const RockFields fields = kNewRock;
-    sideBox_->setValue(fields.side);
-    damageBox_->setValue(fields.damage);
-    typeBox_->setValue(fields.type);
     canvas_->setNewRockFields([this] { return RockFields{sideBox_->value(), damageBox_->value(), typeBox_->value()}; });
     showSea();
     showSelection();
@@ -235,7 +234,6 @@ void SeaEditor::connectDraft()
     connect(canvas_, &SeaCanvas::cursorMoved, this,
             [this](QPoint at) { positionLabel_->setText(tr("%1, %2").arg(at.x()).arg(at.y())); });
     positionLabel_->setText(tr("%1, %2").arg(canvas_->cursorPosition().x()).arg(canvas_->cursorPosition().y()));
-    connect(proofPanel_, &ProofPanel::proved, this, [this] { updateTitle(); });
 }
 
 void SeaEditor::showSea()
