@@ -123,15 +123,16 @@ int main(int argc, char **argv)
         window.statusBar()->showMessage(settings.sentence, 20000);
     }
     // A logout, a shutdown or ^C closes the window as Quit does: the voyage
-    // under way is kept to resume and the records are saved.
+    // under way is kept to resume and the records are saved. Nobody may be
+    // there to answer: the sea editor's unsaved changes go to its draft.
     const auto quit = [&window] {
-        window.close();
+        window.closeAtSessionEnd();
         QCoreApplication::quit();  // a message box open meanwhile must not hold the end
     };
     QuitSignals endings;
     QObject::connect(&endings, &QuitSignals::quitRequested, &window, quit);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager &) { window.close(); });
+                     [&window](QSessionManager &) { window.closeAtSessionEnd(); });
     // For the benchmarks: when each frame was shown, how many, when the
     // first one reached the screen and when the window closed.
     const bool frameStats = qEnvironmentVariableIsSet("SORVANE_FRAME_STATS");

@@ -246,6 +246,11 @@ void MainWindow::repairShip()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Quitting with the editor's changes unsaved asks first; Cancel keeps playing.
+    if (!mayCloseSeaEditor()) {
+        event->ignore();
+        return;
+    }
     closing_ = true;
     gameTimer_->stop();
     leaveVoyage();  // kept to resume when the player gave it a command

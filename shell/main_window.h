@@ -11,12 +11,14 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class Board;
 struct SeaDescription;
+class Board;
+class SeaEditor;
 class FrameTimer;
 class ShowingHands;
 class SoundPlayer;
@@ -89,17 +91,25 @@ public:
     // The seas of the chart and your seas, to choose one; the captain's demo.
     void chooseSea();
     void startDemo();
+    // Game > Open…: a voyage file is watched; a sea file is offered to sail
+    // now or to add to your seas; anything else is told, and nothing happens.
+    void chooseFileToOpen();
+    void openFile(const QString &path);
+    // Opens the editor window on this sea; path: the your-sea file it edits,
+    // or empty for a new sea or a copy.
+    void openSeaEditor(const SeaDescription &sea, const QString &path = {});
+    // Game > Make a Sea…: a new sea with one home island.
+    void makeSea();
+    // The editor open over the window, if one is.
+    SeaEditor *seaEditor() const;
+    // The session ends (a logout, a signal): the window closes as Quit does,
+    // but asks nothing; the editor's unsaved sea is kept as its draft.
+    void closeAtSessionEnd();
     // A trial voyage of this sea in the window, the player at the helm; when
     // it ends (won, lost, Escape, or anything that takes the helm) `back`
     // runs once, and the window goes back to the player's voyage on the
     // chosen sea. Never written, never in the hall, never the voyage to resume.
     void sailTrial(const SeaDescription &sea, std::function<void()> back);
-    // Game > Open…: a voyage file is watched; a sea file is offered to sail
-    // now or to add to your seas; anything else is told, and nothing happens.
-    void chooseFileToOpen();
-    void openFile(const QString &path);
-    // opens the editor window on this sea; path: the your-sea file it edits, or empty for a new sea or a copy
-    void openSeaEditor(const SeaDescription &sea, const QString &path = {});
     // Who holds the helm now ("player", "demo", "replay", "trial"), for tests.
     const Helmsman &helm() const { return *helm_; }
     // The sea waits: a dialog or a menu of the game's is open.
@@ -144,6 +154,9 @@ protected:
 
 private:
     void createActions();
+    void createEditorActions(QMenu *game, QAction *before);
+    // The editor, if open, may close (asked about unsaved changes).
+    bool mayCloseSeaEditor();
     void connectEvents();
     void setUpSea();
     bool guard(const std::function<void()> &handler);
@@ -233,6 +246,8 @@ private:
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
     QAction *hintsAction_, *clearSeaAction_, *whereAction_;
     QAction *openAction_;
+    QAction *makeSeaAction_ = nullptr;
+    QPointer<SeaEditor> editor_;  // a child window: it goes with the window
     HintCues hints_;
     QString hintShown_;              // the hint the status bar shows, if it still does
     bool hasWon_ = false;            // hasWon() as the voyage began; a win sets it

@@ -64,6 +64,7 @@ void MainWindow::createActions()
     game->addAction(newVoyageAction_);
     game->addAction(chooseSeaAction_);
     game->addAction(demoAction_);
+    createEditorActions(game, demoAction_);
     game->addSeparator();
     game->addAction(pauseAction_);
     game->addSeparator();
@@ -180,6 +181,7 @@ void MainWindow::updateActions()
     newVoyageAction_->setEnabled(chart && free);
     chooseSeaAction_->setEnabled(chart && free);
     demoAction_->setEnabled(chart && free);
+    makeSeaAction_->setEnabled(chart && free);
     watchAction_->setEnabled(free);
     openAction_->setEnabled(free);
     hallAction_->setEnabled(free);

@@ -1,0 +1,51 @@
+#include "editor/draft_file.h"
+
+#include "base/errors.h"
+#include "charts/chart.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+DraftFile::DraftFile(const QString &dataFolder) : path_(QDir(dataFolder).filePath("editor-draft.sorvane")) {}
+
+void DraftFile::write(const SeaDescription &sea) const
+{
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+        throw Error(QCoreApplication::translate("DraftFile", "The folder of %1 cannot be made.")
+                        .arg(QDir::toNativeSeparators(path_))
+                        .toStdString());
+    const QByteArray bytes = chartOf(sea);
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error(file.errorString().toStdString());
+    // The flush is checked before the commit: a commit does not notice a
+    // flush that failed (a full disk) and would put a cut-off file in place.
+    const bool whole = file.write(bytes) == bytes.size() && file.flush();
+    if (!whole || !file.commit()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        throw Error(why.toStdString());
+    }
+}
+
+std::optional<SeaDescription> DraftFile::read() const
+{
+    if (!QFileInfo::exists(path_))
+        return std::nullopt;
+    try {
+        Chart chart;
+        chart.loadFile(path_);  // a regular file under the chart's size cap, well-formed
+        if (chart.mapCount() != 1)
+            return std::nullopt;
+        return describeMap(chart, 0);
+    } catch (const std::exception &) {
+        return std::nullopt;  // a draft that cannot be read is no sea to offer
+    }
+}
+
+void DraftFile::remove() const
+{
+    QFile::remove(path_);
+}

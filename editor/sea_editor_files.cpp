@@ -1,0 +1,153 @@
+// The editor's files: Save and Save a Copy As… through the player's seas,
+// the draft kept while changes are unsaved, and leaving with them.
+#include "editor/sea_editor.h"
+
+#include "base/errors.h"
+#include "base/game_name.h"
+#include "editor/proof_panel.h"
+#include "editor/sea_draft.h"
+#include "storage/your_seas.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+QString reason(const std::exception &e)
+{
+    return QString::fromStdString(errorBoxText(e.what()));
+}
+
+}  // namespace
+
+std::optional<int> SeaEditor::provedMarks() const
+{
+    if (const auto proof = proofPanel_->result())
+        return proof->marks;
+    return std::nullopt;
+}
+
+void SeaEditor::tell(const QString &text)
+{
+    // Over the editor, or over the game while a trial hides the editor.
+    QMessageBox box(QMessageBox::Warning, kGameName, text, QMessageBox::Ok, isVisible() ? this : parentWidget());
+    box.exec();
+}
+
+bool SeaEditor::save()
+{
+    try {
+        path_ = YourSeas(dataFolder_).save(draft_->sea(), provedMarks(), path_);
+    } catch (const std::exception &e) {
+        // The sea stays in the editor as it is, unsaved.
+        tell(tr("The sea could not be saved: %1").arg(reason(e)));
+        return false;
+    }
+    draft_->markSaved();
+    draftFile_.remove();
+    updateTitle();
+    statusBar()->showMessage(tr("Saved in your seas: %1").arg(QDir::toNativeSeparators(path_)), 10000);
+    emit saved(path_);
+    return true;
+}
+
+bool SeaEditor::saveCopy()
+{
+    QString path;
+    if (askCopyPath_) {
+        path = askCopyPath_();
+    } else {
+        QFileDialog dialog(this, tr("Save a Copy As"), QDir::homePath(), tr("Seas (*.sorvane)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("sorvane");
+        dialog.selectFile(draft_->sea().name);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().first();
+    }
+    if (path.isEmpty())
+        return false;
+    try {
+        YourSeas::writeTo(path, draft_->sea(), provedMarks());
+    } catch (const std::exception &e) {
+        tell(tr("The copy could not be saved: %1").arg(reason(e)));
+        return false;
+    }
+    // A copy elsewhere: the sea in the editor is as saved (or unsaved) as it was.
+    statusBar()->showMessage(tr("A copy saved as %1").arg(QDir::toNativeSeparators(path)), 10000);
+    return true;
+}
+
+void SeaEditor::writeDraft()
+{
+    try {
+        draftFile_.write(draft_->sea());
+    } catch (const std::exception &e) {
+        // A draft is a spare: its failure is said, never in the way.
+        statusBar()->showMessage(tr("The draft could not be kept: %1").arg(reason(e)), 10000);
+    }
+}
+
+bool SeaEditor::mayLeave()
+{
+    if (!draft_->isModified() || leaveAgreed_)
+        return true;
+    QMessageBox box(QMessageBox::Question, kGameName,
+                    tr("Save the changes to the sea \u201c%1\u201d before leaving the editor?").arg(draft_->sea().name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    isVisible() ? this : parentWidget());
+    box.setDefaultButton(QMessageBox::Save);
+    if (path_.isEmpty())
+        box.button(QMessageBox::Save)->setText(tr("Save as your sea"));
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        leaveAgreed_ = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SeaEditor::closeEvent(QCloseEvent *event)
+{
+    if (!mayLeave()) {
+        event->ignore();
+        return;
+    }
+    draftTimer_->stop();
+    if (!keepDraft_)
+        draftFile_.remove();
+    QMainWindow::closeEvent(event);
+}
+
+void SeaEditor::closeKeepingDraft()
+{
+    if (draft_->isModified()) {
+        writeDraft();
+        keepDraft_ = true;
+    }
+    leaveAgreed_ = true;
+    close();
+}
+
+std::optional<SeaDescription> SeaEditor::offerDraft(QWidget *parent, const QString &dataFolder)
+{
+    const DraftFile file(dataFolder);
+    const std::optional<SeaDescription> sea = file.read();
+    if (!sea)
+        return std::nullopt;  // none, or none to bring back: the next draft takes its place
+    QMessageBox box(QMessageBox::Question, kGameName, tr("Restore the sea you were making?"),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setInformativeText(sea->name.isEmpty() ? QString()
+                                               : tr("\u201c%1\u201d, kept before the game ended.").arg(sea->name));
+    if (box.exec() == QMessageBox::Yes)
+        return sea;
+    file.remove();
+    return std::nullopt;
+}

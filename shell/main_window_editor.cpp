@@ -1,0 +1,58 @@
+// The sea editor's side of the window: Game > Make a Sea…, opening the
+// editor on a sea, and the editor asked first when the game quits.
+#include "shell/main_window.h"
+
+#include "editor/sea_draft.h"
+#include "editor/sea_editor.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+
+void MainWindow::createEditorActions(QMenu *game, QAction *before)
+{
+    makeSeaAction_ = new QAction(tr("&Make a Sea\u2026"), this);
+    makeSeaAction_->setObjectName("makeSeaAction");
+    game->insertAction(before, makeSeaAction_);
+    connect(makeSeaAction_, &QAction::triggered, this, &MainWindow::makeSea);
+}
+
+void MainWindow::makeSea()
+{
+    openSeaEditor(SeaDraft::newSea());
+}
+
+void MainWindow::openSeaEditor(const SeaDescription &sea, const QString &path)
+{
+    if (editor_) {
+        // One editor at a time: the one open comes forward.
+        editor_->show();
+        editor_->raise();
+        editor_->activateWindow();
+        return;
+    }
+    const std::optional<SeaDescription> restored = SeaEditor::offerDraft(this, options_.dataFolder);
+    editor_ = new SeaEditor(restored.value_or(sea), restored ? QString() : path, options_.dataFolder, this);
+    if (restored)
+        editor_->draft().markUnsaved();
+    editor_->setTrialSailor(
+        [this](const SeaDescription &trial, std::function<void()> back) { sailTrial(trial, std::move(back)); });
+    editor_->show();
+}
+
+SeaEditor *MainWindow::seaEditor() const
+{
+    return editor_;
+}
+
+void MainWindow::closeAtSessionEnd()
+{
+    if (editor_)
+        editor_->closeKeepingDraft();
+    close();
+}
+
+bool MainWindow::mayCloseSeaEditor()
+{
+    // The editor asks about its unsaved changes; Cancel keeps both windows.
+    return !editor_ || editor_->close();
+}
