@@ -16,6 +16,8 @@
 #include <optional>
 
 class Board;
+class BoardStage;
+class QScreen;
 class FrameTimer;
 class ShowingHands;
 class SoundPlayer;
@@ -69,6 +71,12 @@ public:
     void showHelp();
     void showAbout();
     void showHallOfFame();
+    // View: the board's zoom (whole steps, 1 to the largest the screen holds)
+    // and full screen, remembered with the window's place.
+    void setZoom(int zoom);
+    int zoom() const;
+    void setFullScreen(bool on);
+    int largestZoom() const;
     // Settings > Play Sounds (and M): remembered between runs.
     void setSoundsOn(bool on);
     // Settings > Show Hints: a first voyage's hints in the status bar, remembered.
@@ -124,11 +132,24 @@ protected:
     // passes on what it does not use); the rest of the keys are actions.
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    // While a helm key is held: its release anywhere, even in a menu.
+    // While a helm key is held: its release anywhere, even in a menu; and
+    // the window framed by the window manager.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createActions();
+    void createViewActions();
+    void updateViewActions();
+    // The zoom, full screen and place the settings remember, or a first start's.
+    void restoreView();
+    void saveView();
+    int firstStartZoom() const;
+    // What the window adds around the board: its frame, menu and status bars.
+    QSize windowChrome() const;
+    QScreen *screenOfWindow() const;
+    // The window's frame put there: now, and as the frame's place when it is shown.
+    void placeFrameAt(QPoint at);
+    void placeFrame();
     void connectEvents();
     void setUpSea();
     bool guard(const std::function<void()> &handler);
@@ -206,6 +227,7 @@ private:
     std::unique_ptr<Helmsman> helm_;  // who holds the helm: never none once the sea is set up
     SoundPlayer *sounds_;
     Board *board_;
+    BoardStage *stage_;
     QTimer *gameTimer_, *flushTimer_;
     FrameTimer *frameTimer_;
     QLabel *statusLabel_;
@@ -213,6 +235,10 @@ private:
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
     QAction *hintsAction_, *clearSeaAction_, *whereAction_;
+    QAction *zoomInAction_, *zoomOutAction_, *actualSizeAction_, *fullScreenAction_;
+    int windowedZoom_ = 1;              // the zoom full screen returns to
+    QByteArray windowedGeometry_;       // ... and the window's place
+    std::optional<QPoint> framePlace_;  // where the frame goes once the window manager framed it
     HintCues hints_;
     QString hintShown_;              // the hint the status bar shows, if it still does
     bool hasWon_ = false;            // hasWon() as the voyage began; a win sets it
