@@ -8,11 +8,9 @@ PixelGrid::PixelGrid(QSize pixels, int zoom, qreal ratio, QPointF origin)
       // A hair under a whole number counts as it: 1.25 x 4 may come out as 4.999….
       scale_(std::max(1, int(std::floor(std::max(1, zoom) * ratio + 1e-6))))
 {
+    // Centred, its edges on whole device pixels of the window: a view may
+    // stand at a fractional device pixel even where its blocks fill it.
     const QSizeF view = QSizeF(pixels * std::max(1, zoom));
-    if (scale_ == std::max(1, zoom) * ratio) {
-        rect_ = QRectF(QPointF(0, 0), view);
-        return;
-    }
     const QSizeF shown = QSizeF(pixels * scale_);
     const QPointF centred((view.width() * ratio - shown.width()) / 2, (view.height() * ratio - shown.height()) / 2);
     const QPointF onPixel(std::round(origin.x() + centred.x()) - origin.x(),

@@ -3,7 +3,7 @@
 // device pixels (nearest neighbour), whatever the screen's ratio. At zoom N
 // the view is N times the picture's size; where N times the ratio is not a
 // whole number the block's side is rounded down, and the picture is centred
-// in its view with its edges on whole device pixels. The sea view presents
+// in its view; its edges stand on whole device pixels of the window. The sea view presents
 // through it, and so can any other view of a picture's pixels.
 #include <QColor>
 #include <QImage>
