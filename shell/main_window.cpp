@@ -54,7 +54,11 @@ MainWindow::MainWindow(WindowOptions options)
     setWindowTitle(kGameName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(":/pictures/icon.png"));
+    // Each size drawn for it: a desktop at 2x takes the 64 and 128 px pictures.
+    QIcon icon;
+    for (const char *file : {":/pictures/icon.png", ":/pictures/icon-64.png", ":/pictures/icon-128.png"})
+        icon.addFile(file);
+    setWindowIcon(icon);
     board_ = new Board(nullptr);
     stage_ = new BoardStage(this, board_);
     setCentralWidget(stage_);

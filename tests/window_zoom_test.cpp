@@ -337,4 +337,14 @@ TEST_F(Zoom, FullScreenTakesTheLargestZoomThatFitsAndComesBackAfterARestart)
     EXPECT_EQ(w->size(), w->minimumSize()) << "a window of the board's size again";
 }
 
+TEST_F(Zoom, TheWindowIconIsDrawnAtEachSizeNotEnlarged)
+{
+    open();
+    const QIcon icon = w->windowIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
+    // A 32 px icon on a desktop at 2x: the 64 px picture as it was drawn.
+    EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(QImage::Format_ARGB32),
+              QImage(":/pictures/icon-64.png").convertToFormat(QImage::Format_ARGB32));
+}
+
 }  // namespace
