@@ -111,12 +111,21 @@ void PixelGrid::paint(QPainter &p, const QImage &picture, const QRegion &region,
         picture.format() == QImage::Format_RGB32) {
         auto *to = static_cast<QImage *>(engine->paintDevice());
         if (to->format() == QImage::Format_RGB32 || to->format() == QImage::Format_ARGB32_Premultiplied) {
+            // Only where Qt lets the view paint (its system clip, in device
+            // pixels), as the painter itself would.
             const QRect shown = toDevice.mapRect(rect_).toRect();
             const QRect within = shown & to->rect();
+            const QRegion clip = engine->systemClip();
             for (const QRect &r : region) {
                 const QRect device = toDevice.mapRect(QRectF(r)).toAlignedRect() & within;
-                if (!device.isEmpty())
-                    writeBlocks(*to, device, picture, shown.topLeft(), scale_);
+                if (clip.isEmpty()) {
+                    if (!device.isEmpty())
+                        writeBlocks(*to, device, picture, shown.topLeft(), scale_);
+                    continue;
+                }
+                for (const QRect &c : clip)
+                    if (const QRect part = device & c; !part.isEmpty())
+                        writeBlocks(*to, part, picture, shown.topLeft(), scale_);
             }
             return;
         }
