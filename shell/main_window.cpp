@@ -153,6 +153,7 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     // The frame is known when the window is first exposed.
     windowHandle()->installEventFilter(this);
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
     shown_ = true;
     // Set up right after the window has become visible, once per run.
     QTimer::singleShot(0, this, [this] { setUpSea(); });

@@ -144,6 +144,8 @@ private:
     void restoreView();
     void saveView();
     int firstStartZoom() const;
+    void keepOnScreen();
+    void followScreen();
     // What the window adds around the board: its frame, menu and status bars.
     QSize windowChrome() const;
     QScreen *screenOfWindow() const;

@@ -96,8 +96,32 @@ void MainWindow::setZoom(int zoom)
     board_->setZoom(std::clamp(zoom, 1, std::max(1, largestZoom())));
     stage_->followBoard();
     settings_->setValue(kZoomKey, board_->zoom());
+    keepOnScreen();
     updateViewActions();
     redrawWhole();
+}
+
+void MainWindow::keepOnScreen()
+{
+    // A larger window grows to the right and down: it moves up and left as
+    // far as it must to stay whole on its screen.
+    if (!isVisible())
+        return;
+    const QRect room = screenOfWindow()->availableGeometry();
+    const QSize outer = sizeHint() + (frameGeometry().size() - geometry().size());
+    const QPoint now = frameGeometry().topLeft();
+    const QPoint at(std::clamp(now.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+                    std::clamp(now.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    if (at != now)
+        move(at);
+}
+
+void MainWindow::followScreen()
+{
+    // On another screen (or one that changed): a zoom it cannot hold comes down.
+    if (!stage_->isFitting() && zoom() > largestZoom())
+        setZoom(largestZoom());
+    updateViewActions();
 }
 
 void MainWindow::setFullScreen(bool on)

@@ -278,6 +278,26 @@ TEST_F(Zoom, ZoomInStopsAtTheLargestZoomThatFitsAndZoomOutAtOne)
     EXPECT_EQ(w->zoom(), 2);
 }
 
+TEST_F(Zoom, AWindowThatGrowsStaysWholeOnItsScreen)
+{
+    open();
+    w->setZoom(1);
+    w->move(3000, 1500);
+    w->setZoom(3);
+    ASSERT_TRUE(waitFor([&] { return w->height() > 1500; }));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(w->frameGeometry()));
+}
+
+TEST_F(Zoom, OnASmallerScreenAZoomItCannotHoldComesDown)
+{
+    open();
+    w->setZoom(3);
+    w->move(3840 + 10, 10);  // the 1024 x 768 screen
+    ASSERT_TRUE(waitFor([&] { return w->screen() != QGuiApplication::primaryScreen(); }));
+    EXPECT_EQ(w->zoom(), 1);
+    EXPECT_FALSE(part<QAction>(*w, "zoomInAction")->isEnabled());
+}
+
 TEST_F(Zoom, ZoomWorksWhilePausedAndWhileTheDemoOrAReplayHoldsTheHelm)
 {
     open();
