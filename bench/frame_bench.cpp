@@ -4,6 +4,7 @@
 // both measured in the same run (F over as many iterations, up to a few
 // thousand: enough for a steady figure, and a frame that draws nothing runs
 // millions).
+#include "display/pixel_grid.h"
 #include "display/surface.h"
 #include "sea/frame.h"
 #include "sea/frame_renderer.h"
@@ -85,6 +86,44 @@ void run(benchmark::State &state, VoyageFixture &f, const std::function<void()> 
     state.counters["still"] = renderer.stillCount();
 }
 
+// The same frames presented at a zoom, as the sea view does: the back
+// surface stays at 1x and only the changed rectangles are scaled, by
+// nearest neighbour, into the window's backing store, N times larger.
+// With cached = true, the other way measured: each changed rectangle scaled
+// the same way into a kept N x copy of the surface first, then copied one
+// to one (a second pass over the N x N pixels: slower at every zoom).
+void runAtZoom(benchmark::State &state, VoyageFixture &f, const std::function<void()> &change, int zoom, bool cached)
+{
+    FrameRenderer renderer;
+    Surface back(482, 368);
+    const PixelGrid grid(back.rect().size(), zoom, 1.0);
+    QImage zoomed(back.rect().size() * zoom, QImage::Format_RGB32);
+    QImage cache(back.rect().size() * zoom, QImage::Format_RGB32);
+    renderer.render(f.world.engine, back);
+    const QColor margin(Qt::black);
+    const double t0 = cpuNow();
+    for (auto _ : state) {
+        change();
+        if (renderer.render(f.world.engine, back)) {
+            if (cached) {
+                QPainter into(&cache);
+                for (const QRect &r : renderer.changed())
+                    grid.paint(into, back.image(), QRegion(grid.viewRectOf(r)), margin);
+                into.end();
+                QPainter p(&zoomed);
+                for (const QRect &r : renderer.changed())
+                    p.drawImage(r.topLeft() * zoom, cache, QRect(r.topLeft() * zoom, r.size() * zoom));
+            } else {
+                QPainter p(&zoomed);
+                for (const QRect &r : renderer.changed())
+                    grid.paint(p, back.image(), QRegion(grid.viewRectOf(r)), margin);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["xF"] = (cpuNow() - t0) / floorNs(state.iterations());
+}
+
 // The ship rocks a pixel to and fro and its tank fills and empties a unit:
 // the ship and its circle change every frame, the sea around them does not.
 std::function<void()> rockTheShip(VoyageFixture &f)
@@ -128,6 +167,24 @@ static void BM_FrameShippedChart(benchmark::State &state)
     run(state, f, tickAndRock(f));
 }
 BENCHMARK(BM_FrameShippedChart)->Unit(benchmark::kMicrosecond);
+
+// The shipped chart's frame at zoom 1, 2 and 3: the changed rectangles
+// scaled at present time (the game's way), and through a cached N x surface.
+static void BM_FrameShippedChartAtZoom(benchmark::State &state)
+{
+    VoyageFixture f;
+    f.startShippedChart(11);
+    runAtZoom(state, f, tickAndRock(f), int(state.range(0)), false);
+}
+BENCHMARK(BM_FrameShippedChartAtZoom)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+static void BM_FrameShippedChartAtZoomCached(benchmark::State &state)
+{
+    VoyageFixture f;
+    f.startShippedChart(11);
+    runAtZoom(state, f, tickAndRock(f), int(state.range(0)), true);
+}
+BENCHMARK(BM_FrameShippedChartAtZoomCached)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 // The same frame drawn whole, as before the still background.
 static void BM_FrameShippedChartWhole(benchmark::State &state)

@@ -19,35 +19,33 @@
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const QString &text, QRect at, bool centred = false)
+// A plain label sizes itself to its text as it is laid out; a centred one
+// keeps its laid out width.
+QLabel *makeLabel(QWidget *parent, const QString &text, bool centred = false)
 {
     auto *label = new QLabel(text, parent);
-    label->setGeometry(at);
     if (centred)
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    else
-        fitWidth(label);  // a plain label sizes itself to its text
     return label;
 }
 
-QLabel *makeHelmLabel(QWidget *parent, const QString &text, QRect at, QColor colour)
+QLabel *makeHelmLabel(QWidget *parent, const QString &text, QColor colour)
 {
-    QLabel *label = makeLabel(parent, text, at);
-    QFont bold = label->font();
+    QLabel *label = makeLabel(parent, text);
+    // Only the weight is its own: the family and size follow the board's.
+    QFont bold;
     bold.setBold(true);
     label->setFont(bold);
-    fitWidth(label);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
     return label;
 }
 
-QToolButton *makePortButton(QWidget *parent, const QString &text, QRect at)
+QToolButton *makePortButton(QWidget *parent, const QString &text)
 {
     auto *button = new QToolButton(parent);
     button->setText(text);
-    button->setGeometry(at);
     button->setFocusPolicy(Qt::NoFocus);  // the lever keeps the keyboard
     return button;
 }
@@ -64,7 +62,7 @@ void widenAroundCentre(QWidget *w, int needed, int left, int right)
     w->setGeometry(x, w->y(), width, w->height());
 }
 
-// A port button's frame and the room on either side of its text.
+// A port button's frame and the room on either side of its text, at 1x.
 constexpr int kButtonMargins = 8;
 
 int textWidth(const QLabel *label)
@@ -84,73 +82,123 @@ template <class W> W *named(W *widget, const char *name)
 
 Board::Board(QWidget *parent) : QWidget(parent)
 {
-    setFixedSize(kSize);
     QFont font;
     font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"});
-    font.setPixelSize(11);  // 8 point at 96 dots per inch
+    font.setPixelSize(kFontPixels);
     setFont(font);
 
-    const int panelWidth = kSize.width() - kSeaSize.width();
     statusPanel_ = named(new Panel(this), "statusPanel");
-    statusPanel_->setGeometry(kSeaSize.width(), 0, panelWidth, kSeaSize.height());
     // Empty until the money is known.
-    moneyLabel_ = named(makeLabel(statusPanel_, QString(), QRect(53, 8, 44, 13)), "moneyLabel");
+    moneyLabel_ = named(new QLabel(statusPanel_), "moneyLabel");
     reputationGauge_ = named(new Gauge(statusPanel_, Gauge::Needle, -100, 100, false), "reputationGauge");
-    reputationGauge_->setGeometry(80, 304, 81, 57);
     hullGauge_ = named(new Gauge(statusPanel_, Gauge::VerticalBar, 0, 100, true), "hullGauge");
-    hullGauge_->setGeometry(24, 264, 25, 100);
-    QLabel *hull = makeLabel(statusPanel_, tr("Hull"), QRect(24, 248, 25, 13), true);
-    QLabel *reputation = makeLabel(statusPanel_, tr("Reputation"), QRect(80, 288, 81, 13), true);
-    QLabel *money = makeLabel(statusPanel_, tr("Money"), QRect(16, 8, 32, 13));
-    // Room for the words of every language, within the panel.
-    const int inset = 2;
-    widenAroundCentre(hull, textWidth(hull), inset, panelWidth - inset);
-    widenAroundCentre(reputation, textWidth(reputation), inset, panelWidth - inset);
-    moneyLabel_->move(std::max(moneyLabel_->x(),
-                               money->x() + money->fontMetrics().horizontalAdvance(money->text()) + 4),
-                      moneyLabel_->y());
+    hullCaption_ = makeLabel(statusPanel_, tr("Hull"), true);
+    reputationCaption_ = makeLabel(statusPanel_, tr("Reputation"), true);
+    moneyCaption_ = makeLabel(statusPanel_, tr("Money"));
     portPanel_ = named(new Panel(statusPanel_), "portPanel");
-    portPanel_->setGeometry(40, 40, 113, 185);
-    buyFuelButton_ = named(makePortButton(portPanel_, tr("Buy fuel"), QRect(24, 16, 65, 22)), "buyFuelButton");
-    repairButton_ = named(makePortButton(portPanel_, tr("Repair ship"), QRect(24, 72, 65, 22)), "repairButton");
-    goButton_ = named(makePortButton(portPanel_, tr("GO"), QRect(16, 152, 81, 22)), "goButton");
+    buyFuelButton_ = named(makePortButton(portPanel_, tr("Buy fuel")), "buyFuelButton");
+    repairButton_ = named(makePortButton(portPanel_, tr("Repair ship")), "repairButton");
+    goButton_ = named(makePortButton(portPanel_, tr("GO")), "goButton");
     buyFuelButton_->setToolTip(tr("Buy %1 fuel for %2 money (F)").arg(kFuelPortion).arg(kFuelPrice));
     repairButton_->setToolTip(tr("Repair the hull for %1 money a point (R)").arg(kRepairRate));
     goButton_->setToolTip(tr("Set sail (G)"));
-    for (QToolButton *button : {buyFuelButton_, repairButton_, goButton_})
-        widenAroundCentre(button, button->fontMetrics().horizontalAdvance(button->text()) + kButtonMargins, inset,
-                          portPanel_->width() - inset);
-    repairPriceLabel_ = named(makeLabel(portPanel_, "0", QRect(24, 96, 65, 13), true), "repairPriceLabel");
-    makeLabel(portPanel_, QString::number(kFuelPrice), QRect(48, 40, 12, 13));
+    repairPriceLabel_ = named(makeLabel(portPanel_, "0", true), "repairPriceLabel");
+    fuelPriceLabel_ = makeLabel(portPanel_, QString::number(kFuelPrice));
 
     helmPanel_ = named(new Panel(this), "helmPanel");
-    helmPanel_->setGeometry(0, kSeaSize.height(), kSize.width(), kSize.height() - kSeaSize.height());
-    makeHelmLabel(helmPanel_, tr("Reverse"), QRect(176, 6, 48, 13), QColor(0, 128, 0));
-    makeHelmLabel(helmPanel_, tr("Stop"), QRect(176, 21, 27, 13), QColor(255, 0, 0));
-    makeHelmLabel(helmPanel_, tr("Full speed"), QRect(176, 104, 59, 13), palette().color(QPalette::WindowText));
+    reverseCaption_ = makeHelmLabel(helmPanel_, tr("Reverse"), QColor(0, 128, 0));
+    stopCaption_ = makeHelmLabel(helmPanel_, tr("Stop"), QColor(255, 0, 0));
+    fullSpeedCaption_ = makeHelmLabel(helmPanel_, tr("Full speed"), palette().color(QPalette::WindowText));
     // Hidden: they follow the mouse over the sea and nobody reads them.
-    mouseXLabel_ = named(makeLabel(helmPanel_, QString(), QRect(512, 8, 15, 13)), "mouseXLabel");
-    mouseYLabel_ = named(makeLabel(helmPanel_, QString(), QRect(512, 24, 15, 13)), "mouseYLabel");
+    mouseXLabel_ = named(new QLabel(helmPanel_), "mouseXLabel");
+    mouseYLabel_ = named(new QLabel(helmPanel_), "mouseYLabel");
     mouseXLabel_->setVisible(false);
     mouseYLabel_->setVisible(false);
     speedLever_ = named(new SpeedLever(helmPanel_), "speedLever");
-    speedLever_->setGeometry(128, 0, 45, 121);
     helmRight_ = named(new Panel(helmPanel_, "->"), "helmRight");
-    helmRight_->setGeometry(96, 8, 17, 105);
     helmRight_->turnStep = -kHelmStep;  // clockwise
     helmLeft_ = named(new Panel(helmPanel_, "<-"), "helmLeft");
-    helmLeft_->setGeometry(32, 8, 17, 105);
     helmLeft_->turnStep = kHelmStep;  // counter-clockwise
     helmLeft_->setToolTip(tr("Hold to turn to port (A or ,)"));
     helmRight_->setToolTip(tr("Hold to turn to starboard (D or .)"));
 
     seaView_ = named(new SeaView(this), "seaView");
-    seaView_->setGeometry(QRect(QPoint(0, 0), kSeaSize));
+    layOut();
     nameControls();
     speedLever_->setFocus();
     for (QWidget *control :
          std::initializer_list<QWidget *>{helmLeft_, helmRight_, speedLever_, buyFuelButton_, repairButton_, goButton_})
         control->installEventFilter(this);
+}
+
+void Board::setZoom(int zoom)
+{
+    zoom = std::max(1, zoom);
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    layOut();
+}
+
+void Board::layOut()
+{
+    // Every place and size as laid out at 1x, times the zoom; the texts at
+    // the zoom times their size, measured again at it, so a caption's room
+    // comes from its own font.
+    const int z = zoom_;
+    const auto at = [z](int x, int y, int w, int h) { return QRect(x * z, y * z, w * z, h * z); };
+    setFixedSize(kSize * z);
+    QFont zoomed = font();
+    zoomed.setPixelSize(kFontPixels * z);
+    setFont(zoomed);
+    for (Panel *panel : {statusPanel_, portPanel_, helmPanel_, helmLeft_, helmRight_})
+        panel->setLineWidth(z);
+    reputationGauge_->setZoom(z);
+    hullGauge_->setZoom(z);
+    speedLever_->setZoom(z);
+
+    const int panelWidth = (kSize.width() - kSeaSize.width()) * z;
+    statusPanel_->setGeometry(at(kSeaSize.width(), 0, kSize.width() - kSeaSize.width(), kSeaSize.height()));
+    moneyLabel_->setGeometry(at(53, 8, 44, 13));
+    fitWidth(moneyLabel_);
+    reputationGauge_->setGeometry(at(80, 304, 81, 57));
+    hullGauge_->setGeometry(at(24, 264, 25, 100));
+    hullCaption_->setGeometry(at(24, 248, 25, 13));
+    reputationCaption_->setGeometry(at(80, 288, 81, 13));
+    moneyCaption_->setGeometry(at(16, 8, 32, 13));
+    fitWidth(moneyCaption_);
+    // Room for the words of every language, within the panel.
+    const int inset = 2 * z;
+    widenAroundCentre(hullCaption_, textWidth(hullCaption_), inset, panelWidth - inset);
+    widenAroundCentre(reputationCaption_, textWidth(reputationCaption_), inset, panelWidth - inset);
+    moneyLabel_->move(std::max(moneyLabel_->x(),
+                               moneyCaption_->x() +
+                                   moneyCaption_->fontMetrics().horizontalAdvance(moneyCaption_->text()) + 4 * z),
+                      moneyLabel_->y());
+    portPanel_->setGeometry(at(40, 40, 113, 185));
+    buyFuelButton_->setGeometry(at(24, 16, 65, 22));
+    repairButton_->setGeometry(at(24, 72, 65, 22));
+    goButton_->setGeometry(at(16, 152, 81, 22));
+    for (QToolButton *button : {buyFuelButton_, repairButton_, goButton_})
+        widenAroundCentre(button, button->fontMetrics().horizontalAdvance(button->text()) + kButtonMargins * z, inset,
+                          portPanel_->width() - inset);
+    repairPriceLabel_->setGeometry(at(24, 96, 65, 13));
+    fuelPriceLabel_->setGeometry(at(48, 40, 12, 13));
+    fitWidth(fuelPriceLabel_);
+
+    helmPanel_->setGeometry(at(0, kSeaSize.height(), kSize.width(), kSize.height() - kSeaSize.height()));
+    reverseCaption_->setGeometry(at(176, 6, 48, 13));
+    stopCaption_->setGeometry(at(176, 21, 27, 13));
+    fullSpeedCaption_->setGeometry(at(176, 104, 59, 13));
+    for (QLabel *caption : {reverseCaption_, stopCaption_, fullSpeedCaption_})
+        fitWidth(caption);
+    mouseXLabel_->setGeometry(at(512, 8, 15, 13));
+    mouseYLabel_->setGeometry(at(512, 24, 15, 13));
+    speedLever_->setGeometry(at(128, 0, 45, 121));
+    helmRight_->setGeometry(at(96, 8, 17, 105));
+    helmLeft_->setGeometry(at(32, 8, 17, 105));
+    seaView_->setGeometry(at(0, 0, kSeaSize.width(), kSeaSize.height()));
+    seaView_->setZoom(z);
 }
 
 void Board::nameControls()

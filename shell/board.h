@@ -1,9 +1,11 @@
 #pragma once
-// The board: the fixed 667 x 492 play area in the middle of the window, the
+// The board: the 667 x 492 play area in the middle of the window, the
 // sea view at the top left, the status panel on the right with the money,
 // the port panel and the gauges, and the helm panel along the bottom with
 // the helm panels and the speed lever. It only holds and places controls;
-// the window wires them to the rules.
+// the window wires them to the rules. At zoom N it is N times its size in
+// each dimension, every control in its place N times over and every text at
+// N times its font size; at 1 it is as laid out.
 #include <QWidget>
 
 class Gauge;
@@ -19,6 +21,12 @@ public:
     explicit Board(QWidget *parent);
 
     static constexpr QSize kSize{667, 492};
+    // The board's text size at 1x: 8 point at 96 dots per inch.
+    static constexpr int kFontPixels = 11;
+
+    // The whole board at a zoom of 1 or more; its size is kSize times it.
+    void setZoom(int zoom);
+    int zoom() const { return zoom_; }
 
     SeaView *seaView() const { return seaView_; }
     Panel *portPanel() const { return portPanel_; }
@@ -52,12 +60,17 @@ private:
     // Names every control for assistive technology, and gives values to those that show one.
     void nameControls();
     void showLeverPosition();
+    // Places every control at the zoom.
+    void layOut();
 
     Panel *statusPanel_, *portPanel_, *helmPanel_, *helmLeft_, *helmRight_;
     QToolButton *buyFuelButton_, *repairButton_, *goButton_;
     QLabel *moneyLabel_, *repairPriceLabel_, *mouseXLabel_, *mouseYLabel_;
+    QLabel *hullCaption_, *reputationCaption_, *moneyCaption_, *fuelPriceLabel_;
+    QLabel *reverseCaption_, *stopCaption_, *fullSpeedCaption_;
     Gauge *reputationGauge_, *hullGauge_;
     SpeedLever *speedLever_;
     SeaView *seaView_;
+    int zoom_ = 1;
     bool inputBlocked_ = false;
 };

@@ -19,17 +19,24 @@ void Gauge::setValue(int value)
     update();
 }
 
+void Gauge::setZoom(int zoom)
+{
+    zoom_ = std::max(1, zoom);
+    update();
+}
+
 void Gauge::paintEvent(QPaintEvent *)
 {
-    // Cannot throw: plain painting of the value.
+    // Cannot throw: plain painting of the value. Drawn as laid out, scaled
+    // by the zoom: the bar and the border in whole blocks, the dial smooth.
     QPainter p(this);
-    QRect r = rect();
-    p.fillRect(r, Qt::white);
+    p.scale(zoom_, zoom_);
+    QRect r(0, 0, width() / zoom_, height() / zoom_);
     if (border_) {
-        p.setPen(Qt::black);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.fillRect(r, Qt::black);
         r.adjust(1, 1, -1, -1);
     }
+    p.fillRect(r, Qt::white);
     const double share = double(value_ - min_) / (max_ - min_);
     if (kind_ == VerticalBar) {
         const int h = qRound(r.height() * share);

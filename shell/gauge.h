@@ -11,6 +11,8 @@ public:
 
     void setValue(int value);
     int value() const { return value_; }
+    // Drawn at the zoom times its laid out size; its size is the board's to set.
+    void setZoom(int zoom);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -19,4 +21,5 @@ private:
     Kind kind_;
     int min_, max_, value_ = 0;
     bool border_;
+    int zoom_ = 1;
 };

@@ -3,6 +3,7 @@
 
 #include "base/game_name.h"
 #include "shell/board.h"
+#include "shell/board_stage.h"
 #include "shell/frame_timer.h"
 #include "shell/guard.h"
 #include "shell/panel.h"
@@ -27,6 +28,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -53,9 +55,14 @@ MainWindow::MainWindow(WindowOptions options)
     setWindowTitle(kGameName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(":/pictures/icon.png"));
-    board_ = new Board(this);
-    setCentralWidget(board_);
+    // Each size drawn for it: a desktop at 2x takes the 64 and 128 px pictures.
+    QIcon icon;
+    for (const char *file : {":/pictures/icon.png", ":/pictures/icon-64.png", ":/pictures/icon-128.png"})
+        icon.addFile(file);
+    setWindowIcon(icon);
+    board_ = new Board(nullptr);
+    stage_ = new BoardStage(this, board_);
+    setCentralWidget(stage_);
     hands_ = std::make_unique<ShowingHands>(*board_, *voyage_);
     deck_.reset(new HelmDeck{*voyage_, *hands_, *board_, *this, [this] { handBackToPlayer(); },
                              [this] {
@@ -68,7 +75,6 @@ MainWindow::MainWindow(WindowOptions options)
     helm_ = std::make_unique<PlayerAtHelm>(*deck_, *records_);
     // The board keeps its size; the window only adds the menus and the status bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(215, 109);
 
     gameTimer_ = new QTimer(this);
     gameTimer_->setObjectName("gameTimer");
@@ -84,6 +90,7 @@ MainWindow::MainWindow(WindowOptions options)
     sounds_ = new SoundPlayer(this);
     createActions();
     connectEvents();
+    restoreView();
     guard([this] { voyage_->loadChart(options_.chart); });
     records_->load();
     resumable_ = resumableFile();
@@ -146,6 +153,9 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (shown_)
         return;
+    // The frame is known when the window is first exposed.
+    windowHandle()->installEventFilter(this);
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::followScreen);
     shown_ = true;
     // Set up right after the window has become visible, once per run.
     QTimer::singleShot(0, this, [this] { setUpSea(); });
@@ -252,6 +262,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     closing_ = true;
+    saveView();
     gameTimer_->stop();
     leaveVoyage();  // kept to resume when the player gave it a command
     writer_->flush();

@@ -19,6 +19,8 @@
 struct SeaDescription;
 class Board;
 class SeaEditor;
+class BoardStage;
+class QScreen;
 class FrameTimer;
 class ShowingHands;
 class SoundPlayer;
@@ -75,6 +77,12 @@ public:
     void showHelp();
     void showAbout();
     void showHallOfFame();
+    // View: the board's zoom (whole steps, 1 to the largest the screen holds)
+    // and full screen, remembered with the window's place.
+    void setZoom(int zoom);
+    int zoom() const;
+    void setFullScreen(bool on);
+    int largestZoom() const;
     // Settings > Play Sounds (and M): remembered between runs.
     void setSoundsOn(bool on);
     // Settings > Show Hints: a first voyage's hints in the status bar, remembered.
@@ -149,7 +157,8 @@ protected:
     // passes on what it does not use); the rest of the keys are actions.
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    // While a helm key is held: its release anywhere, even in a menu.
+    // While a helm key is held: its release anywhere, even in a menu; and
+    // the window framed by the window manager.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -157,6 +166,20 @@ private:
     void createEditorActions(QMenu *game, QAction *before);
     // The editor, if open, may close (asked about unsaved changes).
     bool mayCloseSeaEditor();
+    void createViewActions();
+    void updateViewActions();
+    // The zoom, full screen and place the settings remember, or a first start's.
+    void restoreView();
+    void saveView();
+    int firstStartZoom() const;
+    void keepOnScreen();
+    void followScreen();
+    // What the window adds around the board: its frame, menu and status bars.
+    QSize windowChrome() const;
+    QScreen *screenOfWindow() const;
+    // The window's frame put there: now, and as the frame's place when it is shown.
+    void placeFrameAt(QPoint at);
+    void placeFrame();
     void connectEvents();
     void setUpSea();
     bool guard(const std::function<void()> &handler);
@@ -238,6 +261,7 @@ private:
     std::unique_ptr<Helmsman> helm_;  // who holds the helm: never none once the sea is set up
     SoundPlayer *sounds_;
     Board *board_;
+    BoardStage *stage_;
     QTimer *gameTimer_, *flushTimer_;
     FrameTimer *frameTimer_;
     QLabel *statusLabel_;
@@ -248,6 +272,10 @@ private:
     QAction *openAction_;
     QAction *makeSeaAction_ = nullptr;
     QPointer<SeaEditor> editor_;  // a child window: it goes with the window
+    QAction *zoomInAction_, *zoomOutAction_, *actualSizeAction_, *fullScreenAction_;
+    int windowedZoom_ = 1;              // the zoom full screen returns to
+    QByteArray windowedGeometry_;       // ... and the window's place
+    std::optional<QPoint> framePlace_;  // where the frame goes once the window manager framed it
     HintCues hints_;
     QString hintShown_;              // the hint the status bar shows, if it still does
     bool hasWon_ = false;            // hasWon() as the voyage began; a win sets it

@@ -74,6 +74,13 @@ void MainWindow::createActions()
     game->addAction(openAction_);
     game->addSeparator();
     game->addAction(quitAction_);
+    createViewActions();
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    view->addAction(zoomInAction_);
+    view->addAction(zoomOutAction_);
+    view->addAction(actualSizeAction_);
+    view->addSeparator();
+    view->addAction(fullScreenAction_);
     QMenu *settings = menuBar()->addMenu(tr("&Settings"));
     settings->setToolTipsVisible(true);  // why there is no sound, on the switch
     settings->addAction(soundAction_);
@@ -83,7 +90,7 @@ void MainWindow::createActions()
     help->addSeparator();
     help->addAction(aboutAction_);
     help->addAction(aboutQtAction_);
-    for (QMenu *menu : {game, settings, help})
+    for (QMenu *menu : {game, view, settings, help})
         watchMenu(menu);
 
     // The port panel's keys, as clicks on its buttons: enabled as they are.
@@ -97,6 +104,23 @@ void MainWindow::createActions()
     statusLabel_->setContentsMargins(0, 0, 6, 0);
     statusBar()->addPermanentWidget(statusLabel_);
     statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::createViewActions()
+{
+    zoomInAction_ =
+        makeAction(this, tr("Zoom &In"),
+                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, "zoomInAction");
+    zoomOutAction_ = makeAction(this, tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, "zoomOutAction");
+    actualSizeAction_ = makeAction(this, tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, "actualSizeAction");
+    fullScreenAction_ =
+        makeAction(this, tr("&Full Screen"),
+                   {QKeySequence(Qt::Key_F11), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)}, "fullScreenAction");
+    fullScreenAction_->setCheckable(true);
+    connect(zoomInAction_, &QAction::triggered, this, [this] { setZoom(zoom() + 1); });
+    connect(zoomOutAction_, &QAction::triggered, this, [this] { setZoom(zoom() - 1); });
+    connect(actualSizeAction_, &QAction::triggered, this, [this] { setZoom(1); });
+    connect(fullScreenAction_, &QAction::triggered, this, &MainWindow::setFullScreen);
 }
 
 void MainWindow::watchMenu(QMenu *menu)
@@ -247,7 +271,7 @@ void MainWindow::showHelp()
                     QMessageBox::Ok, this);
     box.setObjectName("helpBox");
     // Wide enough that the rules take few lines and the box stands whole on a small screen.
-    box.setStyleSheet(QString("QLabel { min-width: %1px; }").arg(box.fontMetrics().averageCharWidth() * 90));
+    box.setStyleSheet(QString("QLabel { min-width: %1px; }").arg(box.fontMetrics().averageCharWidth() * 100));
     fitTitle(box);
     box.exec();
 }
@@ -272,6 +296,11 @@ QString MainWindow::keyTable() const
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_, whereAction_, pauseAction_, soundAction_,
                             newVoyageAction_, chooseSeaAction_, openAction_, hallAction_, helpAction_, quitAction_})
         rows << std::pair{keysOf(action->shortcuts()), plain(action->text())};
+    // The View menu's four in one row: the table stands whole on a small screen.
+    rows << std::pair{QStringList{keysOf(zoomInAction_->shortcuts()), keysOf(zoomOutAction_->shortcuts()),
+                                  keysOf(actualSizeAction_->shortcuts()), keysOf(fullScreenAction_->shortcuts())}
+                          .join(", "),
+                      tr("zoom in, zoom out, actual size, full screen")};
     rows << std::pair{keysOf({Qt::Key_Escape}), tr("pause; while watching a voyage, stop watching")};
     for (const ReplayAtHelm::ActionText &replay : ReplayAtHelm::actionTexts())
         if (!replay.keys.isEmpty())

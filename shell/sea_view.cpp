@@ -1,9 +1,22 @@
 #include "shell/sea_view.h"
 
+#include "sea/frame.h"
+#include "sea/sea_size.h"
+
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
-SeaView::SeaView(QWidget *parent) : QWidget(parent)
+namespace {
+
+// The veil over a paused sea.
+const QColor kVeil(0, 0, 0, 120);
+
+}  // namespace
+
+SeaView::SeaView(QWidget *parent) : QWidget(parent), margin_(marginColour())
 {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
@@ -15,9 +28,29 @@ SeaView::~SeaView() = default;
 
 void SeaView::setUp()
 {
-    back_ = std::make_unique<Surface>(width(), height());
+    back_ = std::make_unique<Surface>(kSeaSize.width(), kSeaSize.height());
     back_->clearSea = clearSea_;
     update();
+}
+
+void SeaView::setZoom(int zoom)
+{
+    zoom_ = std::max(1, zoom);
+    update();
+}
+
+PixelGrid SeaView::grid() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return PixelGrid(kSeaSize, zoom_, ratio, QPointF(mapTo(window(), QPoint(0, 0))) * ratio);
+}
+
+QColor SeaView::marginColour()
+{
+    QImage sea(1, 1, QImage::Format_RGB32);
+    sea.fill(QColor::fromRgb(kSeaColour));
+    QPainter(&sea).fillRect(sea.rect(), kVeil);
+    return sea.pixelColor(0, 0);
 }
 
 void SeaView::setClearSea(bool on)
@@ -44,8 +77,9 @@ bool SeaView::drawFrame(const SpriteEngine &engine, bool paused)
         drawPausedVeil();
         update();
     } else {
+        const PixelGrid at = grid();
         for (const QRect &r : renderer_.changed())
-            update(r);  // the screen copies only these
+            update(at.viewRectOf(r));  // the screen copies only these
     }
     veiled_ = paused;
     ++framesPresented_;
@@ -56,7 +90,7 @@ bool SeaView::drawFrame(const SpriteEngine &engine, bool paused)
 void SeaView::drawPausedVeil()
 {
     QPainter p(&back_->image());
-    p.fillRect(back_->rect(), QColor(0, 0, 0, 120));
+    p.fillRect(back_->rect(), kVeil);
     QFont font = p.font();
     font.setPixelSize(28);
     font.setBold(true);
@@ -69,10 +103,10 @@ void SeaView::paintEvent(QPaintEvent *event)
 {
     // Cannot throw: it copies pixels of the back surface.
     QPainter p(this);
-    for (const QRect &r : event->region()) {
-        if (back_)
-            p.drawImage(r.topLeft(), back_->image(), r);
-        else
+    if (back_) {
+        grid().paint(p, back_->image(), event->region(), margin_);
+    } else {
+        for (const QRect &r : event->region())
             p.fillRect(r, palette().color(QPalette::Window));
     }
     if (framesPresented_ > 0 && !firstShown_) {
@@ -96,6 +130,6 @@ void SeaView::resizeEvent(QResizeEvent *event)
 void SeaView::mouseMoveEvent(QMouseEvent *event)
 {
     // The window's handler of the signal cannot throw.
-    const QPoint at = event->position().toPoint();
+    const QPoint at = toSea(event->position());
     emit mouseMoved(at.x(), at.y());
 }

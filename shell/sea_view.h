@@ -3,6 +3,12 @@
 // it at the cost of what changed, with a veil over a paused sea, and asks
 // the screen to repaint only the rectangles a frame changed. It reports the
 // mouse, and that it was exposed (its picture must be drawn again).
+//
+// At zoom N the widget is N times the sea's size; the back surface stays
+// at the sea's own size and each sea pixel is presented as a block of whole
+// device pixels (nearest neighbour), centred in the widget when the screen's
+// ratio makes N times it fractional. Positions it reports are the sea's own.
+#include "display/pixel_grid.h"
 #include "display/surface.h"
 #include "sea/frame_renderer.h"
 
@@ -21,6 +27,16 @@ public:
     void setUp();
     bool isSetUp() const { return back_ != nullptr; }
     const Surface *backSurface() const { return back_.get(); }
+
+    // The sea at zoom (1 or more): the view takes N times the sea's size.
+    void setZoom(int zoom);
+    int zoom() const { return zoom_; }
+    // Where the sea's pixels stand in the view, and at what device scale.
+    PixelGrid grid() const;
+    // A point of the view as a point of the sea (its own pixels).
+    QPoint toSea(QPointF at) const { return grid().toPixel(at); }
+    // The colour around a sea smaller than its view: the sea under the veil.
+    static QColor marginColour();
 
     // Draws the engine's sea unless the view already shows it, dimmed with
     // "Paused" while paused; returns whether a frame was presented.
@@ -50,6 +66,8 @@ private:
 
     std::unique_ptr<Surface> back_;
     FrameRenderer renderer_;
+    QColor margin_;
+    int zoom_ = 1;
     int framesPresented_ = 0;
     bool veiled_ = false, firstShown_ = false;
     bool clearSea_ = false;

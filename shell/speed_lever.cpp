@@ -2,9 +2,31 @@
 
 #include "sea/ship.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionSlider>
+
+// The application's style, with the slider's measures times the zoom.
+class SpeedLever::ZoomedStyle : public QProxyStyle {
+public:
+    int zoom = 1;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_SliderThickness:
+        case PM_SliderLength:
+        case PM_SliderControlThickness:
+        case PM_SliderTickmarkOffset:
+            return base * zoom;
+        default:
+            return base;
+        }
+    }
+};
 
 SpeedLever::SpeedLever(QWidget *parent) : QSlider(Qt::Vertical, parent)
 {
@@ -22,6 +44,27 @@ SpeedLever::SpeedLever(QWidget *parent) : QSlider(Qt::Vertical, parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Highlight, pal.color(QPalette::Button));
     setPalette(pal);
+}
+
+SpeedLever::~SpeedLever() = default;
+
+void SpeedLever::setZoom(int zoom)
+{
+    zoom = std::max(1, zoom);
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    if (zoom_ == 1) {
+        setStyle(nullptr);  // the application's own, as laid out
+        style_.reset();
+        return;
+    }
+    if (!style_)
+        style_ = std::make_unique<ZoomedStyle>();
+    style_->zoom = zoom_;
+    setStyle(style_.get());
+    updateGeometry();
+    update();
 }
 
 void SpeedLever::keyPressEvent(QKeyEvent *event)
@@ -66,5 +109,7 @@ void SpeedLever::paintEvent(QPaintEvent *event)
     };
     const int x = groove.center().x();
     QPainter p(this);
-    p.fillRect(QRect(QPoint(x - 1, yOf(int(kReverseSpeed))), QPoint(x + 1, yOf(0))), QColor(0, 0, 160));
+    // Three pixels wide at 1x, about the groove's centre.
+    const int top = yOf(int(kReverseSpeed));
+    p.fillRect(QRect(x - zoom_, top, 3 * zoom_, yOf(0) - top + 1), QColor(0, 0, 160));
 }

@@ -5,13 +5,24 @@
 // Right and Down one step toward Full speed, Page Up and Page Down one step,
 // Home to Reverse and End to Full speed.
 #include <QSlider>
+#include <memory>
 
 class SpeedLever : public QSlider {
     Q_OBJECT
 public:
     explicit SpeedLever(QWidget *parent);
+    ~SpeedLever() override;
+    // The groove, handle and ticks the zoom times their size; the lever's
+    // size is the board's to set. The style measures it, so a drag and a
+    // click on it act as at 1x.
+    void setZoom(int zoom);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    class ZoomedStyle;
+    std::unique_ptr<ZoomedStyle> style_;
+    int zoom_ = 1;
 };

@@ -1,6 +1,7 @@
 // The board keeps its size in every language: each caption of its labels
 // and buttons fits its control, and each control its panel, in every
-// shipped catalogue and in a made-up one 40 % longer than English.
+// shipped catalogue and in a made-up one 40 % longer than English, at
+// every zoom.
 #include "language_kit.h"
 #include "shell/board.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-void expectEveryCaptionFits(const Board &board, const std::string &language)
+void expectEveryCaptionFitsAt(const Board &board, const std::string &language)
 {
     for (const QLabel *label : board.findChildren<QLabel *>()) {
         if (label->text().isEmpty() || !label->isVisibleTo(&board))
@@ -27,6 +28,14 @@ void expectEveryCaptionFits(const Board &board, const std::string &language)
         EXPECT_LE(needed, button->width()) << language << ": \"" << button->text().toStdString() << "\"";
         EXPECT_TRUE(button->parentWidget()->rect().contains(button->geometry()))
             << language << ": \"" << button->text().toStdString() << "\" leaves its panel";
+    }
+}
+
+void expectEveryCaptionFits(Board &board, const std::string &language)
+{
+    for (int zoom : {1, 2, 3}) {
+        board.setZoom(zoom);
+        expectEveryCaptionFitsAt(board, language + " at zoom " + std::to_string(zoom));
     }
 }
 

@@ -28,7 +28,7 @@ using Window = WindowFixture;
 TEST_F(Window, StartsWithTheSeaOfMap0AndTheStatusAtZero)
 {
     EXPECT_EQ(w.windowTitle(), "Sorvane");
-    EXPECT_EQ(w.centralWidget(), &w.board());
+    EXPECT_EQ(w.board().parentWidget(), w.centralWidget());
     EXPECT_EQ(w.board().size(), QSize(667, 492));
     EXPECT_EQ(part<SeaView>(w, "seaView")->geometry(), QRect(0, 0, 482, 368));
     EXPECT_EQ(part<Panel>(w, "statusPanel")->geometry(), QRect(482, 0, 185, 368));
@@ -51,7 +51,7 @@ TEST_F(Window, StartsWithTheSeaOfMap0AndTheStatusAtZero)
 
 TEST_F(Window, TheWindowIsTheBoardWithMenusAboveAndAStatusBarBelowAndKeepsItsSize)
 {
-    const QRect board = w.board().geometry();
+    const QRect board(w.board().mapTo(&w, QPoint(0, 0)), w.board().size());
     EXPECT_EQ(board.top(), w.menuBar()->geometry().bottom() + 1);
     EXPECT_EQ(w.statusBar()->geometry().top(), board.bottom() + 1);
     EXPECT_EQ(w.width(), 667);
@@ -61,7 +61,7 @@ TEST_F(Window, TheWindowIsTheBoardWithMenusAboveAndAStatusBarBelowAndKeepsItsSiz
     for (QAction *menu : w.menuBar()->actions())
         if (menu->isVisible())
             menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"&Game", "&Settings", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&Game", "&View", "&Settings", "&Help"}));
 }
 
 // The board below the menu bar is the picture the window showed before it
