@@ -130,8 +130,17 @@ void YourSeas::writeTo(const QString &path, const SeaDescription &sea, std::opti
 QString YourSeas::save(const SeaDescription &sea, std::optional<int> marks, const QString &path) const
 {
     makeFolder();
-    const QString target = path.isEmpty() ? freePath(sea.name) : path;
-    writeTo(target, sea, marks);
+    if (!path.isEmpty()) {
+        writeTo(path, sea, marks);
+        return path;
+    }
+    const QString target = freePath(sea.name);
+    try {
+        writeTo(target, sea, marks);
+    } catch (const Error &) {
+        QFile::remove(target);  // the name freePath held for it
+        throw;
+    }
     return target;
 }
 
@@ -147,8 +156,12 @@ QString YourSeas::freePath(const QString &seaName) const
     const QString stem = stemOf(seaName);
     for (int i = 1; i <= kFreeNames; ++i) {
         const QString name = (i == 1 ? stem : QStringLiteral("%1 %2").arg(stem).arg(i)) + kSeaSuffix;
-        if (!lies(dir.filePath(name)))
-            return dir.filePath(name);
+        // The name is taken by creating the file, which fails where anything
+        // lies: another copy of the game saving a sea of the same name at the
+        // same moment gets the next name instead of replacing this one.
+        QFile file(dir.filePath(name));
+        if (!lies(file.fileName()) && file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return file.fileName();
     }
     fail(tr("There is no free name for the sea in %1.").arg(folder_));
 }

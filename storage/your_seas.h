@@ -45,7 +45,7 @@ public:
     QString add(const QString &path) const;
 
 private:
-    // A name in the folder for a new sea called seaName that nothing lies at yet.
+    // A name in the folder for a new sea called seaName, taken by creating it empty.
     QString freePath(const QString &seaName) const;
     void makeFolder() const;
 

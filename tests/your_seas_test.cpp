@@ -6,12 +6,14 @@
 #include "records_kit.h"
 #include "storage/your_seas.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -70,6 +72,33 @@ TEST(YourSeas, SavingToItsPathReplacesThatSeaOnly)
     EXPECT_EQ(YourSeas::read(first).marks, 3);
     EXPECT_EQ(YourSeas::read(second).sea, bay("Two"));
     EXPECT_EQ(namesIn(seas.folder()), (QStringList{"One.sorvane", "Two.sorvane"}));
+}
+
+TEST(YourSeas, TwoCopiesSavingSeasOfOneNameAtOnceKeepEveryOne)
+{
+    // Two copies of the game on one data folder: each new sea takes a name
+    // of its own, even when both pick the same free name at the same moment.
+    QTemporaryDir data;
+    constexpr int kSavesEach = 40;
+    std::vector<QString> saved[2];
+    {
+        std::vector<std::jthread> copies;
+        for (auto &paths : saved)
+            copies.emplace_back([&] {
+                const YourSeas seas(data.path());
+                for (int i = 0; i < kSavesEach; ++i)
+                    paths.push_back(seas.save(bay(), std::nullopt));
+            });
+    }
+    QSet<QString> paths;
+    for (const auto &copy : saved)
+        for (const QString &path : copy)
+            paths.insert(path);
+    EXPECT_EQ(paths.size(), 2 * kSavesEach);
+    const std::vector<YourSea> listed = YourSeas(data.path()).list();
+    EXPECT_EQ(listed.size(), std::size_t(2 * kSavesEach));
+    for (const YourSea &s : listed)
+        EXPECT_EQ(s.sea, bay()) << s.path.toStdString() << ": " << s.error.toStdString();
 }
 
 TEST(YourSeas, AFileNameIsMadeSafelyFromAnyName)
