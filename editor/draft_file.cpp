@@ -6,9 +6,45 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
-DraftFile::DraftFile(const QString &dataFolder) : path_(QDir(dataFolder).filePath("editor-draft.sorvane")) {}
+DraftFile::DraftFile(const QString &dataFolder) : folder_(dataFolder), path_(pathOf(1)) {}
+
+DraftFile::~DraftFile() = default;
+
+QString DraftFile::pathOf(int draft) const
+{
+    const QString name =
+        draft == 1 ? QStringLiteral("editor-draft.sorvane") : QStringLiteral("editor-draft-%1.sorvane").arg(draft);
+    return QDir(folder_).filePath(name);
+}
+
+bool DraftFile::tryToClaim(int draft)
+{
+    if (!QDir().mkpath(folder_))
+        return false;
+    // A lock whose copy has ended (a crash, a kill) is stale and taken over.
+    auto lock = std::make_unique<QLockFile>(pathOf(draft) + QStringLiteral(".lock"));
+    if (!lock->tryLock(0))
+        return false;
+    lock_ = std::move(lock);
+    path_ = pathOf(draft);
+    return true;
+}
+
+bool DraftFile::claim()
+{
+    if (lock_)
+        return true;
+    for (int draft = 1; draft <= kMostDrafts; ++draft)
+        if (QFileInfo::exists(pathOf(draft)) && tryToClaim(draft))
+            return true;
+    for (int draft = 1; draft <= kMostDrafts; ++draft)
+        if (tryToClaim(draft))
+            return true;
+    return false;
+}
 
 void DraftFile::write(const SeaDescription &sea) const
 {

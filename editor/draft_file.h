@@ -3,15 +3,30 @@
 // holds unsaved changes, in <data folder>/editor-draft.sorvane (beside the
 // seas folder, never in it, so the chooser never lists it). It is removed
 // when the editor saves, discards or closes; one found when the editor
-// opens is what a crash or a kill left.
+// opens is what a crash or a kill left. Each open editor claims a draft of
+// its own under a lock, so two copies of the game on one data folder keep
+// two drafts (editor-draft-2.sorvane, …) and never offer each other's.
 #include "charts/sea_description.h"
 
+#include <memory>
 #include <optional>
+
+class QLockFile;
+
+// The drafts two or more copies may keep at once.
+constexpr int kMostDrafts = 8;
 
 class DraftFile {
 public:
+    // The first draft's place, not claimed.
     explicit DraftFile(const QString &dataFolder);
+    ~DraftFile();
     QString path() const { return path_; }
+
+    // Claims a draft no running copy holds, one with a sea left in it first;
+    // false when all are held (the draft is then not kept).
+    bool claim();
+    bool isClaimed() const { return lock_ != nullptr; }
 
     // The sea as a one-map chart, written whole or not at all (QSaveFile);
     // throws Error with the reason.
@@ -22,5 +37,9 @@ public:
     void remove() const;
 
 private:
-    QString path_;
+    QString pathOf(int draft) const;
+    bool tryToClaim(int draft);
+
+    QString folder_, path_;
+    std::unique_ptr<QLockFile> lock_;
 };

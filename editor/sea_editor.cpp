@@ -54,6 +54,7 @@ SeaEditor::SeaEditor(const SeaDescription &sea, const QString &path, const QStri
       dataFolder_(dataFolder)
 {
     setObjectName("seaEditor");
+    draftFile_.claim();  // none free: eight copies edit at once, and this one keeps no draft
     setAttribute(Qt::WA_DeleteOnClose);
     // Over the game's window, which waits meanwhile.
     setWindowModality(Qt::WindowModal);

@@ -84,6 +84,8 @@ bool SeaEditor::saveCopy()
 
 void SeaEditor::writeDraft()
 {
+    if (!draftFile_.isClaimed())
+        return;
     try {
         draftFile_.write(draft_->sea());
     } catch (const std::exception &e) {
@@ -138,7 +140,10 @@ void SeaEditor::closeKeepingDraft()
 
 std::optional<SeaDescription> SeaEditor::offerDraft(QWidget *parent, const QString &dataFolder)
 {
-    const DraftFile file(dataFolder);
+    // Claimed while asked, so a draft another running copy is making is not offered.
+    DraftFile file(dataFolder);
+    if (!file.claim())
+        return std::nullopt;
     const std::optional<SeaDescription> sea = file.read();
     if (!sea)
         return std::nullopt;  // none, or none to bring back: the next draft takes its place

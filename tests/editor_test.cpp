@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -346,4 +347,39 @@ TEST(EditorDraft, ADraftFileBringsBackTheSeaAndNothingFromAFileThatIsNoSea)
         file.close();
         EXPECT_EQ(again.read(), std::nullopt) << bytes.toStdString();
     }
+}
+
+TEST(EditorDraft, TwoCopiesKeepADraftEachAndOfferOnlyWhatAnEndedCopyLeft)
+{
+    // Two copies of the game on one data folder, each with its editor open.
+    QTemporaryDir data;
+    SeaDescription first = SeaDraft::newSea(), second = SeaDraft::newSea();
+    first.name = "First";
+    second.name = "Second";
+    auto one = std::make_unique<DraftFile>(data.path());
+    DraftFile two(data.path());
+    ASSERT_TRUE(one->claim());
+    ASSERT_TRUE(two.claim());
+    EXPECT_NE(one->path(), two.path());
+    one->write(first);
+    two.write(second);
+    EXPECT_EQ(one->read(), first);
+    EXPECT_EQ(two.read(), second);
+
+    {
+        // A third editor opening meanwhile finds no draft of its own to offer:
+        // the other two are still being made.
+        DraftFile third(data.path());
+        ASSERT_TRUE(third.claim());
+        EXPECT_NE(third.path(), one->path());
+        EXPECT_NE(third.path(), two.path());
+        EXPECT_EQ(third.read(), std::nullopt);
+    }
+
+    // The first copy ends without removing its draft (killed): the next
+    // editor to open takes that draft over and offers it.
+    one.reset();
+    DraftFile next(data.path());
+    ASSERT_TRUE(next.claim());
+    EXPECT_EQ(next.read(), first);
 }
