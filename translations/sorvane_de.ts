@@ -118,6 +118,26 @@
         <source>&amp;Sail</source>
         <translation>&amp;Lossegeln</translation>
     </message>
+    <message>
+        <source>Your seas</source>
+        <translation>Ihre Meere</translation>
+    </message>
+    <message>
+        <source>&amp;Edit a Copy</source>
+        <translation>&amp;Kopie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Opens the sea editor on this sea; a shipped sea is saved as one of your seas</source>
+        <translation>Öffnet den Meer-Editor mit diesem Meer; ein mitgeliefertes Meer wird als eines Ihrer Meere gespeichert</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>nicht erprobt</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -132,6 +152,13 @@
     <message>
         <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>--%1 braucht eine ganze Zahl, nicht &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFile</name>
+    <message>
+        <source>The folder of %1 cannot be made.</source>
+        <translation>Der Ordner von %1 kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -488,6 +515,98 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
         <translation>Einstellungen &gt; Hinweise anzeigen gibt in den Momenten einer ersten Reise eine Zeile Hilfe in der Statusleiste. Einstellungen &gt; Klares Meer umrandet Felsen und Wolken und hält Schiff und Treibstoffkreis über den Wolken sichtbar.</translation>
     </message>
+    <message>
+        <source>There is no voyage left under way to resume.</source>
+        <translation>Es gibt keine unterwegs verlassene Reise zum Fortsetzen.</translation>
+    </message>
+    <message>
+        <source>&amp;Make a Sea…</source>
+        <translation>Meer &amp;erstellen…</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and sail a trial of your sea?</source>
+        <translation>Diese Reise abbrechen und eine Probefahrt auf Ihrem Meer machen?</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Öffnen…</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)</source>
+        <translation>Das Meer %1 lässt sich nicht mehr lesen, darum befährt die Reise stattdessen %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Open a Voyage or a Sea</source>
+        <translation>Reise oder Meer öffnen</translation>
+    </message>
+    <message>
+        <source>Voyages and seas (*.voyage *.sorvane);;All files (*)</source>
+        <translation>Reisen und Meere (*.voyage *.sorvane);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>There is no file %1 to open.</source>
+        <translation>Es gibt keine Datei %1 zum Öffnen.</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be opened: %2</source>
+        <translation>Das Meer %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither a voyage nor a sea of %2, so it cannot be opened.</source>
+        <translation>%1 ist weder eine Reise noch ein Meer von %2 und kann darum nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the sea “%2”.</source>
+        <translation>Die Datei %1 enthält das Meer „%2“.</translation>
+    </message>
+    <message>
+        <source>It is one of your seas. Sail it now?</source>
+        <translation>Es ist eines Ihrer Meere. Jetzt segeln?</translation>
+    </message>
+    <message>
+        <source>Sail it now, or add it to your seas so that Choose Sea lists it?</source>
+        <translation>Jetzt segeln oder zu Ihren Meeren hinzufügen, damit „Meer wählen“ es aufführt?</translation>
+    </message>
+    <message>
+        <source>&amp;Sail Now</source>
+        <translation>&amp;Jetzt segeln</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Your Seas</source>
+        <translation>Zu Ihren Meeren &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>“%1” is one of your seas now: Choose Sea lists it.</source>
+        <translation>„%1“ ist jetzt eines Ihrer Meere: „Meer wählen“ führt es auf.</translation>
+    </message>
+    <message>
+        <source>Trial — press Escape to end it</source>
+        <translation>Probefahrt — Escape drücken, um sie zu beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>zoom in, zoom out, actual size, full screen</source>
+        <translation>vergrößern, verkleinern, Originalgröße, Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -522,6 +641,65 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
         <translation>Der Tank lief auf See leer. Durchschnitt %1, neue Häfen: %2, Zeit: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ProofPanel</name>
+    <message>
+        <source>&amp;Prove It</source>
+        <translation>&amp;Erproben</translation>
+    </message>
+    <message>
+        <source>%v of %m seeds</source>
+        <translation>%v von %m Durchläufen</translation>
+    </message>
+    <message>
+        <source>Wins:</source>
+        <translation>Siege:</translation>
+    </message>
+    <message>
+        <source>Median ticks of a win:</source>
+        <translation>Ticks je Sieg (Median):</translation>
+    </message>
+    <message>
+        <source>Least fuel:</source>
+        <translation>Geringster Treibstoff:</translation>
+    </message>
+    <message>
+        <source>Least hull:</source>
+        <translation>Geringster Rumpf:</translation>
+    </message>
+    <message>
+        <source>Lost most to:</source>
+        <translation>Häufigste Niederlage:</translation>
+    </message>
+    <message>
+        <source>Difficulty:</source>
+        <translation>Schwierigkeit:</translation>
+    </message>
+    <message>
+        <source>The captain is sailing this sea…</source>
+        <translation>Der Kapitän befährt dieses Meer…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Out of time</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>Proved: the captain wins this sea often enough.</source>
+        <translation>Bestanden: Der Kapitän gewinnt dieses Meer oft genug.</translation>
+    </message>
+    <message>
+        <source>Not proved: the captain wins this sea on fewer than %1 % of the seeds.</source>
+        <translation>Nicht bestanden: Der Kapitän gewinnt dieses Meer in weniger als %1 % der Durchläufe.</translation>
+    </message>
+    <message>
+        <source>This sea cannot be sailed: %1</source>
+        <translation>Dieses Meer lässt sich nicht befahren: %1</translation>
     </message>
 </context>
 <context>
@@ -632,6 +810,17 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     </message>
 </context>
 <context>
+    <name>SeaCanvas</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Home port</source>
+        <translation>Heimathafen</translation>
+    </message>
+</context>
+<context>
     <name>SeaCharacter</name>
     <message>
         <source>nine ports among rocks; the sea a plain start sails</source>
@@ -680,6 +869,294 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>ein treibender Archipel: sechs seiner acht Inseln treiben</translation>
+    </message>
+</context>
+<context>
+    <name>SeaDraft</name>
+    <message>
+        <source>My sea</source>
+        <translation>Mein Meer</translation>
+    </message>
+    <message>
+        <source>Place Island</source>
+        <translation>Insel setzen</translation>
+    </message>
+    <message>
+        <source>Place Rock</source>
+        <translation>Felsen setzen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Nudge</source>
+        <translation>Versetzen</translation>
+    </message>
+    <message>
+        <source>Delete Island</source>
+        <translation>Insel löschen</translation>
+    </message>
+    <message>
+        <source>Delete Rock</source>
+        <translation>Felsen löschen</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Side</source>
+        <translation>Felsgröße</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Damage</source>
+        <translation>Felsschaden</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Type</source>
+        <translation>Felstyp</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Wolken</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>SeaEditor</name>
+    <message>
+        <source>Sea</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>&amp;Island</source>
+        <translation>&amp;Insel</translation>
+    </message>
+    <message>
+        <source>&amp;Rock</source>
+        <translation>&amp;Felsen</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Auswahl</translation>
+    </message>
+    <message>
+        <source>Island (I): a click or Space places an island</source>
+        <translation>Insel (I): Klick oder Leertaste setzt eine Insel</translation>
+    </message>
+    <message>
+        <source>Rock (R): a click or Space places a rock with the fields beside</source>
+        <translation>Felsen (R): Klick oder Leertaste setzt einen Felsen mit den Werten daneben</translation>
+    </message>
+    <message>
+        <source>Select (S): a click or Space selects</source>
+        <translation>Auswahl (S): Klick oder Leertaste wählt aus</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Save a &amp;Copy As…</source>
+        <translation>&amp;Kopie speichern unter…</translation>
+    </message>
+    <message>
+        <source>Sai&amp;l It</source>
+        <translation>&amp;Probefahrt</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Sea</source>
+        <translation>&amp;Meer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Se&amp;a</source>
+        <translation>Mee&amp;r</translation>
+    </message>
+    <message>
+        <source>Click or Space: place (Select: select) · drag: move · arrows: nudge (Shift: 10 px), or move the cursor · Tab: next object · Esc: drop the selection · Delete: remove · Ctrl+Tab: leave the sea</source>
+        <translation>Klick oder Leertaste: setzen (Auswahl: auswählen) · Ziehen: verschieben · Pfeiltasten: versetzen (Umschalt: 10 px) oder den Cursor bewegen · Tab: nächstes Objekt · Esc: Auswahl aufheben · Entf: entfernen · Strg+Tab: das Meer verlassen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Clouds:</source>
+        <translation>Wo&amp;lken:</translation>
+    </message>
+    <message>
+        <source>S&amp;ide:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Da&amp;mage:</source>
+        <translation>&amp;Schaden:</translation>
+    </message>
+    <message>
+        <source>T&amp;ype:</source>
+        <translation>&amp;Typ:</translation>
+    </message>
+    <message>
+        <source>Sur&amp;vey</source>
+        <translation>&amp;Vermessung</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Selected rock</source>
+        <translation>Gewählter Felsen</translation>
+    </message>
+    <message>
+        <source>New rocks</source>
+        <translation>Neue Felsen</translation>
+    </message>
+    <message>
+        <source>Rock %1 at (%2, %3): side %4, damage %5, type %6</source>
+        <translation>Felsen %1 bei (%2, %3): Größe %4, Schaden %5, Typ %6</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3): the home port</source>
+        <translation>Insel %1 bei (%2, %3): der Heimathafen</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3)</source>
+        <translation>Insel %1 bei (%2, %3)</translation>
+    </message>
+    <message>
+        <source>The survey finds nothing to warn of.</source>
+        <translation>Die Vermessung findet nichts, wovor zu warnen wäre.</translation>
+    </message>
+    <message>
+        <source>Unnamed sea</source>
+        <translation>Unbenanntes Meer</translation>
+    </message>
+    <message>
+        <source>%1[*] — Sea Editor</source>
+        <translation>%1[*] — Meer-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Save as your sea</source>
+        <translation>Als Ihr Meer &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved: %1</source>
+        <translation>Das Meer konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Saved in your seas: %1</source>
+        <translation>In Ihren Meeren gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Save a Copy As</source>
+        <translation>Kopie speichern unter</translation>
+    </message>
+    <message>
+        <source>Seas (*.sorvane)</source>
+        <translation>Meere (*.sorvane)</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: %1</source>
+        <translation>Die Kopie konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>A copy saved as %1</source>
+        <translation>Kopie gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>The draft could not be kept: %1</source>
+        <translation>Der Entwurf konnte nicht gesichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the sea “%1” before leaving the editor?</source>
+        <translation>Die Änderungen am Meer „%1“ speichern, bevor Sie den Editor verlassen?</translation>
+    </message>
+    <message>
+        <source>Save as your sea</source>
+        <translation>Als Ihr Meer speichern</translation>
+    </message>
+    <message>
+        <source>Restore the sea you were making?</source>
+        <translation>Das Meer wiederherstellen, an dem Sie gearbeitet haben?</translation>
+    </message>
+    <message>
+        <source>“%1”, kept before the game ended.</source>
+        <translation>„%1“, gesichert, bevor das Spiel endete.</translation>
+    </message>
+</context>
+<context>
+    <name>SeaSurvey</name>
+    <message numerus="yes">
+        <source>%n island(s): the sea can never be won (no second port pays)</source>
+        <translation>
+            <numerusform>%n Insel: Das Meer ist nie zu gewinnen (kein zweiter Hafen zahlt)</numerusform>
+            <numerusform>%n Inseln: Das Meer ist nie zu gewinnen (kein zweiter Hafen zahlt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no port lies within %1 px of the start at (%2, %3): the start fuel reaches none</source>
+        <translation>kein Hafen liegt im Umkreis von %1 px um den Start bei (%2, %3): Der Anfangstreibstoff reicht zu keinem</translation>
+    </message>
+    <message>
+        <source>port %1 at (%2, %3) is out of reach: no chain of hops (%4 px from the start, then %5 px on a full tank) leads there</source>
+        <translation>Hafen %1 bei (%2, %3) ist unerreichbar: Keine Kette von Etappen (%4 px vom Start, dann %5 px mit vollem Tank) führt dorthin</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) lies under rock %4: every stay there costs hull</source>
+        <translation>Insel %1 bei (%2, %3) liegt unter Felsen %4: Jeder Aufenthalt dort kostet Rumpf</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>Insel %1 bei (%2, %3) beginnt außerhalb des Meeres: Sie wird treiben</translation>
+    </message>
+    <message>
+        <source>rock %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>Felsen %1 bei (%2, %3) beginnt außerhalb des Meeres: Er wird treiben</translation>
+    </message>
+    <message>
+        <source>and %1 more like these</source>
+        <translation>und %1 weitere dieser Art</translation>
+    </message>
+    <message>
+        <source>more than %1 islands: their reach is not surveyed</source>
+        <translation>mehr als %1 Inseln: deren Erreichbarkeit wird nicht vermessen</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1448,48 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     </message>
 </context>
 <context>
+    <name>YourSeas</name>
+    <message numerus="yes">
+        <source>%1 is not a sea: a sea file holds one map, this one %n.</source>
+        <translation>
+            <numerusform>%1 ist kein Meer: Eine Meerdatei enthält eine Karte, diese %n.</numerusform>
+            <numerusform>%1 ist kein Meer: Eine Meerdatei enthält eine Karte, diese %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sea would not read back as it is.</source>
+        <translation>Das Meer ließe sich nicht unverändert zurücklesen.</translation>
+    </message>
+    <message>
+        <source>The sea cannot be written as a chart (%1).</source>
+        <translation>Das Meer kann nicht als Seekarte geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved to %1 (%2).</source>
+        <translation>Das Meer konnte nicht in %1 gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>it reads back as another sea</source>
+        <translation>beim Zurücklesen ergibt es ein anderes Meer</translation>
+    </message>
+    <message>
+        <source>The sea was written to %1 but does not read back (%2).</source>
+        <translation>Das Meer wurde in %1 geschrieben, lässt sich aber nicht zurücklesen (%2).</translation>
+    </message>
+    <message>
+        <source>There is no free name for the sea in %1.</source>
+        <translation>In %1 gibt es keinen freien Namen für das Meer.</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made: something else lies there.</source>
+        <translation>Der Ordner für Ihre Meere, %1, kann nicht angelegt werden: Dort liegt etwas anderes.</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made.</source>
+        <translation>Der Ordner für Ihre Meere, %1, kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
@@ -999,6 +1518,26 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Resume the voyage left under way, if there is one.</source>
+        <translation>Die unterwegs verlassene Reise fortsetzen, falls es eine gibt.</translation>
+    </message>
+    <message>
+        <source>Open Choose Sea at the start.</source>
+        <translation>Beim Start „Meer wählen“ öffnen.</translation>
+    </message>
+    <message>
+        <source>A voyage to watch (.voyage) or a sea to sail or keep (.sorvane).</source>
+        <translation>Eine Reise zum Ansehen (.voyage) oder ein Meer zum Befahren oder Behalten (.sorvane).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
+        <translation>DATEI, --replay, --resume und --choose-sea können nicht zusammen angegeben werden</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,26 @@
         <source>&amp;Sail</source>
         <translation>&amp;Zarpar</translation>
     </message>
+    <message>
+        <source>Your seas</source>
+        <translation>Tus mares</translation>
+    </message>
+    <message>
+        <source>&amp;Edit a Copy</source>
+        <translation>&amp;Editar una copia</translation>
+    </message>
+    <message>
+        <source>Opens the sea editor on this sea; a shipped sea is saved as one of your seas</source>
+        <translation>Abre el editor de mares con este mar; un mar incluido en el juego se guarda como uno de tus mares</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>sin comprobar</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -132,6 +152,13 @@
     <message>
         <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>--%1 necesita un número entero, no &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFile</name>
+    <message>
+        <source>The folder of %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta de %1.</translation>
     </message>
 </context>
 <context>
@@ -488,6 +515,98 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
         <translation>Configuración &gt; Mostrar pistas da una línea de ayuda en la barra de estado en los momentos de una primera travesía. Configuración &gt; Mar claro contornea rocas y nubes y mantiene el barco y su círculo de combustible visibles sobre las nubes.</translation>
     </message>
+    <message>
+        <source>There is no voyage left under way to resume.</source>
+        <translation>No hay ninguna travesía en curso que reanudar.</translation>
+    </message>
+    <message>
+        <source>&amp;Make a Sea…</source>
+        <translation>&amp;Crear un mar…</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and sail a trial of your sea?</source>
+        <translation>¿Abandonar esta travesía y hacer una prueba en tu mar?</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)</source>
+        <translation>El mar %1 ya no se puede leer, así que la travesía navega por %2 en su lugar (%3)</translation>
+    </message>
+    <message>
+        <source>Open a Voyage or a Sea</source>
+        <translation>Abrir una travesía o un mar</translation>
+    </message>
+    <message>
+        <source>Voyages and seas (*.voyage *.sorvane);;All files (*)</source>
+        <translation>Travesías y mares (*.voyage *.sorvane);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>There is no file %1 to open.</source>
+        <translation>No hay ningún archivo %1 que abrir.</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el mar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither a voyage nor a sea of %2, so it cannot be opened.</source>
+        <translation>%1 no es ni una travesía ni un mar de %2, así que no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the sea “%2”.</source>
+        <translation>El archivo %1 contiene el mar «%2».</translation>
+    </message>
+    <message>
+        <source>It is one of your seas. Sail it now?</source>
+        <translation>Es uno de tus mares. ¿Navegarlo ahora?</translation>
+    </message>
+    <message>
+        <source>Sail it now, or add it to your seas so that Choose Sea lists it?</source>
+        <translation>¿Navegarlo ahora o añadirlo a tus mares para que aparezca en Elegir mar?</translation>
+    </message>
+    <message>
+        <source>&amp;Sail Now</source>
+        <translation>&amp;Zarpar ahora</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Your Seas</source>
+        <translation>&amp;Añadir a tus mares</translation>
+    </message>
+    <message>
+        <source>“%1” is one of your seas now: Choose Sea lists it.</source>
+        <translation>«%1» ya es uno de tus mares: aparece en Elegir mar.</translation>
+    </message>
+    <message>
+        <source>Trial — press Escape to end it</source>
+        <translation>Prueba — pulsa Escape para terminarla</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>zoom in, zoom out, actual size, full screen</source>
+        <translation>acercar, alejar, tamaño real, pantalla completa</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -522,6 +641,65 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
         <translation>El tanque se vació en el mar. Media %1, puertos nuevos: %2, tiempo: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ProofPanel</name>
+    <message>
+        <source>&amp;Prove It</source>
+        <translation>&amp;Comprobarlo</translation>
+    </message>
+    <message>
+        <source>%v of %m seeds</source>
+        <translation>%v de %m semillas</translation>
+    </message>
+    <message>
+        <source>Wins:</source>
+        <translation>Victorias:</translation>
+    </message>
+    <message>
+        <source>Median ticks of a win:</source>
+        <translation>Mediana de tics por victoria:</translation>
+    </message>
+    <message>
+        <source>Least fuel:</source>
+        <translation>Combustible mínimo:</translation>
+    </message>
+    <message>
+        <source>Least hull:</source>
+        <translation>Casco mínimo:</translation>
+    </message>
+    <message>
+        <source>Lost most to:</source>
+        <translation>Derrota más común:</translation>
+    </message>
+    <message>
+        <source>Difficulty:</source>
+        <translation>Dificultad:</translation>
+    </message>
+    <message>
+        <source>The captain is sailing this sea…</source>
+        <translation>El capitán está navegando este mar…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Out of time</source>
+        <translation>Tiempo agotado</translation>
+    </message>
+    <message>
+        <source>Proved: the captain wins this sea often enough.</source>
+        <translation>Comprobado: el capitán gana este mar con suficiente frecuencia.</translation>
+    </message>
+    <message>
+        <source>Not proved: the captain wins this sea on fewer than %1 % of the seeds.</source>
+        <translation>No comprobado: el capitán gana este mar en menos del %1 % de las semillas.</translation>
+    </message>
+    <message>
+        <source>This sea cannot be sailed: %1</source>
+        <translation>Este mar no se puede navegar: %1</translation>
     </message>
 </context>
 <context>
@@ -632,6 +810,17 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     </message>
 </context>
 <context>
+    <name>SeaCanvas</name>
+    <message>
+        <source>Start</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Home port</source>
+        <translation>Puerto base</translation>
+    </message>
+</context>
+<context>
     <name>SeaCharacter</name>
     <message>
         <source>nine ports among rocks; the sea a plain start sails</source>
@@ -680,6 +869,294 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>un archipiélago a la deriva: seis de sus ocho islas derivan</translation>
+    </message>
+</context>
+<context>
+    <name>SeaDraft</name>
+    <message>
+        <source>My sea</source>
+        <translation>Mi mar</translation>
+    </message>
+    <message>
+        <source>Place Island</source>
+        <translation>Colocar isla</translation>
+    </message>
+    <message>
+        <source>Place Rock</source>
+        <translation>Colocar roca</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Nudge</source>
+        <translation>Desplazar</translation>
+    </message>
+    <message>
+        <source>Delete Island</source>
+        <translation>Eliminar isla</translation>
+    </message>
+    <message>
+        <source>Delete Rock</source>
+        <translation>Eliminar roca</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Side</source>
+        <translation>Lado de la roca</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Damage</source>
+        <translation>Daño de la roca</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Type</source>
+        <translation>Tipo de la roca</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Nubes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>SeaEditor</name>
+    <message>
+        <source>Sea</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>&amp;Island</source>
+        <translation>&amp;Isla</translation>
+    </message>
+    <message>
+        <source>&amp;Rock</source>
+        <translation>&amp;Roca</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Seleccionar</translation>
+    </message>
+    <message>
+        <source>Island (I): a click or Space places an island</source>
+        <translation>Isla (I): un clic o Space coloca una isla</translation>
+    </message>
+    <message>
+        <source>Rock (R): a click or Space places a rock with the fields beside</source>
+        <translation>Roca (R): un clic o Space coloca una roca con los valores de los campos de al lado</translation>
+    </message>
+    <message>
+        <source>Select (S): a click or Space selects</source>
+        <translation>Seleccionar (S): un clic o Space selecciona</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Save a &amp;Copy As…</source>
+        <translation>Guardar una &amp;copia como…</translation>
+    </message>
+    <message>
+        <source>Sai&amp;l It</source>
+        <translation>&amp;Navegarlo</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>&amp;Sea</source>
+        <translation>&amp;Mar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Se&amp;a</source>
+        <translation>M&amp;ar</translation>
+    </message>
+    <message>
+        <source>Click or Space: place (Select: select) · drag: move · arrows: nudge (Shift: 10 px), or move the cursor · Tab: next object · Esc: drop the selection · Delete: remove · Ctrl+Tab: leave the sea</source>
+        <translation>Clic o Space: colocar (Seleccionar: seleccionar) · arrastrar: mover · flechas: desplazar (Shift: 10 px) o mover el cursor · Tab: objeto siguiente · Esc: quitar la selección · Delete: eliminar · Ctrl+Tab: salir del mar</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Clouds:</source>
+        <translation>N&amp;ubes:</translation>
+    </message>
+    <message>
+        <source>S&amp;ide:</source>
+        <translation>&amp;Lado:</translation>
+    </message>
+    <message>
+        <source>Da&amp;mage:</source>
+        <translation>&amp;Daño:</translation>
+    </message>
+    <message>
+        <source>T&amp;ype:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>Sur&amp;vey</source>
+        <translation>&amp;Inspección</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Selected rock</source>
+        <translation>Roca seleccionada</translation>
+    </message>
+    <message>
+        <source>New rocks</source>
+        <translation>Rocas nuevas</translation>
+    </message>
+    <message>
+        <source>Rock %1 at (%2, %3): side %4, damage %5, type %6</source>
+        <translation>Roca %1 en (%2, %3): lado %4, daño %5, tipo %6</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3): the home port</source>
+        <translation>Isla %1 en (%2, %3): el puerto base</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3)</source>
+        <translation>Isla %1 en (%2, %3)</translation>
+    </message>
+    <message>
+        <source>The survey finds nothing to warn of.</source>
+        <translation>La inspección no encuentra nada de qué advertir.</translation>
+    </message>
+    <message>
+        <source>Unnamed sea</source>
+        <translation>Mar sin nombre</translation>
+    </message>
+    <message>
+        <source>%1[*] — Sea Editor</source>
+        <translation>%1[*] — Editor de mares</translation>
+    </message>
+    <message>
+        <source>&amp;Save as your sea</source>
+        <translation>&amp;Guardar en tus mares</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved: %1</source>
+        <translation>No se pudo guardar el mar: %1</translation>
+    </message>
+    <message>
+        <source>Saved in your seas: %1</source>
+        <translation>Guardado en tus mares: %1</translation>
+    </message>
+    <message>
+        <source>Save a Copy As</source>
+        <translation>Guardar una copia como</translation>
+    </message>
+    <message>
+        <source>Seas (*.sorvane)</source>
+        <translation>Mares (*.sorvane)</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: %1</source>
+        <translation>No se pudo guardar la copia: %1</translation>
+    </message>
+    <message>
+        <source>A copy saved as %1</source>
+        <translation>Copia guardada como %1</translation>
+    </message>
+    <message>
+        <source>The draft could not be kept: %1</source>
+        <translation>No se pudo conservar el borrador: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the sea “%1” before leaving the editor?</source>
+        <translation>¿Guardar los cambios del mar «%1» antes de salir del editor?</translation>
+    </message>
+    <message>
+        <source>Save as your sea</source>
+        <translation>Guardar en tus mares</translation>
+    </message>
+    <message>
+        <source>Restore the sea you were making?</source>
+        <translation>¿Recuperar el mar que estabas creando?</translation>
+    </message>
+    <message>
+        <source>“%1”, kept before the game ended.</source>
+        <translation>«%1», guardado antes de que se cerrara el juego.</translation>
+    </message>
+</context>
+<context>
+    <name>SeaSurvey</name>
+    <message numerus="yes">
+        <source>%n island(s): the sea can never be won (no second port pays)</source>
+        <translation>
+            <numerusform>%n isla: este mar nunca se puede ganar (ningún segundo puerto paga)</numerusform>
+            <numerusform>%n islas: este mar nunca se puede ganar (ningún segundo puerto paga)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no port lies within %1 px of the start at (%2, %3): the start fuel reaches none</source>
+        <translation>ningún puerto está a menos de %1 px de la salida en (%2, %3): el combustible inicial no llega a ninguno</translation>
+    </message>
+    <message>
+        <source>port %1 at (%2, %3) is out of reach: no chain of hops (%4 px from the start, then %5 px on a full tank) leads there</source>
+        <translation>el puerto %1 en (%2, %3) está fuera de alcance: ninguna cadena de saltos (%4 px desde la salida y luego %5 px con el depósito lleno) llega hasta él</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) lies under rock %4: every stay there costs hull</source>
+        <translation>la isla %1 en (%2, %3) está bajo la roca %4: cada estancia allí cuesta casco</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>la isla %1 en (%2, %3) empieza fuera del mar: irá a la deriva</translation>
+    </message>
+    <message>
+        <source>rock %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>la roca %1 en (%2, %3) empieza fuera del mar: irá a la deriva</translation>
+    </message>
+    <message>
+        <source>and %1 more like these</source>
+        <translation>y %1 más como estos</translation>
+    </message>
+    <message>
+        <source>more than %1 islands: their reach is not surveyed</source>
+        <translation>más de %1 islas: no se inspecciona su alcance</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1448,48 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     </message>
 </context>
 <context>
+    <name>YourSeas</name>
+    <message numerus="yes">
+        <source>%1 is not a sea: a sea file holds one map, this one %n.</source>
+        <translation>
+            <numerusform>%1 no es un mar: un archivo de mar contiene un mapa y este, %n mapa.</numerusform>
+            <numerusform>%1 no es un mar: un archivo de mar contiene un mapa y este, %n mapas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sea would not read back as it is.</source>
+        <translation>El mar no se volvería a leer tal como es.</translation>
+    </message>
+    <message>
+        <source>The sea cannot be written as a chart (%1).</source>
+        <translation>El mar no se puede escribir como carta náutica (%1).</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved to %1 (%2).</source>
+        <translation>No se pudo guardar el mar en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it reads back as another sea</source>
+        <translation>al volver a leerlo resulta otro mar</translation>
+    </message>
+    <message>
+        <source>The sea was written to %1 but does not read back (%2).</source>
+        <translation>El mar se escribió en %1, pero no se puede volver a leer (%2).</translation>
+    </message>
+    <message>
+        <source>There is no free name for the sea in %1.</source>
+        <translation>No queda ningún nombre libre para el mar en %1.</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made: something else lies there.</source>
+        <translation>No se puede crear la carpeta de tus mares, %1: ya hay otra cosa en su lugar.</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made.</source>
+        <translation>No se puede crear la carpeta de tus mares, %1.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
@@ -999,6 +1518,26 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Resume the voyage left under way, if there is one.</source>
+        <translation>Reanuda la travesía que quedó en curso, si la hay.</translation>
+    </message>
+    <message>
+        <source>Open Choose Sea at the start.</source>
+        <translation>Abre Elegir mar al empezar.</translation>
+    </message>
+    <message>
+        <source>A voyage to watch (.voyage) or a sea to sail or keep (.sorvane).</source>
+        <translation>Una travesía que ver (.voyage) o un mar que navegar o guardar (.sorvane).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
+        <translation>ARCHIVO, --replay, --resume y --choose-sea no se pueden indicar a la vez</translation>
     </message>
 </context>
 </TS>

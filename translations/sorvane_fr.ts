@@ -118,6 +118,26 @@
         <source>&amp;Sail</source>
         <translation>&amp;Naviguer</translation>
     </message>
+    <message>
+        <source>Your seas</source>
+        <translation>Vos mers</translation>
+    </message>
+    <message>
+        <source>&amp;Edit a Copy</source>
+        <translation>&amp;Modifier une copie</translation>
+    </message>
+    <message>
+        <source>Opens the sea editor on this sea; a shipped sea is saved as one of your seas</source>
+        <translation>Ouvre l&apos;éditeur de mers sur cette mer&#xa0;; une mer fournie avec le jeu est enregistrée parmi vos mers</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>non vérifiée</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -132,6 +152,13 @@
     <message>
         <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>--%1 attend un nombre entier, pas &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFile</name>
+    <message>
+        <source>The folder of %1 cannot be made.</source>
+        <translation>Le dossier de %1 ne peut pas être créé.</translation>
     </message>
 </context>
 <context>
@@ -488,6 +515,98 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
         <translation>Paramètres &gt; Afficher les indices donne une ligne d&apos;aide dans la barre d&apos;état aux moments d&apos;un premier voyage. Paramètres &gt; Mer claire entoure les rochers et les nuages et garde le navire et son cercle de carburant visibles au-dessus des nuages.</translation>
     </message>
+    <message>
+        <source>There is no voyage left under way to resume.</source>
+        <translation>Aucun voyage laissé en cours à reprendre.</translation>
+    </message>
+    <message>
+        <source>&amp;Make a Sea…</source>
+        <translation>Cré&amp;er une mer…</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and sail a trial of your sea?</source>
+        <translation>Abandonner ce voyage et essayer votre mer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)</source>
+        <translation>La mer %1 ne peut plus être lue&#xa0;; le voyage se fait donc sur %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Open a Voyage or a Sea</source>
+        <translation>Ouvrir un voyage ou une mer</translation>
+    </message>
+    <message>
+        <source>Voyages and seas (*.voyage *.sorvane);;All files (*)</source>
+        <translation>Voyages et mers (*.voyage *.sorvane);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>There is no file %1 to open.</source>
+        <translation>Le fichier %1 à ouvrir n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be opened: %2</source>
+        <translation>La mer %1 ne peut pas être ouverte&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither a voyage nor a sea of %2, so it cannot be opened.</source>
+        <translation>%1 n&apos;est ni un voyage ni une mer de %2 et ne peut donc pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the sea “%2”.</source>
+        <translation>Le fichier %1 contient la mer «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>It is one of your seas. Sail it now?</source>
+        <translation>C&apos;est l&apos;une de vos mers. Naviguer sur cette mer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Sail it now, or add it to your seas so that Choose Sea lists it?</source>
+        <translation>Naviguer sur cette mer maintenant, ou l&apos;ajouter à vos mers pour que Choisir une mer la propose&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Sail Now</source>
+        <translation>&amp;Naviguer maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Your Seas</source>
+        <translation>&amp;Ajouter à vos mers</translation>
+    </message>
+    <message>
+        <source>“%1” is one of your seas now: Choose Sea lists it.</source>
+        <translation>«&#xa0;%1&#xa0;» fait maintenant partie de vos mers&#xa0;: Choisir une mer la propose.</translation>
+    </message>
+    <message>
+        <source>Trial — press Escape to end it</source>
+        <translation>Essai — appuyez sur Échap pour le terminer</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;ffichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>zoom in, zoom out, actual size, full screen</source>
+        <translation>zoom avant, zoom arrière, taille réelle, plein écran</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -522,6 +641,65 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
         <translation>Le réservoir s&apos;est vidé en mer. Moyenne %1, nouveaux ports&#xa0;: %2, durée&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ProofPanel</name>
+    <message>
+        <source>&amp;Prove It</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>%v of %m seeds</source>
+        <translation>%v sur %m graines</translation>
+    </message>
+    <message>
+        <source>Wins:</source>
+        <translation>Victoires&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Median ticks of a win:</source>
+        <translation>Ticks médians d&apos;une victoire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Least fuel:</source>
+        <translation>Carburant minimal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Least hull:</source>
+        <translation>Coque minimale&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lost most to:</source>
+        <translation>Défaite la plus fréquente&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Difficulty:</source>
+        <translation>Difficulté&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The captain is sailing this sea…</source>
+        <translation>Le capitaine navigue sur cette mer…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Out of time</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Proved: the captain wins this sea often enough.</source>
+        <translation>Vérifiée&#xa0;: le capitaine gagne assez souvent sur cette mer.</translation>
+    </message>
+    <message>
+        <source>Not proved: the captain wins this sea on fewer than %1 % of the seeds.</source>
+        <translation>Non vérifiée&#xa0;: le capitaine gagne sur cette mer avec moins de %1&#xa0;% des graines.</translation>
+    </message>
+    <message>
+        <source>This sea cannot be sailed: %1</source>
+        <translation>Impossible de naviguer sur cette mer&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -632,6 +810,17 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
 </context>
 <context>
+    <name>SeaCanvas</name>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Home port</source>
+        <translation>Port d&apos;attache</translation>
+    </message>
+</context>
+<context>
     <name>SeaCharacter</name>
     <message>
         <source>nine ports among rocks; the sea a plain start sails</source>
@@ -680,6 +869,294 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>un archipel à la dérive&#xa0;: six de ses huit îles dérivent</translation>
+    </message>
+</context>
+<context>
+    <name>SeaDraft</name>
+    <message>
+        <source>My sea</source>
+        <translation>Ma mer</translation>
+    </message>
+    <message>
+        <source>Place Island</source>
+        <translation>le placement d&apos;une île</translation>
+    </message>
+    <message>
+        <source>Place Rock</source>
+        <translation>le placement d&apos;un rocher</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>le déplacement</translation>
+    </message>
+    <message>
+        <source>Nudge</source>
+        <translation>le décalage</translation>
+    </message>
+    <message>
+        <source>Delete Island</source>
+        <translation>la suppression d&apos;une île</translation>
+    </message>
+    <message>
+        <source>Delete Rock</source>
+        <translation>la suppression d&apos;un rocher</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Side</source>
+        <translation>la modification du côté</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Damage</source>
+        <translation>la modification des dégâts</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Type</source>
+        <translation>la modification du type</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>la modification des nuages</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>la modification du nom</translation>
+    </message>
+</context>
+<context>
+    <name>SeaEditor</name>
+    <message>
+        <source>Sea</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>&amp;Island</source>
+        <translation>Î&amp;le</translation>
+    </message>
+    <message>
+        <source>&amp;Rock</source>
+        <translation>&amp;Rocher</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>Island (I): a click or Space places an island</source>
+        <translation>Île (I)&#xa0;: un clic ou Espace place une île</translation>
+    </message>
+    <message>
+        <source>Rock (R): a click or Space places a rock with the fields beside</source>
+        <translation>Rocher (R)&#xa0;: un clic ou Espace place un rocher selon les champs ci-contre</translation>
+    </message>
+    <message>
+        <source>Select (S): a click or Space selects</source>
+        <translation>Sélection (S)&#xa0;: un clic ou Espace sélectionne</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Save a &amp;Copy As…</source>
+        <translation>Enregistrer une &amp;copie sous…</translation>
+    </message>
+    <message>
+        <source>Sai&amp;l It</source>
+        <translation>&amp;Naviguer</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Sea</source>
+        <translation>&amp;Mer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Se&amp;a</source>
+        <translation>M&amp;er</translation>
+    </message>
+    <message>
+        <source>Click or Space: place (Select: select) · drag: move · arrows: nudge (Shift: 10 px), or move the cursor · Tab: next object · Esc: drop the selection · Delete: remove · Ctrl+Tab: leave the sea</source>
+        <translation>Clic ou Espace&#xa0;: placer (Sélection&#xa0;: sélectionner) · glisser&#xa0;: déplacer · flèches&#xa0;: décaler (Maj&#xa0;: 10 px) ou déplacer le curseur · Tab&#xa0;: objet suivant · Échap&#xa0;: désélectionner · Suppr&#xa0;: supprimer · Ctrl+Tab&#xa0;: quitter la mer</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Clouds:</source>
+        <translation>N&amp;uages&#xa0;:</translation>
+    </message>
+    <message>
+        <source>S&amp;ide:</source>
+        <translation>&amp;Côté&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Da&amp;mage:</source>
+        <translation>Dé&amp;gâts&#xa0;:</translation>
+    </message>
+    <message>
+        <source>T&amp;ype:</source>
+        <translation>&amp;Type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sur&amp;vey</source>
+        <translation>&amp;Relevé</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Selected rock</source>
+        <translation>Rocher sélectionné</translation>
+    </message>
+    <message>
+        <source>New rocks</source>
+        <translation>Nouveaux rochers</translation>
+    </message>
+    <message>
+        <source>Rock %1 at (%2, %3): side %4, damage %5, type %6</source>
+        <translation>Rocher %1 en (%2, %3)&#xa0;: côté %4, dégâts %5, type %6</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3): the home port</source>
+        <translation>Île %1 en (%2, %3)&#xa0;: le port d&apos;attache</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3)</source>
+        <translation>Île %1 en (%2, %3)</translation>
+    </message>
+    <message>
+        <source>The survey finds nothing to warn of.</source>
+        <translation>Le relevé ne signale rien.</translation>
+    </message>
+    <message>
+        <source>Unnamed sea</source>
+        <translation>Mer sans nom</translation>
+    </message>
+    <message>
+        <source>%1[*] — Sea Editor</source>
+        <translation>%1[*] — Éditeur de mers</translation>
+    </message>
+    <message>
+        <source>&amp;Save as your sea</source>
+        <translation>&amp;Enregistrer dans vos mers</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved: %1</source>
+        <translation>La mer n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Saved in your seas: %1</source>
+        <translation>Enregistrée dans vos mers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save a Copy As</source>
+        <translation>Enregistrer une copie sous</translation>
+    </message>
+    <message>
+        <source>Seas (*.sorvane)</source>
+        <translation>Mers (*.sorvane)</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: %1</source>
+        <translation>La copie n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A copy saved as %1</source>
+        <translation>Copie enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>The draft could not be kept: %1</source>
+        <translation>Le brouillon n&apos;a pas pu être conservé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the sea “%1” before leaving the editor?</source>
+        <translation>Enregistrer les modifications de la mer «&#xa0;%1&#xa0;» avant de quitter l&apos;éditeur&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save as your sea</source>
+        <translation>Enregistrer dans vos mers</translation>
+    </message>
+    <message>
+        <source>Restore the sea you were making?</source>
+        <translation>Restaurer la mer que vous étiez en train de créer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>“%1”, kept before the game ended.</source>
+        <translation>«&#xa0;%1&#xa0;», conservée avant la fermeture du jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>SeaSurvey</name>
+    <message numerus="yes">
+        <source>%n island(s): the sea can never be won (no second port pays)</source>
+        <translation>
+            <numerusform>%n île&#xa0;: la mer ne peut jamais être gagnée (aucun autre port ne rapporte)</numerusform>
+            <numerusform>%n îles&#xa0;: la mer ne peut jamais être gagnée (aucun autre port ne rapporte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no port lies within %1 px of the start at (%2, %3): the start fuel reaches none</source>
+        <translation>aucun port à moins de %1 px du départ en (%2, %3)&#xa0;: le carburant de départ n&apos;en atteint aucun</translation>
+    </message>
+    <message>
+        <source>port %1 at (%2, %3) is out of reach: no chain of hops (%4 px from the start, then %5 px on a full tank) leads there</source>
+        <translation>le port %1 en (%2, %3) est hors de portée&#xa0;: aucune suite d&apos;étapes (%4 px depuis le départ, puis %5 px avec le plein) n&apos;y mène</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) lies under rock %4: every stay there costs hull</source>
+        <translation>l&apos;île %1 en (%2, %3) est sous le rocher %4&#xa0;: chaque escale y coûte de la coque</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>l&apos;île %1 en (%2, %3) commence hors de la mer&#xa0;: elle dérivera</translation>
+    </message>
+    <message>
+        <source>rock %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>le rocher %1 en (%2, %3) commence hors de la mer&#xa0;: il dérivera</translation>
+    </message>
+    <message>
+        <source>and %1 more like these</source>
+        <translation>et %1 autres semblables</translation>
+    </message>
+    <message>
+        <source>more than %1 islands: their reach is not surveyed</source>
+        <translation>plus de %1 îles&#xa0;: leur accessibilité n&apos;est pas relevée</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1448,48 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
 </context>
 <context>
+    <name>YourSeas</name>
+    <message numerus="yes">
+        <source>%1 is not a sea: a sea file holds one map, this one %n.</source>
+        <translation>
+            <numerusform>%1 n&apos;est pas une mer&#xa0;: un fichier de mer contient une seule carte, celui-ci en contient %n.</numerusform>
+            <numerusform>%1 n&apos;est pas une mer&#xa0;: un fichier de mer contient une seule carte, celui-ci en contient %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sea would not read back as it is.</source>
+        <translation>La mer ne se relirait pas telle qu&apos;elle est.</translation>
+    </message>
+    <message>
+        <source>The sea cannot be written as a chart (%1).</source>
+        <translation>La mer ne peut pas être écrite sous forme de carte marine (%1).</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved to %1 (%2).</source>
+        <translation>La mer n&apos;a pas pu être enregistrée dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it reads back as another sea</source>
+        <translation>elle se relit comme une autre mer</translation>
+    </message>
+    <message>
+        <source>The sea was written to %1 but does not read back (%2).</source>
+        <translation>La mer a été écrite dans %1 mais ne se relit pas (%2).</translation>
+    </message>
+    <message>
+        <source>There is no free name for the sea in %1.</source>
+        <translation>Aucun nom libre pour la mer dans %1.</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made: something else lies there.</source>
+        <translation>Le dossier de vos mers, %1, ne peut pas être créé&#xa0;: quelque chose d&apos;autre s&apos;y trouve déjà.</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made.</source>
+        <translation>Le dossier de vos mers, %1, ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
@@ -999,6 +1518,26 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Resume the voyage left under way, if there is one.</source>
+        <translation>Reprendre le voyage laissé en cours, s&apos;il y en a un.</translation>
+    </message>
+    <message>
+        <source>Open Choose Sea at the start.</source>
+        <translation>Ouvrir Choisir une mer au démarrage.</translation>
+    </message>
+    <message>
+        <source>A voyage to watch (.voyage) or a sea to sail or keep (.sorvane).</source>
+        <translation>Un voyage à revoir (.voyage) ou une mer à naviguer ou à garder (.sorvane).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[FICHIER]</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
+        <translation>FICHIER, --replay, --resume et --choose-sea ne peuvent pas être donnés ensemble</translation>
     </message>
 </context>
 </TS>

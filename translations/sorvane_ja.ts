@@ -118,6 +118,26 @@
         <source>&amp;Sail</source>
         <translation>出航(&amp;S)</translation>
     </message>
+    <message>
+        <source>Your seas</source>
+        <translation>マイ海域</translation>
+    </message>
+    <message>
+        <source>&amp;Edit a Copy</source>
+        <translation>コピーを編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Opens the sea editor on this sea; a shipped sea is saved as one of your seas</source>
+        <translation>この海域を海域エディターで開きます。付属の海域はコピーがマイ海域に保存されます</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>未証明</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -132,6 +152,13 @@
     <message>
         <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>--%1 には「%2」ではなく整数を指定してください</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFile</name>
+    <message>
+        <source>The folder of %1 cannot be made.</source>
+        <translation>%1 のフォルダーを作成できません。</translation>
     </message>
 </context>
 <context>
@@ -488,6 +515,98 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
         <translation>設定 &gt; ヒントを表示 は、最初の航海の要所でステータスバーに一行の助言を出します。設定 &gt; 見やすい海 は岩と雲を縁取り、船と燃料の円を雲の上に見えるようにします。</translation>
     </message>
+    <message>
+        <source>There is no voyage left under way to resume.</source>
+        <translation>再開できる中断中の航海はありません。</translation>
+    </message>
+    <message>
+        <source>&amp;Make a Sea…</source>
+        <translation>海域を作る(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and sail a trial of your sea?</source>
+        <translation>この航海をやめて、作成中の海域を試験航海しますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)</source>
+        <translation>海域 %1 を読み込めなくなったため、代わりに %2 で航海します (%3)</translation>
+    </message>
+    <message>
+        <source>Open a Voyage or a Sea</source>
+        <translation>航海または海域を開く</translation>
+    </message>
+    <message>
+        <source>Voyages and seas (*.voyage *.sorvane);;All files (*)</source>
+        <translation>航海と海域 (*.voyage *.sorvane);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>There is no file %1 to open.</source>
+        <translation>開くファイル %1 がありません。</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be opened: %2</source>
+        <translation>海域 %1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither a voyage nor a sea of %2, so it cannot be opened.</source>
+        <translation>%1 は %2 の航海でも海域でもないため、開けません。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the sea “%2”.</source>
+        <translation>ファイル %1 には海域「%2」が入っています。</translation>
+    </message>
+    <message>
+        <source>It is one of your seas. Sail it now?</source>
+        <translation>マイ海域の一つです。今すぐ航海しますか？</translation>
+    </message>
+    <message>
+        <source>Sail it now, or add it to your seas so that Choose Sea lists it?</source>
+        <translation>今すぐ航海しますか？ それともマイ海域に追加して「海域を選択」に載せますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Sail Now</source>
+        <translation>今すぐ航海(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Your Seas</source>
+        <translation>マイ海域に追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>“%1” is one of your seas now: Choose Sea lists it.</source>
+        <translation>「%1」をマイ海域に追加しました。「海域を選択」に載っています。</translation>
+    </message>
+    <message>
+        <source>Trial — press Escape to end it</source>
+        <translation>試験航海 — Escape キーを押すと終了します</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>実際のサイズ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>全画面表示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>zoom in, zoom out, actual size, full screen</source>
+        <translation>拡大、縮小、実際のサイズ、全画面表示</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -522,6 +641,65 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
         <translation>海上で燃料が尽きた。平均 %1、新しい港：%2、時間：%3。</translation>
+    </message>
+</context>
+<context>
+    <name>ProofPanel</name>
+    <message>
+        <source>&amp;Prove It</source>
+        <translation>証明する(&amp;P)</translation>
+    </message>
+    <message>
+        <source>%v of %m seeds</source>
+        <translation>%v / %m シード</translation>
+    </message>
+    <message>
+        <source>Wins:</source>
+        <translation>勝利:</translation>
+    </message>
+    <message>
+        <source>Median ticks of a win:</source>
+        <translation>勝利ティック数の中央値:</translation>
+    </message>
+    <message>
+        <source>Least fuel:</source>
+        <translation>燃料の最低値:</translation>
+    </message>
+    <message>
+        <source>Least hull:</source>
+        <translation>船体の最低値:</translation>
+    </message>
+    <message>
+        <source>Lost most to:</source>
+        <translation>主な敗因:</translation>
+    </message>
+    <message>
+        <source>Difficulty:</source>
+        <translation>難易度:</translation>
+    </message>
+    <message>
+        <source>The captain is sailing this sea…</source>
+        <translation>船長がこの海域を航海中…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Out of time</source>
+        <translation>時間切れ</translation>
+    </message>
+    <message>
+        <source>Proved: the captain wins this sea often enough.</source>
+        <translation>証明済み：船長はこの海域で十分な割合で勝てます。</translation>
+    </message>
+    <message>
+        <source>Not proved: the captain wins this sea on fewer than %1 % of the seeds.</source>
+        <translation>未証明：船長がこの海域で勝てるのはシードの %1% 未満です。</translation>
+    </message>
+    <message>
+        <source>This sea cannot be sailed: %1</source>
+        <translation>この海域は航海できません: %1</translation>
     </message>
 </context>
 <context>
@@ -631,6 +809,17 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>SeaCanvas</name>
+    <message>
+        <source>Start</source>
+        <translation>出発点</translation>
+    </message>
+    <message>
+        <source>Home port</source>
+        <translation>母港</translation>
+    </message>
+</context>
+<context>
     <name>SeaCharacter</name>
     <message>
         <source>nine ports among rocks; the sea a plain start sails</source>
@@ -679,6 +868,293 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>漂う群島。八つの島のうち六つが漂う</translation>
+    </message>
+</context>
+<context>
+    <name>SeaDraft</name>
+    <message>
+        <source>My sea</source>
+        <translation>私の海</translation>
+    </message>
+    <message>
+        <source>Place Island</source>
+        <translation>島を配置</translation>
+    </message>
+    <message>
+        <source>Place Rock</source>
+        <translation>岩を配置</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Nudge</source>
+        <translation>微調整</translation>
+    </message>
+    <message>
+        <source>Delete Island</source>
+        <translation>島を削除</translation>
+    </message>
+    <message>
+        <source>Delete Rock</source>
+        <translation>岩を削除</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Side</source>
+        <translation>岩のサイズ</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Damage</source>
+        <translation>岩のダメージ</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Type</source>
+        <translation>岩の種類</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>雲の数</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+</context>
+<context>
+    <name>SeaEditor</name>
+    <message>
+        <source>Sea</source>
+        <translation>海</translation>
+    </message>
+    <message>
+        <source>&amp;Island</source>
+        <translation>島(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Rock</source>
+        <translation>岩(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>選択(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Island (I): a click or Space places an island</source>
+        <translation>島 (I)：クリックまたは Space で島を配置</translation>
+    </message>
+    <message>
+        <source>Rock (R): a click or Space places a rock with the fields beside</source>
+        <translation>岩 (R)：クリックまたは Space で、横の欄の値の岩を配置</translation>
+    </message>
+    <message>
+        <source>Select (S): a click or Space selects</source>
+        <translation>選択 (S)：クリックまたは Space で選択</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Save a &amp;Copy As…</source>
+        <translation>コピーを別名で保存(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Sai&amp;l It</source>
+        <translation>試験航海(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>閉じる(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Sea</source>
+        <translation>海域(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Se&amp;a</source>
+        <translation>海(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Click or Space: place (Select: select) · drag: move · arrows: nudge (Shift: 10 px), or move the cursor · Tab: next object · Esc: drop the selection · Delete: remove · Ctrl+Tab: leave the sea</source>
+        <translation>クリックまたは Space：配置 (選択ツールでは選択) · ドラッグ：移動 · 矢印キー：微調整 (Shift：10 px)、またはカーソル移動 · Tab：次の物 · Esc：選択を解除 · Delete：削除 · Ctrl+Tab：海から出る</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名前(&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Clouds:</source>
+        <translation>雲の数(&amp;C):</translation>
+    </message>
+    <message>
+        <source>S&amp;ide:</source>
+        <translation>サイズ(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Da&amp;mage:</source>
+        <translation>ダメージ(&amp;M):</translation>
+    </message>
+    <message>
+        <source>T&amp;ype:</source>
+        <translation>種類(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>Sur&amp;vey</source>
+        <translation>点検(&amp;V)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Selected rock</source>
+        <translation>選択中の岩</translation>
+    </message>
+    <message>
+        <source>New rocks</source>
+        <translation>新しい岩</translation>
+    </message>
+    <message>
+        <source>Rock %1 at (%2, %3): side %4, damage %5, type %6</source>
+        <translation>岩 %1 (%2, %3)：サイズ %4、ダメージ %5、種類 %6</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3): the home port</source>
+        <translation>島 %1 (%2, %3)：母港</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3)</source>
+        <translation>島 %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>The survey finds nothing to warn of.</source>
+        <translation>点検の結果、警告はありません。</translation>
+    </message>
+    <message>
+        <source>Unnamed sea</source>
+        <translation>無名の海域</translation>
+    </message>
+    <message>
+        <source>%1[*] — Sea Editor</source>
+        <translation>%1[*] — 海域エディター</translation>
+    </message>
+    <message>
+        <source>&amp;Save as your sea</source>
+        <translation>マイ海域に保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved: %1</source>
+        <translation>海域を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Saved in your seas: %1</source>
+        <translation>マイ海域に保存しました: %1</translation>
+    </message>
+    <message>
+        <source>Save a Copy As</source>
+        <translation>コピーを別名で保存</translation>
+    </message>
+    <message>
+        <source>Seas (*.sorvane)</source>
+        <translation>海域 (*.sorvane)</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: %1</source>
+        <translation>コピーを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>A copy saved as %1</source>
+        <translation>コピーを %1 として保存しました</translation>
+    </message>
+    <message>
+        <source>The draft could not be kept: %1</source>
+        <translation>下書きを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the sea “%1” before leaving the editor?</source>
+        <translation>エディターを閉じる前に、海域「%1」の変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Save as your sea</source>
+        <translation>マイ海域に保存</translation>
+    </message>
+    <message>
+        <source>Restore the sea you were making?</source>
+        <translation>作りかけの海域を復元しますか？</translation>
+    </message>
+    <message>
+        <source>“%1”, kept before the game ended.</source>
+        <translation>ゲーム終了前に保存された「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>SeaSurvey</name>
+    <message numerus="yes">
+        <source>%n island(s): the sea can never be won (no second port pays)</source>
+        <translation>
+            <numerusform>島が %n 個：この海域では勝てません (報酬のある 2 つ目の港がない)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no port lies within %1 px of the start at (%2, %3): the start fuel reaches none</source>
+        <translation>出発点 (%2, %3) から %1 px 以内に港がありません：最初の燃料ではどこにも届きません</translation>
+    </message>
+    <message>
+        <source>port %1 at (%2, %3) is out of reach: no chain of hops (%4 px from the start, then %5 px on a full tank) leads there</source>
+        <translation>港 %1 (%2, %3) には届きません：どう航路をつないでもたどり着けません (出発点から %4 px、その後は満タンで %5 px)</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) lies under rock %4: every stay there costs hull</source>
+        <translation>島 %1 (%2, %3) は岩 %4 の下にあります：寄港するたびに船体が削られます</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>島 %1 (%2, %3) は海域の外から始まります：漂流します</translation>
+    </message>
+    <message>
+        <source>rock %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>岩 %1 (%2, %3) は海域の外から始まります：漂流します</translation>
+    </message>
+    <message>
+        <source>and %1 more like these</source>
+        <translation>ほかに同様のものが %1 件</translation>
+    </message>
+    <message>
+        <source>more than %1 islands: their reach is not surveyed</source>
+        <translation>島が %1 個を超えています：到達できるかは点検していません</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1446,47 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>YourSeas</name>
+    <message numerus="yes">
+        <source>%1 is not a sea: a sea file holds one map, this one %n.</source>
+        <translation>
+            <numerusform>%1 は海域ファイルではありません：海域ファイルには海域が 1 つ入りますが、このファイルには %n 個あります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sea would not read back as it is.</source>
+        <translation>海域を書き出しても、同じ海域として読み戻せません。</translation>
+    </message>
+    <message>
+        <source>The sea cannot be written as a chart (%1).</source>
+        <translation>海域を海図として書き出せません (%1)。</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved to %1 (%2).</source>
+        <translation>海域を %1 に保存できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>it reads back as another sea</source>
+        <translation>読み戻すと別の海域になります</translation>
+    </message>
+    <message>
+        <source>The sea was written to %1 but does not read back (%2).</source>
+        <translation>海域を %1 に書き込みましたが、読み戻せません (%2)。</translation>
+    </message>
+    <message>
+        <source>There is no free name for the sea in %1.</source>
+        <translation>%1 に海域用の空いている名前がありません。</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made: something else lies there.</source>
+        <translation>マイ海域のフォルダー %1 を作成できません：そこには別のものがあります。</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made.</source>
+        <translation>マイ海域のフォルダー %1 を作成できません。</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
@@ -998,6 +1515,26 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>予期しない引数「%1」</translation>
+    </message>
+    <message>
+        <source>Resume the voyage left under way, if there is one.</source>
+        <translation>中断した航海があれば、それを再開します。</translation>
+    </message>
+    <message>
+        <source>Open Choose Sea at the start.</source>
+        <translation>起動時に「海域を選択」を開きます。</translation>
+    </message>
+    <message>
+        <source>A voyage to watch (.voyage) or a sea to sail or keep (.sorvane).</source>
+        <translation>再生する航海 (.voyage)、または航海・保存する海域 (.sorvane)。</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
+        <translation>FILE、--replay、--resume、--choose-sea は同時に指定できません</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,26 @@
         <source>&amp;Sail</source>
         <translation>&amp;Wypłyń</translation>
     </message>
+    <message>
+        <source>Your seas</source>
+        <translation>Twoje morza</translation>
+    </message>
+    <message>
+        <source>&amp;Edit a Copy</source>
+        <translation>&amp;Edytuj kopię</translation>
+    </message>
+    <message>
+        <source>Opens the sea editor on this sea; a shipped sea is saved as one of your seas</source>
+        <translation>Otwiera to morze w edytorze mórz; morze dostarczone z grą zostaje zapisane jako jedno z twoich mórz</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nie można odczytać</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>niesprawdzone</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -132,6 +152,13 @@
     <message>
         <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>--%1 wymaga liczby całkowitej, a nie &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFile</name>
+    <message>
+        <source>The folder of %1 cannot be made.</source>
+        <translation>Nie można utworzyć folderu pliku %1.</translation>
     </message>
 </context>
 <context>
@@ -488,6 +515,98 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
         <translation>Ustawienia &gt; Pokazuj wskazówki daje linię pomocy na pasku stanu w chwilach pierwszego rejsu. Ustawienia &gt; Wyraźne morze obrysowuje skały i chmury i pozostawia statek oraz krąg paliwa widoczne nad chmurami.</translation>
     </message>
+    <message>
+        <source>There is no voyage left under way to resume.</source>
+        <translation>Nie ma przerwanego rejsu do wznowienia.</translation>
+    </message>
+    <message>
+        <source>&amp;Make a Sea…</source>
+        <translation>&amp;Stwórz morze…</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and sail a trial of your sea?</source>
+        <translation>Porzucić ten rejs i odbyć próbny rejs po swoim morzu?</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>O&amp;twórz…</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)</source>
+        <translation>Nie można już odczytać morza %1, więc rejs odbywa się po morzu %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Open a Voyage or a Sea</source>
+        <translation>Otwórz rejs lub morze</translation>
+    </message>
+    <message>
+        <source>Voyages and seas (*.voyage *.sorvane);;All files (*)</source>
+        <translation>Rejsy i morza (*.voyage *.sorvane);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>There is no file %1 to open.</source>
+        <translation>Nie ma pliku %1 do otwarcia.</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be opened: %2</source>
+        <translation>Nie można otworzyć morza %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither a voyage nor a sea of %2, so it cannot be opened.</source>
+        <translation>%1 nie jest ani rejsem, ani morzem gry %2, więc nie można go otworzyć.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the sea “%2”.</source>
+        <translation>Plik %1 zawiera morze „%2”.</translation>
+    </message>
+    <message>
+        <source>It is one of your seas. Sail it now?</source>
+        <translation>To jedno z twoich mórz. Wypłynąć na nie teraz?</translation>
+    </message>
+    <message>
+        <source>Sail it now, or add it to your seas so that Choose Sea lists it?</source>
+        <translation>Wypłynąć na nie teraz czy dodać je do twoich mórz, aby pojawiło się w oknie Wybierz morze?</translation>
+    </message>
+    <message>
+        <source>&amp;Sail Now</source>
+        <translation>&amp;Wypłyń teraz</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Your Seas</source>
+        <translation>&amp;Dodaj do swoich mórz</translation>
+    </message>
+    <message>
+        <source>“%1” is one of your seas now: Choose Sea lists it.</source>
+        <translation>„%1” jest teraz jednym z twoich mórz: znajdziesz je w oknie Wybierz morze.</translation>
+    </message>
+    <message>
+        <source>Trial — press Escape to end it</source>
+        <translation>Próbny rejs — naciśnij Escape, aby go zakończyć</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Rozmiar rzeczywisty</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pełny &amp;ekran</translation>
+    </message>
+    <message>
+        <source>zoom in, zoom out, actual size, full screen</source>
+        <translation>powiększ, pomniejsz, rozmiar rzeczywisty, pełny ekran</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -522,6 +641,65 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
         <translation>Paliwo skończyło się na morzu. Średnia %1, nowe porty: %2, czas: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ProofPanel</name>
+    <message>
+        <source>&amp;Prove It</source>
+        <translation>&amp;Sprawdź</translation>
+    </message>
+    <message>
+        <source>%v of %m seeds</source>
+        <translation>%v z %m ziaren</translation>
+    </message>
+    <message>
+        <source>Wins:</source>
+        <translation>Wygrane:</translation>
+    </message>
+    <message>
+        <source>Median ticks of a win:</source>
+        <translation>Mediana taktów wygranej:</translation>
+    </message>
+    <message>
+        <source>Least fuel:</source>
+        <translation>Najmniej paliwa:</translation>
+    </message>
+    <message>
+        <source>Least hull:</source>
+        <translation>Najmniej kadłuba:</translation>
+    </message>
+    <message>
+        <source>Lost most to:</source>
+        <translation>Najczęstsza porażka:</translation>
+    </message>
+    <message>
+        <source>Difficulty:</source>
+        <translation>Trudność:</translation>
+    </message>
+    <message>
+        <source>The captain is sailing this sea…</source>
+        <translation>Kapitan żegluje po tym morzu…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Out of time</source>
+        <translation>Koniec czasu</translation>
+    </message>
+    <message>
+        <source>Proved: the captain wins this sea often enough.</source>
+        <translation>Sprawdzone: kapitan wygrywa na tym morzu dość często.</translation>
+    </message>
+    <message>
+        <source>Not proved: the captain wins this sea on fewer than %1 % of the seeds.</source>
+        <translation>Niesprawdzone: kapitan wygrywa na tym morzu przy mniej niż %1% ziaren.</translation>
+    </message>
+    <message>
+        <source>This sea cannot be sailed: %1</source>
+        <translation>Po tym morzu nie da się żeglować: %1</translation>
     </message>
 </context>
 <context>
@@ -633,6 +811,17 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     </message>
 </context>
 <context>
+    <name>SeaCanvas</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Home port</source>
+        <translation>Port macierzysty</translation>
+    </message>
+</context>
+<context>
     <name>SeaCharacter</name>
     <message>
         <source>nine ports among rocks; the sea a plain start sails</source>
@@ -681,6 +870,295 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>dryfujący archipelag: sześć z jego ośmiu wysp dryfuje</translation>
+    </message>
+</context>
+<context>
+    <name>SeaDraft</name>
+    <message>
+        <source>My sea</source>
+        <translation>Moje morze</translation>
+    </message>
+    <message>
+        <source>Place Island</source>
+        <translation>umieszczenie wyspy</translation>
+    </message>
+    <message>
+        <source>Place Rock</source>
+        <translation>umieszczenie skały</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>przeniesienie</translation>
+    </message>
+    <message>
+        <source>Nudge</source>
+        <translation>przesunięcie</translation>
+    </message>
+    <message>
+        <source>Delete Island</source>
+        <translation>usunięcie wyspy</translation>
+    </message>
+    <message>
+        <source>Delete Rock</source>
+        <translation>usunięcie skały</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Side</source>
+        <translation>ustawienie boku skały</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Damage</source>
+        <translation>ustawienie uszkodzeń skały</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Type</source>
+        <translation>ustawienie typu skały</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>ustawienie liczby chmur</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ustawienie nazwy</translation>
+    </message>
+</context>
+<context>
+    <name>SeaEditor</name>
+    <message>
+        <source>Sea</source>
+        <translation>Morze</translation>
+    </message>
+    <message>
+        <source>&amp;Island</source>
+        <translation>&amp;Wyspa</translation>
+    </message>
+    <message>
+        <source>&amp;Rock</source>
+        <translation>&amp;Skała</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Zaznacz</translation>
+    </message>
+    <message>
+        <source>Island (I): a click or Space places an island</source>
+        <translation>Wyspa (I): kliknięcie lub Spacja umieszcza wyspę</translation>
+    </message>
+    <message>
+        <source>Rock (R): a click or Space places a rock with the fields beside</source>
+        <translation>Skała (R): kliknięcie lub Spacja umieszcza skałę z wartościami z pól obok</translation>
+    </message>
+    <message>
+        <source>Select (S): a click or Space selects</source>
+        <translation>Zaznacz (S): kliknięcie lub Spacja zaznacza</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Save a &amp;Copy As…</source>
+        <translation>Zapisz &amp;kopię jako…</translation>
+    </message>
+    <message>
+        <source>Sai&amp;l It</source>
+        <translation>&amp;Wypróbuj</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>&amp;Sea</source>
+        <translation>&amp;Morze</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Narzędzia</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Se&amp;a</source>
+        <translation>Mo&amp;rze</translation>
+    </message>
+    <message>
+        <source>Click or Space: place (Select: select) · drag: move · arrows: nudge (Shift: 10 px), or move the cursor · Tab: next object · Esc: drop the selection · Delete: remove · Ctrl+Tab: leave the sea</source>
+        <translation>Kliknięcie lub Spacja: umieść (Zaznacz: zaznacz) · przeciągnięcie: przenieś · strzałki: przesuń (Shift: 10 px) lub ruszaj kursorem · Tab: następny obiekt · Esc: odznacz · Delete: usuń · Ctrl+Tab: opuść morze</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>N&amp;azwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Clouds:</source>
+        <translation>&amp;Chmury:</translation>
+    </message>
+    <message>
+        <source>S&amp;ide:</source>
+        <translation>&amp;Bok:</translation>
+    </message>
+    <message>
+        <source>Da&amp;mage:</source>
+        <translation>&amp;Uszkodzenia:</translation>
+    </message>
+    <message>
+        <source>T&amp;ype:</source>
+        <translation>&amp;Typ:</translation>
+    </message>
+    <message>
+        <source>Sur&amp;vey</source>
+        <translation>&amp;Przegląd</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Selected rock</source>
+        <translation>Zaznaczona skała</translation>
+    </message>
+    <message>
+        <source>New rocks</source>
+        <translation>Nowe skały</translation>
+    </message>
+    <message>
+        <source>Rock %1 at (%2, %3): side %4, damage %5, type %6</source>
+        <translation>Skała %1 w punkcie (%2, %3): bok %4, uszkodzenia %5, typ %6</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3): the home port</source>
+        <translation>Wyspa %1 w punkcie (%2, %3): port macierzysty</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3)</source>
+        <translation>Wyspa %1 w punkcie (%2, %3)</translation>
+    </message>
+    <message>
+        <source>The survey finds nothing to warn of.</source>
+        <translation>Przegląd nie znajduje nic niepokojącego.</translation>
+    </message>
+    <message>
+        <source>Unnamed sea</source>
+        <translation>Morze bez nazwy</translation>
+    </message>
+    <message>
+        <source>%1[*] — Sea Editor</source>
+        <translation>%1[*] — Edytor mórz</translation>
+    </message>
+    <message>
+        <source>&amp;Save as your sea</source>
+        <translation>&amp;Zapisz jako swoje morze</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved: %1</source>
+        <translation>Nie udało się zapisać morza: %1</translation>
+    </message>
+    <message>
+        <source>Saved in your seas: %1</source>
+        <translation>Zapisano w twoich morzach: %1</translation>
+    </message>
+    <message>
+        <source>Save a Copy As</source>
+        <translation>Zapisz kopię jako</translation>
+    </message>
+    <message>
+        <source>Seas (*.sorvane)</source>
+        <translation>Morza (*.sorvane)</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: %1</source>
+        <translation>Nie udało się zapisać kopii: %1</translation>
+    </message>
+    <message>
+        <source>A copy saved as %1</source>
+        <translation>Zapisano kopię jako %1</translation>
+    </message>
+    <message>
+        <source>The draft could not be kept: %1</source>
+        <translation>Nie udało się zachować szkicu: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the sea “%1” before leaving the editor?</source>
+        <translation>Zapisać zmiany w morzu „%1” przed opuszczeniem edytora?</translation>
+    </message>
+    <message>
+        <source>Save as your sea</source>
+        <translation>Zapisz jako swoje morze</translation>
+    </message>
+    <message>
+        <source>Restore the sea you were making?</source>
+        <translation>Przywrócić niedokończone morze?</translation>
+    </message>
+    <message>
+        <source>“%1”, kept before the game ended.</source>
+        <translation>„%1”, zachowane przed zamknięciem gry.</translation>
+    </message>
+</context>
+<context>
+    <name>SeaSurvey</name>
+    <message numerus="yes">
+        <source>%n island(s): the sea can never be won (no second port pays)</source>
+        <translation>
+            <numerusform>%n wyspa: tego morza nie da się wygrać (żaden drugi port nie płaci)</numerusform>
+            <numerusform>%n wyspy: tego morza nie da się wygrać (żaden drugi port nie płaci)</numerusform>
+            <numerusform>%n wysp: tego morza nie da się wygrać (żaden drugi port nie płaci)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no port lies within %1 px of the start at (%2, %3): the start fuel reaches none</source>
+        <translation>żaden port nie leży w promieniu %1 px od startu w punkcie (%2, %3): paliwa na starcie nie starczy do żadnego</translation>
+    </message>
+    <message>
+        <source>port %1 at (%2, %3) is out of reach: no chain of hops (%4 px from the start, then %5 px on a full tank) leads there</source>
+        <translation>port %1 w punkcie (%2, %3) jest poza zasięgiem: nie prowadzi do niego żaden ciąg przeskoków (%4 px od startu, potem %5 px na pełnym zbiorniku)</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) lies under rock %4: every stay there costs hull</source>
+        <translation>wyspa %1 w punkcie (%2, %3) leży pod skałą %4: każdy postój tam kosztuje kadłub</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>wyspa %1 w punkcie (%2, %3) zaczyna poza morzem: będzie dryfować</translation>
+    </message>
+    <message>
+        <source>rock %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>skała %1 w punkcie (%2, %3) zaczyna poza morzem: będzie dryfować</translation>
+    </message>
+    <message>
+        <source>and %1 more like these</source>
+        <translation>i więcej takich: %1</translation>
+    </message>
+    <message>
+        <source>more than %1 islands: their reach is not surveyed</source>
+        <translation>ponad %1 wysp: ich zasięgu nie zbadano</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1450,49 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     </message>
 </context>
 <context>
+    <name>YourSeas</name>
+    <message numerus="yes">
+        <source>%1 is not a sea: a sea file holds one map, this one %n.</source>
+        <translation>
+            <numerusform>%1 nie jest morzem: plik morza zawiera jedną mapę, a ten — %n mapę.</numerusform>
+            <numerusform>%1 nie jest morzem: plik morza zawiera jedną mapę, a ten — %n mapy.</numerusform>
+            <numerusform>%1 nie jest morzem: plik morza zawiera jedną mapę, a ten — %n map.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sea would not read back as it is.</source>
+        <translation>Po zapisaniu morza nie dałoby się odczytać w niezmienionej postaci.</translation>
+    </message>
+    <message>
+        <source>The sea cannot be written as a chart (%1).</source>
+        <translation>Nie można zapisać morza jako mapy morskiej (%1).</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved to %1 (%2).</source>
+        <translation>Nie udało się zapisać morza w %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it reads back as another sea</source>
+        <translation>po odczytaniu okazuje się innym morzem</translation>
+    </message>
+    <message>
+        <source>The sea was written to %1 but does not read back (%2).</source>
+        <translation>Morze zapisano w %1, ale nie daje się go odczytać (%2).</translation>
+    </message>
+    <message>
+        <source>There is no free name for the sea in %1.</source>
+        <translation>W %1 nie ma wolnej nazwy dla morza.</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made: something else lies there.</source>
+        <translation>Nie można utworzyć folderu twoich mórz %1: w tym miejscu jest już coś innego.</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made.</source>
+        <translation>Nie można utworzyć folderu twoich mórz %1.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
@@ -1000,6 +1521,26 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Resume the voyage left under way, if there is one.</source>
+        <translation>Wznawia przerwany rejs, jeśli taki jest.</translation>
+    </message>
+    <message>
+        <source>Open Choose Sea at the start.</source>
+        <translation>Otwiera na starcie okno Wybierz morze.</translation>
+    </message>
+    <message>
+        <source>A voyage to watch (.voyage) or a sea to sail or keep (.sorvane).</source>
+        <translation>Rejs do obejrzenia (.voyage) lub morze do żeglugi albo zachowania (.sorvane).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[PLIK]</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
+        <translation>PLIK, --replay, --resume i --choose-sea nie mogą być podane razem</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,26 @@
         <source>&amp;Sail</source>
         <translation>&amp;Zarpar</translation>
     </message>
+    <message>
+        <source>Your seas</source>
+        <translation>Seus mares</translation>
+    </message>
+    <message>
+        <source>&amp;Edit a Copy</source>
+        <translation>&amp;Editar uma cópia</translation>
+    </message>
+    <message>
+        <source>Opens the sea editor on this sea; a shipped sea is saved as one of your seas</source>
+        <translation>Abre o editor de mares com este mar; um mar que vem com o jogo é salvo como um dos seus mares</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ilegível</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>não provado</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -132,6 +152,13 @@
     <message>
         <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>--%1 precisa de um número inteiro, não &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFile</name>
+    <message>
+        <source>The folder of %1 cannot be made.</source>
+        <translation>Não é possível criar a pasta de %1.</translation>
     </message>
 </context>
 <context>
@@ -488,6 +515,98 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
         <translation>Configurações &gt; Mostrar dicas dá uma linha de ajuda na barra de status nos momentos de uma primeira viagem. Configurações &gt; Mar claro contorna rochas e nuvens e mantém o navio e seu círculo de combustível visíveis sobre as nuvens.</translation>
     </message>
+    <message>
+        <source>There is no voyage left under way to resume.</source>
+        <translation>Não há viagem em andamento para retomar.</translation>
+    </message>
+    <message>
+        <source>&amp;Make a Sea…</source>
+        <translation>&amp;Criar um mar…</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and sail a trial of your sea?</source>
+        <translation>Abandonar esta viagem e testar o seu mar?</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>A&amp;brir…</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)</source>
+        <translation>O mar %1 não pode mais ser lido, então a viagem navega por %2 em seu lugar (%3)</translation>
+    </message>
+    <message>
+        <source>Open a Voyage or a Sea</source>
+        <translation>Abrir uma viagem ou um mar</translation>
+    </message>
+    <message>
+        <source>Voyages and seas (*.voyage *.sorvane);;All files (*)</source>
+        <translation>Viagens e mares (*.voyage *.sorvane);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>There is no file %1 to open.</source>
+        <translation>Não existe o arquivo %1 para abrir.</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be opened: %2</source>
+        <translation>Não é possível abrir o mar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither a voyage nor a sea of %2, so it cannot be opened.</source>
+        <translation>%1 não é uma viagem nem um mar do %2, então não pode ser aberto.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the sea “%2”.</source>
+        <translation>O arquivo %1 contém o mar “%2”.</translation>
+    </message>
+    <message>
+        <source>It is one of your seas. Sail it now?</source>
+        <translation>É um dos seus mares. Navegar nele agora?</translation>
+    </message>
+    <message>
+        <source>Sail it now, or add it to your seas so that Choose Sea lists it?</source>
+        <translation>Navegar nele agora ou adicioná-lo aos seus mares para que apareça em Escolher mar?</translation>
+    </message>
+    <message>
+        <source>&amp;Sail Now</source>
+        <translation>&amp;Navegar agora</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Your Seas</source>
+        <translation>&amp;Adicionar aos seus mares</translation>
+    </message>
+    <message>
+        <source>“%1” is one of your seas now: Choose Sea lists it.</source>
+        <translation>“%1” agora é um dos seus mares: ele aparece em Escolher mar.</translation>
+    </message>
+    <message>
+        <source>Trial — press Escape to end it</source>
+        <translation>Teste — pressione Escape para encerrá-lo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Exibir</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Tela &amp;cheia</translation>
+    </message>
+    <message>
+        <source>zoom in, zoom out, actual size, full screen</source>
+        <translation>ampliar, reduzir, tamanho real, tela cheia</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -522,6 +641,65 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
         <translation>O tanque secou no mar. Média %1, portos novos: %2, tempo: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ProofPanel</name>
+    <message>
+        <source>&amp;Prove It</source>
+        <translation>&amp;Pôr à prova</translation>
+    </message>
+    <message>
+        <source>%v of %m seeds</source>
+        <translation>%v de %m sementes</translation>
+    </message>
+    <message>
+        <source>Wins:</source>
+        <translation>Vitórias:</translation>
+    </message>
+    <message>
+        <source>Median ticks of a win:</source>
+        <translation>Mediana de tiques por vitória:</translation>
+    </message>
+    <message>
+        <source>Least fuel:</source>
+        <translation>Combustível mínimo:</translation>
+    </message>
+    <message>
+        <source>Least hull:</source>
+        <translation>Casco mínimo:</translation>
+    </message>
+    <message>
+        <source>Lost most to:</source>
+        <translation>Mais derrotas por:</translation>
+    </message>
+    <message>
+        <source>Difficulty:</source>
+        <translation>Dificuldade:</translation>
+    </message>
+    <message>
+        <source>The captain is sailing this sea…</source>
+        <translation>O capitão está navegando neste mar…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Out of time</source>
+        <translation>Tempo esgotado</translation>
+    </message>
+    <message>
+        <source>Proved: the captain wins this sea often enough.</source>
+        <translation>Provado: o capitão vence este mar com frequência suficiente.</translation>
+    </message>
+    <message>
+        <source>Not proved: the captain wins this sea on fewer than %1 % of the seeds.</source>
+        <translation>Não provado: o capitão vence este mar em menos de %1% das sementes.</translation>
+    </message>
+    <message>
+        <source>This sea cannot be sailed: %1</source>
+        <translation>Este mar não pode ser navegado: %1</translation>
     </message>
 </context>
 <context>
@@ -632,6 +810,17 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     </message>
 </context>
 <context>
+    <name>SeaCanvas</name>
+    <message>
+        <source>Start</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Home port</source>
+        <translation>Porto de origem</translation>
+    </message>
+</context>
+<context>
     <name>SeaCharacter</name>
     <message>
         <source>nine ports among rocks; the sea a plain start sails</source>
@@ -680,6 +869,294 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>um arquipélago à deriva: seis de suas oito ilhas derivam</translation>
+    </message>
+</context>
+<context>
+    <name>SeaDraft</name>
+    <message>
+        <source>My sea</source>
+        <translation>Meu mar</translation>
+    </message>
+    <message>
+        <source>Place Island</source>
+        <translation>Colocar ilha</translation>
+    </message>
+    <message>
+        <source>Place Rock</source>
+        <translation>Colocar rocha</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Nudge</source>
+        <translation>Deslocar</translation>
+    </message>
+    <message>
+        <source>Delete Island</source>
+        <translation>Excluir ilha</translation>
+    </message>
+    <message>
+        <source>Delete Rock</source>
+        <translation>Excluir rocha</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Side</source>
+        <translation>Lado da rocha</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Damage</source>
+        <translation>Dano da rocha</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Type</source>
+        <translation>Tipo da rocha</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Nuvens</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+</context>
+<context>
+    <name>SeaEditor</name>
+    <message>
+        <source>Sea</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>&amp;Island</source>
+        <translation>&amp;Ilha</translation>
+    </message>
+    <message>
+        <source>&amp;Rock</source>
+        <translation>&amp;Rocha</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Selecionar</translation>
+    </message>
+    <message>
+        <source>Island (I): a click or Space places an island</source>
+        <translation>Ilha (I): um clique ou Space coloca uma ilha</translation>
+    </message>
+    <message>
+        <source>Rock (R): a click or Space places a rock with the fields beside</source>
+        <translation>Rocha (R): um clique ou Space coloca uma rocha com os campos ao lado</translation>
+    </message>
+    <message>
+        <source>Select (S): a click or Space selects</source>
+        <translation>Selecionar (S): um clique ou Space seleciona</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Save a &amp;Copy As…</source>
+        <translation>Salvar uma &amp;cópia como…</translation>
+    </message>
+    <message>
+        <source>Sai&amp;l It</source>
+        <translation>&amp;Navegar nele</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Sea</source>
+        <translation>&amp;Mar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Se&amp;a</source>
+        <translation>M&amp;ar</translation>
+    </message>
+    <message>
+        <source>Click or Space: place (Select: select) · drag: move · arrows: nudge (Shift: 10 px), or move the cursor · Tab: next object · Esc: drop the selection · Delete: remove · Ctrl+Tab: leave the sea</source>
+        <translation>Clique ou Space: colocar (Selecionar: selecionar) · arrastar: mover · setas: deslocar (Shift: 10 px) ou mover o cursor · Tab: próximo objeto · Esc: limpar a seleção · Delete: remover · Ctrl+Tab: sair do mar</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Clouds:</source>
+        <translation>N&amp;uvens:</translation>
+    </message>
+    <message>
+        <source>S&amp;ide:</source>
+        <translation>&amp;Lado:</translation>
+    </message>
+    <message>
+        <source>Da&amp;mage:</source>
+        <translation>&amp;Dano:</translation>
+    </message>
+    <message>
+        <source>T&amp;ype:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>Sur&amp;vey</source>
+        <translation>&amp;Vistoria</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Selected rock</source>
+        <translation>Rocha selecionada</translation>
+    </message>
+    <message>
+        <source>New rocks</source>
+        <translation>Rochas novas</translation>
+    </message>
+    <message>
+        <source>Rock %1 at (%2, %3): side %4, damage %5, type %6</source>
+        <translation>Rocha %1 em (%2, %3): lado %4, dano %5, tipo %6</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3): the home port</source>
+        <translation>Ilha %1 em (%2, %3): o porto de origem</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3)</source>
+        <translation>Ilha %1 em (%2, %3)</translation>
+    </message>
+    <message>
+        <source>The survey finds nothing to warn of.</source>
+        <translation>A vistoria não encontra nada digno de alerta.</translation>
+    </message>
+    <message>
+        <source>Unnamed sea</source>
+        <translation>Mar sem nome</translation>
+    </message>
+    <message>
+        <source>%1[*] — Sea Editor</source>
+        <translation>%1[*] — Editor de mares</translation>
+    </message>
+    <message>
+        <source>&amp;Save as your sea</source>
+        <translation>&amp;Salvar como seu mar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved: %1</source>
+        <translation>Não foi possível salvar o mar: %1</translation>
+    </message>
+    <message>
+        <source>Saved in your seas: %1</source>
+        <translation>Salvo nos seus mares: %1</translation>
+    </message>
+    <message>
+        <source>Save a Copy As</source>
+        <translation>Salvar uma cópia como</translation>
+    </message>
+    <message>
+        <source>Seas (*.sorvane)</source>
+        <translation>Mares (*.sorvane)</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: %1</source>
+        <translation>Não foi possível salvar a cópia: %1</translation>
+    </message>
+    <message>
+        <source>A copy saved as %1</source>
+        <translation>Cópia salva como %1</translation>
+    </message>
+    <message>
+        <source>The draft could not be kept: %1</source>
+        <translation>Não foi possível guardar o rascunho: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the sea “%1” before leaving the editor?</source>
+        <translation>Salvar as alterações no mar “%1” antes de sair do editor?</translation>
+    </message>
+    <message>
+        <source>Save as your sea</source>
+        <translation>Salvar como seu mar</translation>
+    </message>
+    <message>
+        <source>Restore the sea you were making?</source>
+        <translation>Restaurar o mar que você estava criando?</translation>
+    </message>
+    <message>
+        <source>“%1”, kept before the game ended.</source>
+        <translation>“%1”, guardado antes de o jogo terminar.</translation>
+    </message>
+</context>
+<context>
+    <name>SeaSurvey</name>
+    <message numerus="yes">
+        <source>%n island(s): the sea can never be won (no second port pays)</source>
+        <translation>
+            <numerusform>%n ilha: o mar nunca pode ser vencido (nenhum segundo porto paga)</numerusform>
+            <numerusform>%n ilhas: o mar nunca pode ser vencido (nenhum segundo porto paga)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no port lies within %1 px of the start at (%2, %3): the start fuel reaches none</source>
+        <translation>nenhum porto fica a menos de %1 px da partida em (%2, %3): o combustível inicial não alcança nenhum</translation>
+    </message>
+    <message>
+        <source>port %1 at (%2, %3) is out of reach: no chain of hops (%4 px from the start, then %5 px on a full tank) leads there</source>
+        <translation>o porto %1 em (%2, %3) está fora de alcance: nenhuma sequência de trechos (%4 px da partida, depois %5 px com o tanque cheio) chega lá</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) lies under rock %4: every stay there costs hull</source>
+        <translation>a ilha %1 em (%2, %3) fica sob a rocha %4: toda parada ali custa casco</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>a ilha %1 em (%2, %3) começa fora do mar: ela vai derivar</translation>
+    </message>
+    <message>
+        <source>rock %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>a rocha %1 em (%2, %3) começa fora do mar: ela vai derivar</translation>
+    </message>
+    <message>
+        <source>and %1 more like these</source>
+        <translation>e mais %1 desse tipo</translation>
+    </message>
+    <message>
+        <source>more than %1 islands: their reach is not surveyed</source>
+        <translation>mais de %1 ilhas: o alcance delas não é vistoriado</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1448,48 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     </message>
 </context>
 <context>
+    <name>YourSeas</name>
+    <message numerus="yes">
+        <source>%1 is not a sea: a sea file holds one map, this one %n.</source>
+        <translation>
+            <numerusform>%1 não é um mar: um arquivo de mar contém um mapa, este contém %n.</numerusform>
+            <numerusform>%1 não é um mar: um arquivo de mar contém um mapa, este contém %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sea would not read back as it is.</source>
+        <translation>Lido de volta, o mar não seria o mesmo.</translation>
+    </message>
+    <message>
+        <source>The sea cannot be written as a chart (%1).</source>
+        <translation>O mar não pode ser gravado como carta náutica (%1).</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved to %1 (%2).</source>
+        <translation>Não foi possível salvar o mar em %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it reads back as another sea</source>
+        <translation>lido de volta, ele é outro mar</translation>
+    </message>
+    <message>
+        <source>The sea was written to %1 but does not read back (%2).</source>
+        <translation>O mar foi gravado em %1, mas não pode ser lido de volta (%2).</translation>
+    </message>
+    <message>
+        <source>There is no free name for the sea in %1.</source>
+        <translation>Não há nome livre para o mar em %1.</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made: something else lies there.</source>
+        <translation>Não é possível criar a pasta dos seus mares, %1: já existe outra coisa ali.</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made.</source>
+        <translation>Não é possível criar a pasta dos seus mares, %1.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
@@ -999,6 +1518,26 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Resume the voyage left under way, if there is one.</source>
+        <translation>Retoma a viagem em andamento, se houver uma.</translation>
+    </message>
+    <message>
+        <source>Open Choose Sea at the start.</source>
+        <translation>Abre Escolher mar no início.</translation>
+    </message>
+    <message>
+        <source>A voyage to watch (.voyage) or a sea to sail or keep (.sorvane).</source>
+        <translation>Uma viagem para assistir (.voyage) ou um mar para navegar ou guardar (.sorvane).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ARQUIVO]</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
+        <translation>ARQUIVO, --replay, --resume e --choose-sea não podem ser usados juntos</translation>
     </message>
 </context>
 </TS>

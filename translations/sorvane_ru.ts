@@ -118,6 +118,26 @@
         <source>&amp;Sail</source>
         <translation>В &amp;путь</translation>
     </message>
+    <message>
+        <source>Your seas</source>
+        <translation>Ваши моря</translation>
+    </message>
+    <message>
+        <source>&amp;Edit a Copy</source>
+        <translation>&amp;Изменить копию</translation>
+    </message>
+    <message>
+        <source>Opens the sea editor on this sea; a shipped sea is saved as one of your seas</source>
+        <translation>Открывает это море в редакторе; встроенное море сохраняется как одно из ваших морей</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>not proved</source>
+        <translation>не проверено</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -132,6 +152,13 @@
     <message>
         <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>для --%1 нужно целое число, а не «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFile</name>
+    <message>
+        <source>The folder of %1 cannot be made.</source>
+        <translation>Не удаётся создать папку для %1.</translation>
     </message>
 </context>
 <context>
@@ -488,6 +515,98 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
         <translation>Настройки &gt; Показывать подсказки даёт строку помощи в строке состояния в важные моменты первого плавания. Настройки &gt; Чёткое море обводит скалы и облака и оставляет корабль и круг топлива видимыми поверх облаков.</translation>
     </message>
+    <message>
+        <source>There is no voyage left under way to resume.</source>
+        <translation>Нет незаконченного плавания, которое можно продолжить.</translation>
+    </message>
+    <message>
+        <source>&amp;Make a Sea…</source>
+        <translation>Создать &amp;море…</translation>
+    </message>
+    <message>
+        <source>Abandon this voyage and sail a trial of your sea?</source>
+        <translation>Прервать это плавание и опробовать своё море?</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Открыть…</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)</source>
+        <translation>Море %1 больше не читается, поэтому плавание идёт по морю «%2» (%3)</translation>
+    </message>
+    <message>
+        <source>Open a Voyage or a Sea</source>
+        <translation>Открыть плавание или море</translation>
+    </message>
+    <message>
+        <source>Voyages and seas (*.voyage *.sorvane);;All files (*)</source>
+        <translation>Плавания и моря (*.voyage *.sorvane);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>There is no file %1 to open.</source>
+        <translation>Файл %1 не найден.</translation>
+    </message>
+    <message>
+        <source>The sea %1 cannot be opened: %2</source>
+        <translation>Не удаётся открыть море %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither a voyage nor a sea of %2, so it cannot be opened.</source>
+        <translation>%1 — не плавание и не море %2, поэтому его нельзя открыть.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds the sea “%2”.</source>
+        <translation>В файле %1 записано море «%2».</translation>
+    </message>
+    <message>
+        <source>It is one of your seas. Sail it now?</source>
+        <translation>Это одно из ваших морей. Отплыть сейчас?</translation>
+    </message>
+    <message>
+        <source>Sail it now, or add it to your seas so that Choose Sea lists it?</source>
+        <translation>Отплыть сейчас или добавить его в ваши моря, чтобы оно было в «Выборе моря»?</translation>
+    </message>
+    <message>
+        <source>&amp;Sail Now</source>
+        <translation>&amp;Отплыть</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Your Seas</source>
+        <translation>&amp;Добавить в ваши моря</translation>
+    </message>
+    <message>
+        <source>“%1” is one of your seas now: Choose Sea lists it.</source>
+        <translation>«%1» теперь среди ваших морей: оно есть в «Выборе моря».</translation>
+    </message>
+    <message>
+        <source>Trial — press Escape to end it</source>
+        <translation>Пробное плавание — нажмите Escape, чтобы закончить</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Исходный размер</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Полный экран</translation>
+    </message>
+    <message>
+        <source>zoom in, zoom out, actual size, full screen</source>
+        <translation>увеличить, уменьшить, исходный размер, полный экран</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -522,6 +641,65 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
         <translation>Топливо кончилось в море. Среднее %1, новых портов: %2, время: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ProofPanel</name>
+    <message>
+        <source>&amp;Prove It</source>
+        <translation>Про&amp;верить</translation>
+    </message>
+    <message>
+        <source>%v of %m seeds</source>
+        <translation>%v из %m попыток</translation>
+    </message>
+    <message>
+        <source>Wins:</source>
+        <translation>Победы:</translation>
+    </message>
+    <message>
+        <source>Median ticks of a win:</source>
+        <translation>Медиана тактов победы:</translation>
+    </message>
+    <message>
+        <source>Least fuel:</source>
+        <translation>Минимум топлива:</translation>
+    </message>
+    <message>
+        <source>Least hull:</source>
+        <translation>Минимум корпуса:</translation>
+    </message>
+    <message>
+        <source>Lost most to:</source>
+        <translation>Чаще всего губит:</translation>
+    </message>
+    <message>
+        <source>Difficulty:</source>
+        <translation>Сложность:</translation>
+    </message>
+    <message>
+        <source>The captain is sailing this sea…</source>
+        <translation>Капитан проходит это море…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Out of time</source>
+        <translation>Время вышло</translation>
+    </message>
+    <message>
+        <source>Proved: the captain wins this sea often enough.</source>
+        <translation>Проверка пройдена: капитан достаточно часто побеждает в этом море.</translation>
+    </message>
+    <message>
+        <source>Not proved: the captain wins this sea on fewer than %1 % of the seeds.</source>
+        <translation>Проверка не пройдена: капитан побеждает в этом море менее чем в %1 % попыток.</translation>
+    </message>
+    <message>
+        <source>This sea cannot be sailed: %1</source>
+        <translation>По этому морю нельзя плыть: %1</translation>
     </message>
 </context>
 <context>
@@ -633,6 +811,17 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>SeaCanvas</name>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Home port</source>
+        <translation>Родной порт</translation>
+    </message>
+</context>
+<context>
     <name>SeaCharacter</name>
     <message>
         <source>nine ports among rocks; the sea a plain start sails</source>
@@ -681,6 +870,295 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>дрейфующий архипелаг: шесть из восьми островов дрейфуют</translation>
+    </message>
+</context>
+<context>
+    <name>SeaDraft</name>
+    <message>
+        <source>My sea</source>
+        <translation>Моё море</translation>
+    </message>
+    <message>
+        <source>Place Island</source>
+        <translation>размещение острова</translation>
+    </message>
+    <message>
+        <source>Place Rock</source>
+        <translation>размещение скалы</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>перемещение</translation>
+    </message>
+    <message>
+        <source>Nudge</source>
+        <translation>сдвиг</translation>
+    </message>
+    <message>
+        <source>Delete Island</source>
+        <translation>удаление острова</translation>
+    </message>
+    <message>
+        <source>Delete Rock</source>
+        <translation>удаление скалы</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Side</source>
+        <translation>изменение стороны скалы</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Damage</source>
+        <translation>изменение урона скалы</translation>
+    </message>
+    <message>
+        <source>Rock&apos;s Type</source>
+        <translation>изменение типа скалы</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>изменение числа облаков</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>переименование</translation>
+    </message>
+</context>
+<context>
+    <name>SeaEditor</name>
+    <message>
+        <source>Sea</source>
+        <translation>Море</translation>
+    </message>
+    <message>
+        <source>&amp;Island</source>
+        <translation>&amp;Остров</translation>
+    </message>
+    <message>
+        <source>&amp;Rock</source>
+        <translation>&amp;Скала</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Выбор</translation>
+    </message>
+    <message>
+        <source>Island (I): a click or Space places an island</source>
+        <translation>Остров (I): щелчок или Space ставит остров</translation>
+    </message>
+    <message>
+        <source>Rock (R): a click or Space places a rock with the fields beside</source>
+        <translation>Скала (R): щелчок или Space ставит скалу с параметрами, указанными рядом</translation>
+    </message>
+    <message>
+        <source>Select (S): a click or Space selects</source>
+        <translation>Выбор (S): щелчок или Space выделяет объект</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Save a &amp;Copy As…</source>
+        <translation>Сохранить &amp;копию как…</translation>
+    </message>
+    <message>
+        <source>Sai&amp;l It</source>
+        <translation>&amp;Опробовать</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Sea</source>
+        <translation>&amp;Море</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Инструменты</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Se&amp;a</source>
+        <translation>Мор&amp;е</translation>
+    </message>
+    <message>
+        <source>Click or Space: place (Select: select) · drag: move · arrows: nudge (Shift: 10 px), or move the cursor · Tab: next object · Esc: drop the selection · Delete: remove · Ctrl+Tab: leave the sea</source>
+        <translation>Щелчок или Space: поставить (Выбор: выделить) · перетаскивание: переместить · стрелки: сдвинуть (Shift: на 10 пикс.) или переместить курсор · Tab: следующий объект · Esc: снять выделение · Delete: удалить · Ctrl+Tab: покинуть море</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Название:</translation>
+    </message>
+    <message>
+        <source>&amp;Clouds:</source>
+        <translation>&amp;Облака:</translation>
+    </message>
+    <message>
+        <source>S&amp;ide:</source>
+        <translation>&amp;Сторона:</translation>
+    </message>
+    <message>
+        <source>Da&amp;mage:</source>
+        <translation>&amp;Урон:</translation>
+    </message>
+    <message>
+        <source>T&amp;ype:</source>
+        <translation>&amp;Тип:</translation>
+    </message>
+    <message>
+        <source>Sur&amp;vey</source>
+        <translation>Об&amp;зор</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Selected rock</source>
+        <translation>Выбранная скала</translation>
+    </message>
+    <message>
+        <source>New rocks</source>
+        <translation>Новые скалы</translation>
+    </message>
+    <message>
+        <source>Rock %1 at (%2, %3): side %4, damage %5, type %6</source>
+        <translation>Скала %1 в (%2, %3): сторона %4, урон %5, тип %6</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3): the home port</source>
+        <translation>Остров %1 в (%2, %3): родной порт</translation>
+    </message>
+    <message>
+        <source>Island %1 at (%2, %3)</source>
+        <translation>Остров %1 в (%2, %3)</translation>
+    </message>
+    <message>
+        <source>The survey finds nothing to warn of.</source>
+        <translation>Обзор не находит поводов для предупреждений.</translation>
+    </message>
+    <message>
+        <source>Unnamed sea</source>
+        <translation>Безымянное море</translation>
+    </message>
+    <message>
+        <source>%1[*] — Sea Editor</source>
+        <translation>%1[*] — редактор морей</translation>
+    </message>
+    <message>
+        <source>&amp;Save as your sea</source>
+        <translation>&amp;Сохранить в ваши моря</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved: %1</source>
+        <translation>Не удалось сохранить море: %1</translation>
+    </message>
+    <message>
+        <source>Saved in your seas: %1</source>
+        <translation>Сохранено в ваших морях: %1</translation>
+    </message>
+    <message>
+        <source>Save a Copy As</source>
+        <translation>Сохранить копию как</translation>
+    </message>
+    <message>
+        <source>Seas (*.sorvane)</source>
+        <translation>Моря (*.sorvane)</translation>
+    </message>
+    <message>
+        <source>The copy could not be saved: %1</source>
+        <translation>Не удалось сохранить копию: %1</translation>
+    </message>
+    <message>
+        <source>A copy saved as %1</source>
+        <translation>Копия сохранена как %1</translation>
+    </message>
+    <message>
+        <source>The draft could not be kept: %1</source>
+        <translation>Не удалось сохранить черновик: %1</translation>
+    </message>
+    <message>
+        <source>Save the changes to the sea “%1” before leaving the editor?</source>
+        <translation>Сохранить изменения в море «%1» перед выходом из редактора?</translation>
+    </message>
+    <message>
+        <source>Save as your sea</source>
+        <translation>Сохранить в ваши моря</translation>
+    </message>
+    <message>
+        <source>Restore the sea you were making?</source>
+        <translation>Восстановить море, которое вы создавали?</translation>
+    </message>
+    <message>
+        <source>“%1”, kept before the game ended.</source>
+        <translation>«%1», сохранено перед завершением игры.</translation>
+    </message>
+</context>
+<context>
+    <name>SeaSurvey</name>
+    <message numerus="yes">
+        <source>%n island(s): the sea can never be won (no second port pays)</source>
+        <translation>
+            <numerusform>%n остров: в этом море не победить (нет второго порта, который заплатит)</numerusform>
+            <numerusform>%n острова: в этом море не победить (нет второго порта, который заплатит)</numerusform>
+            <numerusform>%n островов: в этом море не победить (нет второго порта, который заплатит)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no port lies within %1 px of the start at (%2, %3): the start fuel reaches none</source>
+        <translation>в пределах %1 пикс. от старта в (%2, %3) нет ни одного порта: стартового топлива не хватит ни до одного</translation>
+    </message>
+    <message>
+        <source>port %1 at (%2, %3) is out of reach: no chain of hops (%4 px from the start, then %5 px on a full tank) leads there</source>
+        <translation>порт %1 в (%2, %3) недостижим: туда не ведёт ни одна цепочка переходов (%4 пикс. от старта, затем по %5 пикс. на полном баке)</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) lies under rock %4: every stay there costs hull</source>
+        <translation>остров %1 в (%2, %3) лежит под скалой %4: каждая стоянка там повреждает корпус</translation>
+    </message>
+    <message>
+        <source>island %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>остров %1 в (%2, %3) начинает за пределами моря: он будет дрейфовать</translation>
+    </message>
+    <message>
+        <source>rock %1 at (%2, %3) starts outside the sea: it will drift</source>
+        <translation>скала %1 в (%2, %3) начинает за пределами моря: она будет дрейфовать</translation>
+    </message>
+    <message>
+        <source>and %1 more like these</source>
+        <translation>и ещё подобных: %1</translation>
+    </message>
+    <message>
+        <source>more than %1 islands: their reach is not surveyed</source>
+        <translation>больше %1 островов: их достижимость не проверяется</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1450,49 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>YourSeas</name>
+    <message numerus="yes">
+        <source>%1 is not a sea: a sea file holds one map, this one %n.</source>
+        <translation>
+            <numerusform>%1 — не море: файл моря содержит одно море, а этот — %n море.</numerusform>
+            <numerusform>%1 — не море: файл моря содержит одно море, а этот — %n моря.</numerusform>
+            <numerusform>%1 — не море: файл моря содержит одно море, а этот — %n морей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sea would not read back as it is.</source>
+        <translation>Записанное море не прочитается обратно в том же виде.</translation>
+    </message>
+    <message>
+        <source>The sea cannot be written as a chart (%1).</source>
+        <translation>Море не удаётся записать в виде карты (%1).</translation>
+    </message>
+    <message>
+        <source>The sea could not be saved to %1 (%2).</source>
+        <translation>Не удалось сохранить море в %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it reads back as another sea</source>
+        <translation>при обратном чтении получается другое море</translation>
+    </message>
+    <message>
+        <source>The sea was written to %1 but does not read back (%2).</source>
+        <translation>Море записано в %1, но не читается обратно (%2).</translation>
+    </message>
+    <message>
+        <source>There is no free name for the sea in %1.</source>
+        <translation>В %1 нет свободного имени для моря.</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made: something else lies there.</source>
+        <translation>Не удаётся создать папку для ваших морей %1: на её месте уже что-то есть.</translation>
+    </message>
+    <message>
+        <source>The folder for your seas, %1, cannot be made.</source>
+        <translation>Не удаётся создать папку для ваших морей %1.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
@@ -1000,6 +1521,26 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>лишний аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>Resume the voyage left under way, if there is one.</source>
+        <translation>Продолжить незаконченное плавание, если оно есть.</translation>
+    </message>
+    <message>
+        <source>Open Choose Sea at the start.</source>
+        <translation>Открыть «Выбор моря» при запуске.</translation>
+    </message>
+    <message>
+        <source>A voyage to watch (.voyage) or a sea to sail or keep (.sorvane).</source>
+        <translation>Плавание для просмотра (.voyage) или море, чтобы плыть по нему или сохранить (.sorvane).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ФАЙЛ]</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
+        <translation>ФАЙЛ, --replay, --resume и --choose-sea нельзя указывать вместе</translation>
     </message>
 </context>
 </TS>
