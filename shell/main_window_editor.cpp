@@ -4,9 +4,12 @@
 
 #include "editor/sea_draft.h"
 #include "editor/sea_editor.h"
+#include "shell/board.h"
 
 #include <QCloseEvent>
 #include <QMenu>
+#include <QScreen>
+#include <algorithm>
 
 void MainWindow::createEditorActions(QMenu *game, QAction *before)
 {
@@ -36,6 +39,15 @@ void MainWindow::openSeaEditor(const SeaDescription &sea, const QString &path)
         editor_->draft().markUnsaved();
     editor_->setTrialSailor(
         [this](const SeaDescription &trial, std::function<void()> back) { sailTrial(trial, std::move(back)); });
+    // The sea at the board's zoom, the editor over the window and whole on its screen.
+    editor_->setZoom(board_->zoom());
+    editor_->adjustSize();
+    const QRect screen = screenOfWindow()->availableGeometry();
+    QRect place({}, editor_->size());
+    place.moveCenter(frameGeometry().center());
+    place.moveLeft(std::clamp(place.left(), screen.left(), std::max(screen.left(), screen.right() - place.width())));
+    place.moveTop(std::clamp(place.top(), screen.top(), std::max(screen.top(), screen.bottom() - place.height())));
+    editor_->move(place.topLeft());
     editor_->show();
 }
 

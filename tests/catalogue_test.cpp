@@ -112,13 +112,25 @@ QString ending(const QString &text)
     return "other";
 }
 
-// The entries of each menu, by their source texts.
+// The entries of each menu (and of each window whose mnemonics share the
+// Alt key with its menu bar), by their contexts and source texts.
 const QStringList kMenus[] = {
-    {"&Game", "&Settings", "&Replay", "&Help"},
-    {"&New Voyage", "&Choose Sea\u2026", "&Demo", "&Pause", "&Resume Voyage", "&Hall of Fame", "&Watch Voyage\u2026",
-     "&Quit"},
-    {"&Faster", "&Slower", "&Jump to the End", "Stop &Watching"},
-    {"How to &Play", "&About %1", "About &Qt"},
+    {"MainWindow|&Game", "MainWindow|&Settings", "MainWindow|&View", "MainWindow|&Replay", "MainWindow|&Help"},
+    {"MainWindow|&New Voyage", "MainWindow|&Choose Sea\u2026", "MainWindow|&Make a Sea\u2026", "MainWindow|&Demo",
+     "MainWindow|&Pause", "MainWindow|&Resume Voyage", "MainWindow|&Hall of Fame", "MainWindow|&Watch Voyage\u2026",
+     "MainWindow|&Open\u2026", "MainWindow|&Quit"},
+    {"MainWindow|Zoom &In", "MainWindow|Zoom &Out", "MainWindow|&Actual Size", "MainWindow|&Full Screen"},
+    {"MainWindow|&Faster", "MainWindow|&Slower", "MainWindow|&Jump to the End", "MainWindow|Stop &Watching"},
+    {"MainWindow|How to &Play", "MainWindow|&About %1", "MainWindow|About &Qt"},
+    {"MainWindow|&Sail Now", "MainWindow|&Add to Your Seas"},
+    {"ChooseSeaDialog|&Sail", "ChooseSeaDialog|&Edit a Copy"},
+    {"SeaEditor|&Sea", "SeaEditor|&Edit", "SeaEditor|&Tools", "SeaEditor|Se&a", "SeaEditor|&Name:",
+     "SeaEditor|&Clouds:", "SeaEditor|S&ide:", "SeaEditor|Da&mage:", "SeaEditor|T&ype:", "SeaEditor|Sur&vey",
+     "ProofPanel|&Prove It"},
+    {"SeaEditor|&Save", "SeaEditor|Save a &Copy As\u2026", "SeaEditor|Sai&l It", "SeaEditor|Cl&ose"},
+    {"SeaEditor|&Save as your sea", "SeaEditor|Save a &Copy As\u2026", "SeaEditor|Sai&l It", "SeaEditor|Cl&ose"},
+    {"SeaEditor|&Undo", "SeaEditor|&Redo", "SeaEditor|&Delete"},
+    {"SeaEditor|&Island", "SeaEditor|&Rock", "SeaEditor|&Select"},
 };
 
 QDir catalogues()
@@ -136,7 +148,7 @@ TEST(Catalogues, EachLanguageTranslatesEveryMessageAndKeepsItsForm)
         SCOPED_TRACE(file.toStdString());
         const std::vector<Message> messages = readCatalogue(catalogues().filePath(file));
         ASSERT_GT(messages.size(), 100u);
-        std::map<QString, QString> byMenuSource;  // source -> translation, for the menus
+        std::map<QString, QString> byMenuSource;  // "context|source" -> translation, for the menus
         for (const Message &m : messages) {
             const std::string what = (m.context + ": " + m.source).toStdString();
             ASSERT_FALSE(m.unfinished) << what;
@@ -153,8 +165,7 @@ TEST(Catalogues, EachLanguageTranslatesEveryMessageAndKeepsItsForm)
                           m.source.size() - QString(m.source).remove(QRegularExpression("^\\s+")).size())
                     << "leading blanks: " << what;
             }
-            if (m.context == "MainWindow")
-                byMenuSource[m.source] = m.translations.front();
+            byMenuSource[m.context + "|" + m.source] = m.translations.front();
         }
         for (const QStringList &menu : kMenus) {
             QSet<QChar> letters;

@@ -1,9 +1,11 @@
 // The dialogs keep their words whole in every language: the sea chooser's
 // lines within each sea's cell, the hall's and the watch list's columns and
 // labels without a scroll bar sideways, the message boxes as wide as
-// their title, and How to Play's table within a small screen; in every
-// shipped catalogue and in one 40 % longer than English.
+// their title, How to Play's table and the sea editor within a small
+// screen; in every shipped catalogue and in one 40 % longer than English.
 #include "base/game_name.h"
+#include "editor/sea_draft.h"
+#include "editor/sea_editor.h"
 #include "language_kit.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/hall_of_fame_dialog.h"
@@ -195,6 +197,27 @@ TEST_P(DialogFit, HowToPlayShowsItsRulesAndEveryKeyWithinASmallScreen)
     // Whole on an XGA screen, the smallest the game fits on.
     EXPECT_LE(shown.width(), 1024);
     EXPECT_LE(shown.height(), 768);
+}
+
+TEST_P(DialogFit, TheSeaEditorShowsEveryCaptionWholeWithinASmallScreen)
+{
+    QTemporaryDir data;
+    SeaEditor editor(SeaDraft::newSea(), {}, data.path(), nullptr);
+    editor.show();
+    QCoreApplication::processEvents();
+    expectLabelsWhole(editor);
+    int buttons = 0;  // the tool bar's and the proof's
+    for (const QAbstractButton *button : editor.findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(&editor) || button->text().isEmpty())
+            continue;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        ++buttons;
+    }
+    EXPECT_GE(buttons, 7);
+    // Whole on an XGA screen, with room for the window's frame.
+    EXPECT_LE(editor.frameGeometry().width(), 1024);
+    EXPECT_LE(editor.frameGeometry().height(), 740);
+    editor.closeKeepingDraft();
 }
 
 QStringList everyLanguage()
