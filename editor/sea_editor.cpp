@@ -2,6 +2,7 @@
 
 #include "charts/level.h"
 #include "charts/survey_words.h"
+#include "editor/make_action.h"
 #include "editor/proof_panel.h"
 #include "editor/sea_canvas.h"
 #include "editor/sea_draft.h"
@@ -26,14 +27,6 @@
 #include <climits>
 
 namespace {
-
-QAction *makeAction(QObject *parent, const QString &text, const QList<QKeySequence> &keys, const char *name)
-{
-    auto *action = new QAction(text, parent);
-    action->setShortcuts(keys);
-    action->setObjectName(name);
-    return action;
-}
 
 // A spin box over the whole range the chart reader takes for that value.
 QSpinBox *valueBox(const char *name, int least, int most)

@@ -3,6 +3,7 @@
 #include "shell/message_box.h"
 
 #include "base/game_name.h"
+#include "editor/make_action.h"
 #include "shell/board.h"
 #include "shell/frame_timer.h"
 #include "shell/panel.h"
@@ -22,18 +23,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-
-namespace {
-
-QAction *makeAction(QObject *parent, const QString &text, const QList<QKeySequence> &keys, const char *name)
-{
-    auto *action = new QAction(text, parent);
-    action->setShortcuts(keys);
-    action->setObjectName(name);
-    return action;
-}
-
-}  // namespace
 
 void MainWindow::createActions()
 {
