@@ -1,7 +1,8 @@
 // The sea waits whenever the player cannot watch it: behind each of the
-// game's dialogs and boxes and while a menu is open, for every holder of the
-// helm (a trial sail behind those it leaves open), the voyage's tick and a replay's position stand still and nothing is
-// written (waiting is no pause); they move again once it closes. A won
+// game's dialogs and boxes, the sea editor, and while a menu is open, for
+// every holder of the helm (a trial sail behind those it leaves open), the
+// voyage's tick and a replay's position stand still and nothing is written
+// (waiting is no pause); they move again once it closes. A won
 // voyage whose hall opened after the win is whole: it verifies and can be
 // watched from the hall.
 #include "captain/captain.h"
@@ -69,6 +70,7 @@ const std::vector<Wait> &waits()
         {"the hall", [](MainWindow &w) { part<QAction>(w, "hallAction")->trigger(); }, false},
         {"the chooser", [](MainWindow &w) { part<QAction>(w, "chooseSeaAction")->trigger(); }, false},
         {"the watch list", [](MainWindow &w) { part<QAction>(w, "watchAction")->trigger(); }, false},
+        {"the sea editor", [](MainWindow &w) { part<QAction>(w, "makeSeaAction")->trigger(); }, false},
         {"the Game menu",
          [](MainWindow &w) {
              QMenu *game = w.menuBar()->actions().first()->menu();
