@@ -57,7 +57,7 @@ check("${dir}/no_wether.xml" 1 "^Could not convert variant of type \\(Null\\) in
 check("${dir}/broken.xml" 1 "^Opening and ending tag mismatch.\nLine: 3\n</S>\\.\n$")
 check("${dir}/missing.xml" 1 "^Cannot read the chart file .*missing.xml: No such file or directory\nLine: 0\n\n$")
 check("--png;${dir}/map.png;${SOURCE}/sorvane.xml" 0 "^map 0: 9 islands")
-check("--version" 0 "^sorvane-chart 1.1.0\n$")
+check("--version" 0 "^sorvane-chart 1.2.0\n$")
 check("--help" 0 "Usage: [^\n]*sorvane-chart \\[options\\] FILE.*--map <N>")
 if(NOT EXISTS ${dir}/map.png)
   message(FATAL_ERROR "no PNG written")
