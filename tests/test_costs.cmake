@@ -21,3 +21,7 @@ while(sorvane_test_costs)
   list(POP_FRONT sorvane_test_costs name cost)
   set_tests_properties(${name} PROPERTIES COST ${cost})
 endwhile()
+# The sound levels place their windows by the recording session's clock,
+# which a machine loaded by the other tests can throw off: they run alone.
+set_tests_properties(SoundLevels.RewardsStandOutAboveWarningsAndWarningsAboveTheEverydaySounds
+  SoundLevels.TheLoudestMixTheGameMakesPeaksBelowTheCeiling PROPERTIES RUN_SERIAL TRUE)
