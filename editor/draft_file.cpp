@@ -33,17 +33,20 @@ bool DraftFile::tryToClaim(int draft)
     return true;
 }
 
-bool DraftFile::claim()
+bool DraftFile::claim(Which which)
 {
     if (lock_)
         return true;
     for (int draft = 1; draft <= kMostDrafts; ++draft)
-        if (QFileInfo::exists(pathOf(draft)) && tryToClaim(draft))
-            return true;
-    for (int draft = 1; draft <= kMostDrafts; ++draft)
-        if (tryToClaim(draft))
+        if (QFileInfo::exists(pathOf(draft)) == (which == Which::Left) && tryToClaim(draft))
             return true;
     return false;
+}
+
+void DraftFile::release()
+{
+    lock_.reset();
+    path_ = pathOf(1);
 }
 
 void DraftFile::write(const SeaDescription &sea) const
@@ -83,5 +86,6 @@ std::optional<SeaDescription> DraftFile::read() const
 
 void DraftFile::remove() const
 {
-    QFile::remove(path_);
+    if (lock_)
+        QFile::remove(path_);
 }

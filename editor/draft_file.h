@@ -23,10 +23,14 @@ public:
     ~DraftFile();
     QString path() const { return path_; }
 
-    // Claims a draft no running copy holds, one with a sea left in it first;
-    // false when all are held (the draft is then not kept).
-    bool claim();
+    // Claims a draft no running copy holds: an empty one for a sea being
+    // made (a draft another copy left is never taken over unasked), or one
+    // with a sea left in it, to offer that sea. False when there is none
+    // (the draft is then not kept, or there is nothing to offer).
+    enum class Which { Empty, Left };
+    bool claim(Which which = Which::Empty);
     bool isClaimed() const { return lock_ != nullptr; }
+    void release();
 
     // The sea as a one-map chart, written whole or not at all (QSaveFile);
     // throws Error with the reason.
@@ -34,6 +38,7 @@ public:
     // The sea a draft left behind, read under the chart's rules for a file
     // from outside; none when there is no draft or it cannot be read.
     std::optional<SeaDescription> read() const;
+    // Only a claimed draft is removed: the others are other copies' or left to offer.
     void remove() const;
 
 private:

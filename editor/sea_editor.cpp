@@ -47,7 +47,8 @@ SeaEditor::SeaEditor(const SeaDescription &sea, const QString &path, const QStri
       dataFolder_(dataFolder)
 {
     setObjectName("seaEditor");
-    draftFile_.claim();  // none free: eight copies edit at once, and this one keeps no draft
+    rememberOnDisk();
+    draftFile_.claim();  // none free: eight copies edit at once (or left drafts), and this one keeps none
     setAttribute(Qt::WA_DeleteOnClose);
     // Over the game's window, which waits meanwhile.
     setWindowModality(Qt::WindowModal);

@@ -9,6 +9,7 @@
 // again the next time the editor opens after a crash.
 #include "charts/sea_description.h"
 #include "editor/draft_file.h"
+#include "storage/your_seas.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -41,6 +42,9 @@ public:
     // The sea a crash left in dataFolder's draft, if the player takes it
     // back ("Restore the sea you were making?"); a draft declined is removed.
     static std::optional<SeaDescription> offerDraft(QWidget *parent, const QString &dataFolder);
+    // The sea is the one offerDraft brought back: unsaved, and kept in the
+    // draft it was found in (removed once saved or discarded).
+    void takeOverDraft();
 
     SeaDraft &draft() { return *draft_; }
     SeaCanvas &canvas() { return *canvas_; }
@@ -92,6 +96,11 @@ private:
     std::unique_ptr<SeaDraft> draft_;
     DraftFile draftFile_;
     QString path_, dataFolder_;
+    // What path_ held when the editor opened it or last saved it: a file
+    // another copy of the game saved meanwhile is not written over.
+    std::optional<YourSea> onDisk_;
+    void rememberOnDisk();
+    bool stillAsOpened() const;
     TrialSailor sailTrial_;
     std::function<QString()> askCopyPath_;
     bool leaveAgreed_ = false;  // the player discarded the changes when asked

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/game_name.h"
+#include "editor/plain_text.h"
 #include "editor/proof_panel.h"
 #include "editor/sea_draft.h"
 #include "storage/your_seas.h"
@@ -36,22 +37,52 @@ void SeaEditor::tell(const QString &text)
 {
     // Over the editor, or over the game while a trial hides the editor.
     QMessageBox box(QMessageBox::Warning, kGameName, text, QMessageBox::Ok, isVisible() ? this : parentWidget());
+    showAsPlainText(box);
     box.exec();
+}
+
+void SeaEditor::rememberOnDisk()
+{
+    try {
+        onDisk_ = path_.isEmpty() ? std::nullopt : std::optional(YourSeas::read(path_));
+    } catch (const std::exception &) {
+        onDisk_.reset();
+    }
+}
+
+bool SeaEditor::stillAsOpened() const
+{
+    try {
+        const YourSea now = YourSeas::read(path_);
+        return onDisk_ && now.sea == onDisk_->sea && now.marks == onDisk_->marks;
+    } catch (const std::exception &) {
+        return false;  // gone or broken: nothing of it to keep, but no file to write over either
+    }
 }
 
 bool SeaEditor::save()
 {
+    // A file changed since it was opened (another copy of the game saved
+    // it) is not written over: both seas are kept, this one as a new file.
+    const bool changedSince = !path_.isEmpty() && !stillAsOpened();
     try {
-        path_ = YourSeas(dataFolder_).save(draft_->sea(), provedMarks(), path_);
+        path_ = YourSeas(dataFolder_).save(draft_->sea(), provedMarks(), changedSince ? QString() : path_);
     } catch (const std::exception &e) {
         // The sea stays in the editor as it is, unsaved.
         tell(tr("The sea could not be saved: %1").arg(reason(e)));
         return false;
     }
+    rememberOnDisk();
     draft_->markSaved();
     draftFile_.remove();
     updateTitle();
-    statusBar()->showMessage(tr("Saved in your seas: %1").arg(QDir::toNativeSeparators(path_)), 10000);
+    const QString where = QDir::toNativeSeparators(path_);
+    if (changedSince)
+        tell(tr("The file of this sea was changed since you opened it, perhaps by another copy of the game. "
+                "Both are kept: yours is saved as %1.")
+                 .arg(where));
+    else
+        statusBar()->showMessage(tr("Saved in your seas: %1").arg(where), 10000);
     emit saved(path_);
     return true;
 }
@@ -105,7 +136,11 @@ bool SeaEditor::mayLeave()
     box.setDefaultButton(QMessageBox::Save);
     if (path_.isEmpty())
         box.button(QMessageBox::Save)->setText(tr("Save as your sea"));
-    switch (box.exec()) {
+    showAsPlainText(box);
+    const int answer = box.exec();
+    if (leaveAgreed_)
+        return true;  // the session ended while the box was open: the draft keeps the sea
+    switch (answer) {
     case QMessageBox::Save:
         return save();
     case QMessageBox::Discard:
@@ -135,14 +170,25 @@ void SeaEditor::closeKeepingDraft()
         keepDraft_ = true;
     }
     leaveAgreed_ = true;
+    // Not deleted now: a box or a file dialog of the editor's may be open, and
+    // is deleted with it; the editor goes with the game's window.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     close();
+}
+
+void SeaEditor::takeOverDraft()
+{
+    draftFile_.release();
+    if (!draftFile_.claim(DraftFile::Which::Left) && draftFile_.claim(DraftFile::Which::Empty))
+        writeDraft();  // another copy took that draft meanwhile: this sea is kept in one of its own
+    draft_->markUnsaved();
 }
 
 std::optional<SeaDescription> SeaEditor::offerDraft(QWidget *parent, const QString &dataFolder)
 {
     // Claimed while asked, so a draft another running copy is making is not offered.
     DraftFile file(dataFolder);
-    if (!file.claim())
+    if (!file.claim(DraftFile::Which::Left))
         return std::nullopt;
     const std::optional<SeaDescription> sea = file.read();
     if (!sea)
@@ -151,6 +197,7 @@ std::optional<SeaDescription> SeaEditor::offerDraft(QWidget *parent, const QStri
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setInformativeText(sea->name.isEmpty() ? QString()
                                                : tr("\u201c%1\u201d, kept before the game ended.").arg(sea->name));
+    showAsPlainText(box);
     if (box.exec() == QMessageBox::Yes)
         return sea;
     file.remove();

@@ -36,7 +36,7 @@ void MainWindow::openSeaEditor(const SeaDescription &sea, const QString &path)
     const std::optional<SeaDescription> restored = SeaEditor::offerDraft(this, options_.dataFolder);
     editor_ = new SeaEditor(restored.value_or(sea), restored ? QString() : path, options_.dataFolder, this);
     if (restored)
-        editor_->draft().markUnsaved();
+        editor_->takeOverDraft();
     editor_->setTrialSailor(
         [this](const SeaDescription &trial, std::function<void()> back) { sailTrial(trial, std::move(back)); });
     // The sea at the board's zoom, the editor over the window and whole on its screen.

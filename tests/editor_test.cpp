@@ -333,7 +333,8 @@ TEST(EditorDraft, ADraftFileBringsBackTheSeaAndNothingFromAFileThatIsNoSea)
     draft.setName("Half made");
     DraftFile(data.path()).write(draft.sea());
     // A new file object, as the next run of the game makes one.
-    const DraftFile again(data.path());
+    DraftFile again(data.path());
+    ASSERT_TRUE(again.claim(DraftFile::Which::Left));
     EXPECT_EQ(again.path(), data.filePath("editor-draft.sorvane"));
     EXPECT_EQ(again.read(), draft.sea());
     again.remove();
@@ -376,10 +377,28 @@ TEST(EditorDraft, TwoCopiesKeepADraftEachAndOfferOnlyWhatAnEndedCopyLeft)
         EXPECT_EQ(third.read(), std::nullopt);
     }
 
-    // The first copy ends without removing its draft (killed): the next
-    // editor to open takes that draft over and offers it.
+    // The first copy ends without removing its draft (killed). An editor
+    // opened for a new sea never takes that draft over unasked; the offer
+    // takes it, and only a claimed draft is ever removed.
+    const QString left = one->path();
     one.reset();
+    {
+        DraftFile fresh(data.path());
+        ASSERT_TRUE(fresh.claim());
+        EXPECT_NE(fresh.path(), left);
+        EXPECT_EQ(fresh.read(), std::nullopt);
+        DraftFile(data.path()).remove();  // not claimed: removes nothing
+        fresh.remove();
+    }
     DraftFile next(data.path());
-    ASSERT_TRUE(next.claim());
+    ASSERT_TRUE(next.claim(DraftFile::Which::Left));
+    EXPECT_EQ(next.path(), left);
     EXPECT_EQ(next.read(), first);
+    // Declined and removed, the next left draft is the next to be offered.
+    next.remove();
+    next.release();
+    two.release();  // the second copy is killed too
+    DraftFile last(data.path());
+    ASSERT_TRUE(last.claim(DraftFile::Which::Left));
+    EXPECT_EQ(last.read(), second);
 }

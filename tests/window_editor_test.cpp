@@ -12,7 +12,9 @@
 #include "window_kit.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QListWidget>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <gtest/gtest.h>
@@ -297,6 +299,37 @@ TEST(WindowEditor, AShippedSeaIsEditedAsACopyAndSavedAsANewSea)
     EXPECT_EQ(shipped.readAll(), before);
 }
 
+TEST(WindowEditor, ASeaOfYoursSavedMeanwhileByAnotherCopyIsKeptBesideTheEditorsOwn)
+{
+    QTemporaryDir data;
+    SeaDescription bay = SeaDraft::newSea();
+    bay.name = "Bay";
+    const QString path = YourSeas(data.path()).save(bay, std::nullopt);
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    for (const bool changedMeanwhile : {false, true}) {
+        SCOPED_TRACE(changedMeanwhile ? "changed by another copy" : "as opened");
+        w.openSeaEditor(YourSeas::read(path).sea, path);
+        SeaEditor *editor = w.seaEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->draft().placeIsland({200, 200});
+        const SeaDescription mine = editor->draft().sea();
+        SeaDescription theirs = YourSeas::read(path).sea;
+        if (changedMeanwhile) {
+            theirs.islands.push_back({400, 300});
+            YourSeas(data.path()).save(theirs, 2, path);  // the other copy's Save
+        }
+        DialogAnswerer answerer;
+        ASSERT_TRUE(editor->save());
+        EXPECT_EQ(answerer.seen.size(), changedMeanwhile ? 1 : 0) << "told where its sea went";
+        EXPECT_EQ(editor->path() == path, !changedMeanwhile);
+        EXPECT_EQ(YourSeas::read(editor->path()).sea, mine);
+        EXPECT_EQ(YourSeas::read(path).sea, changedMeanwhile ? theirs : mine);
+        editor->close();
+        ASSERT_TRUE(waitFor([&] { return w.seaEditor() == nullptr; }));
+    }
+}
+
 TEST_F(EditorFixture, SailItHidesTheEditorUntilTheTrialEndsAndBringsItBackAsItWas)
 {
     keys({{Qt::Key_Space, kPlain}, {Qt::Key_R, kPlain}, {Qt::Key_Escape, kPlain}, {Qt::Key_Down, Qt::ShiftModifier}});
@@ -334,6 +367,31 @@ TEST_F(EditorFixture, TheSessionsEndAsksNothingAndKeepsTheUnsavedSeaAsTheDraft)
     DialogAnswerer answerer;
     w.closeAtSessionEnd();
     EXPECT_TRUE(answerer.seen.isEmpty());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(DraftFile(data.path()).read(), made);
+}
+
+TEST_F(EditorFixture, TheSessionsEndWhileADialogOfTheEditorIsOpenKeepsTheEditorWhole)
+{
+    keys({{Qt::Key_Space, kPlain}});
+    const SeaDescription made = sea();
+    QPointer<SeaEditor> alive = editor;
+    bool returned = false;
+    // Save a Copy As… asks for a file; the session ends while it asks, inside
+    // the asking's own event loop, as a file dialog runs one.
+    editor->setCopyPathAsker([&] {
+        QEventLoop asking;
+        QTimer::singleShot(0, &asking, [&] { w.closeAtSessionEnd(); });
+        QTimer::singleShot(50, &asking, &QEventLoop::quit);
+        asking.exec();
+        return QString();
+    });
+    QTimer::singleShot(0, editor, [&] {
+        editor->saveCopy();
+        returned = true;  // its own frame outlived the dialog: the editor was not deleted under it
+    });
+    ASSERT_TRUE(waitFor([&] { return returned; }));
+    EXPECT_FALSE(alive.isNull());
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(DraftFile(data.path()).read(), made);
 }
