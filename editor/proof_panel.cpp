@@ -33,6 +33,7 @@ ProofPanel::ProofPanel(QWidget *parent)
     progressBar_->setValue(0);
     progressBar_->setFormat(tr("%v of %m seeds"));
     noteLabel_->setWordWrap(true);
+    noteLabel_->setTextFormat(Qt::PlainText);
     auto *figures = new QFormLayout;
     figures->addRow(tr("Wins:"), winsLabel_);
     figures->addRow(tr("Median ticks of a win:"), medianLabel_);

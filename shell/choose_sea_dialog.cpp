@@ -1,4 +1,5 @@
 #include "shell/choose_sea_dialog.h"
+#include "editor/plain_text.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -51,6 +52,7 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     // What the chosen sea is like, in its line, beneath the seas.
     characterLabel_->setObjectName("characterLabel");
     characterLabel_->setWordWrap(true);
+    characterLabel_->setTextFormat(Qt::PlainText);  // a file's reason quotes it
     characterLabel_->setMinimumHeight(2 * characterLabel_->fontMetrics().lineSpacing());
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     sail_ = buttons->addButton(tr("&Sail"), QDialogButtonBox::AcceptRole);
@@ -141,7 +143,7 @@ QListWidgetItem *ChooseSeaDialog::addSea(QListWidget *list, const SeaChoice &sea
         // that cannot be read can be chosen, so that its why is read out.
         if (!yours)
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-        item->setToolTip(sea.error);
+        item->setToolTip(plainToolTip(sea.error));
     }
     return item;
 }
@@ -167,6 +169,8 @@ void ChooseSeaDialog::choose(QListWidgetItem *item)
     characterLabel_->setText(item ? item->data(Qt::UserRole).toString() : QString());
     sail_->setEnabled(sailable);
     editCopy_->setEnabled(sailable);
+    // A sea of yours is edited in its own file; a shipped one only as a copy.
+    editCopy_->setText(item && item->listWidget() == yourList_ ? tr("&Edit") : tr("&Edit a Copy"));
 }
 
 QSize ChooseSeaDialog::cellSize() const

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/game_name.h"
 #include "charts/chart_error.h"
+#include "editor/plain_text.h"
 #include "shell/message_box.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@ namespace {
 void showError(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, kGameName, text, QMessageBox::Ok, parent);
+    showAsPlainText(box);  // an error may quote a file from outside
     fitTitle(box);
     box.exec();
 }

@@ -6,6 +6,7 @@
 
 #include "base/game_name.h"
 #include "charts/sea_description.h"
+#include "editor/plain_text.h"
 #include "shell/board.h"
 #include "shell/demo_at_helm.h"
 #include "shell/frame_timer.h"
@@ -132,6 +133,7 @@ void MainWindow::stopWatching()
 bool MainWindow::confirm(const QString &question)
 {
     QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
+    showAsPlainText(box);
     fitTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
@@ -139,6 +141,7 @@ bool MainWindow::confirm(const QString &question)
 void MainWindow::tell(const QString &text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, kGameName, text, QMessageBox::Ok, this);
+    showAsPlainText(box);
     fitTitle(box);
     box.exec();
 }

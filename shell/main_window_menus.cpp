@@ -89,6 +89,7 @@ void MainWindow::createActions()
     addActions({setSailAction_, buyFuelAction_, repairAction_});
 
     statusLabel_ = new QLabel(this);
+    statusLabel_->setTextFormat(Qt::PlainText);  // a sea's name from a file of outside, as it is
     statusLabel_->setObjectName("statusLabel");
     statusLabel_->setContentsMargins(0, 0, 6, 0);
     statusBar()->addPermanentWidget(statusLabel_);

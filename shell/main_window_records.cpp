@@ -5,6 +5,7 @@
 #include "shell/message_box.h"
 
 #include "base/game_name.h"
+#include "editor/plain_text.h"
 #include "shell/hall_of_fame_dialog.h"
 #include "storage/player_name.h"
 #include "storage/record_store.h"
@@ -60,6 +61,7 @@ void MainWindow::showRecordNotices()
     // These name a cause and a file, far longer than the status bar shows, and
     // concern the player's records: a box, read with the sea waiting.
     QMessageBox box(QMessageBox::Warning, kGameName, told.join("\n\n"), QMessageBox::Ok, this);
+    showAsPlainText(box);
     fitTitle(box);
     box.setObjectName("recordsBox");
     box.exec();

@@ -6,6 +6,7 @@
 #include "base/game_name.h"
 #include "charts/sea_description.h"
 #include "charts/sea_thumbnail.h"
+#include "editor/plain_text.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/sea_names.h"
 #include "storage/record_store.h"
@@ -187,6 +188,7 @@ void MainWindow::openFile(const QString &path)
     box.button(QMessageBox::Yes)->setText(tr("&Sail Now"));
     if (!inYourSeas)
         box.addButton(QMessageBox::Save)->setText(tr("&Add to Your Seas"));
+    showAsPlainText(box);  // the sea's name and the file's, as they are
     fitTitle(box);
     const int answer = box.exec();
     if (answer == QMessageBox::Yes) {

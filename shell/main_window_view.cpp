@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 
 #include "base/game_name.h"
+#include "editor/plain_text.h"
 #include "shell/board.h"
 #include "shell/frame_timer.h"
 #include "shell/message_box.h"
@@ -65,6 +66,7 @@ void MainWindow::showBox(const QString &text, const QString &detail)
     QMessageBox box(QMessageBox::NoIcon, kGameName, text, QMessageBox::Ok, this);
     // The detail stands on a line of its own under the text, which stays as it is.
     box.setInformativeText(detail);
+    showAsPlainText(box);
     fitTitle(box);
     const bool before = std::exchange(sailsOnBehindBox_, true);
     box.exec();
@@ -78,6 +80,7 @@ bool MainWindow::askYesNo(const QString &question)
     if (const std::optional<bool> answer = helm_->answerToNewGame())
         return *answer;
     QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
+    showAsPlainText(box);
     fitTitle(box);
     // Escape is no answer here: No leaves the game, so it takes a click or a key of its own.
     struct EscapeEater : QObject {

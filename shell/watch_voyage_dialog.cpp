@@ -1,5 +1,6 @@
 #include "shell/watch_voyage_dialog.h"
 
+#include "editor/plain_text.h"
 #include "shell/hall_of_fame_dialog.h"
 #include "shell/sea_names.h"
 
@@ -35,9 +36,9 @@ WatchVoyageDialog::WatchVoyageDialog(const std::vector<VoyageSummary> &voyages, 
         item->setData(SeaColumn, kFileRole, v.fileName);
         if (!v.error.isEmpty()) {
             item->setText(SeaColumn, v.fileName);
-            item->setToolTip(SeaColumn, v.fileName);
+            item->setToolTip(SeaColumn, plainToolTip(v.fileName));
             item->setText(OutcomeColumn, tr("Cannot be watched"));
-            item->setToolTip(OutcomeColumn, v.error);
+            item->setToolTip(OutcomeColumn, plainToolTip(v.error));
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
             continue;
         }

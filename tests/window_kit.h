@@ -101,6 +101,7 @@ public:
     QStringList seen, captions;
     QStringList details;  // each box's informative text, under its text
     QStringList buttons;  // each box's buttons' texts, joined by "|"
+    QStringList rich;     // the boxes' texts that Qt shows as rich text (markup read, not shown)
     std::deque<QMessageBox::StandardButton> answers;
     std::function<bool()> closeWhen;
 
@@ -126,6 +127,10 @@ private:
             for (QAbstractButton *b : box->buttons())
                 texts << b->text();
             buttons << texts.join('|');
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                if (label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+                    rich << label->text();
         }
         if (closeWhen && !closeWhen())
             return;

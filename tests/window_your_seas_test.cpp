@@ -141,6 +141,29 @@ TEST(WindowYourSeas, TheChooserListsYourSeasAfterARestartAndNamesTheOnesThatCann
     EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Kelp Bay");
 }
 
+TEST(WindowYourSeas, ASeaNamedInMarkupIsShownAsTheTextItIs)
+{
+    // A sea from outside named so that Qt, taking the name for rich text,
+    // would read the file it points to (a FIFO would hang the window).
+    QTemporaryDir data;
+    SeaDescription sea = kelpBay();
+    sea.name = QString("<img src=\"%1\">Kelp").arg(data.filePath("picture.png"));
+    const QString sent = data.filePath("reef.sorvane");
+    YourSeas::writeTo(sent, sea, std::nullopt);
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    DialogAnswerer answerer;
+    answerer.answers = {QMessageBox::Yes};  // Sail Now
+    w.openFile(sent);
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_TRUE(answerer.seen.front().contains(sea.name));
+    EXPECT_TRUE(answerer.rich.isEmpty()) << answerer.rich.join('\n').toStdString();
+    ASSERT_EQ(w.voyage().sea().name, sea.name);
+    const auto *status = part<QLabel>(w, "statusLabel");
+    EXPECT_TRUE(status->text().contains(sea.name));
+    EXPECT_EQ(status->textFormat(), Qt::PlainText);
+}
+
 TEST(WindowYourSeas, YourSeaChosenIsSailedByNewVoyageTheDemoAndANewGame)
 {
     QTemporaryDir data;
@@ -432,8 +455,10 @@ TEST(WindowYourSeas, EditACopyClosesTheChooserOnTheSeaChosen)
     seas[2].name = "broken.sorvane";
     seas[2].path = "/seas/broken.sorvane";
     seas[2].error = "it is broken";
-    for (const int chosen : {0, 1}) {
+    // A shipped sea is edited as a copy; a sea of yours in its own file, and the button says which.
+    for (const auto &[chosen, button] : {std::pair{0, "&Edit a Copy"}, std::pair{1, "&Edit"}}) {
         ChooseSeaDialog dialog(seas, chosen);
+        EXPECT_EQ(part<QPushButton>(dialog, "editCopyButton")->text(), button);
         QTimer::singleShot(0, &dialog, [&] { part<QPushButton>(dialog, "editCopyButton")->click(); });
         EXPECT_EQ(dialog.exec(), ChooseSeaDialog::kEditCopy);
         EXPECT_EQ(dialog.chosenMap(), chosen);

@@ -138,6 +138,10 @@
         <source>not proved</source>
         <translation>nicht erprobt</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1119,6 +1123,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>“%1”, kept before the game ended.</source>
         <translation>„%1“, gesichert, bevor das Spiel endete.</translation>
+    </message>
+    <message>
+        <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
+        <translation>Die Datei dieses Meeres wurde geändert, seit Sie sie geöffnet haben, vielleicht von einer anderen Kopie des Spiels. Beide bleiben erhalten: Ihres wird als %1 gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,10 @@
         <source>not proved</source>
         <translation>sin comprobar</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1119,6 +1123,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>“%1”, kept before the game ended.</source>
         <translation>«%1», guardado antes de que se cerrara el juego.</translation>
+    </message>
+    <message>
+        <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
+        <translation>El archivo de este mar cambió desde que lo abriste, quizá por otra copia del juego. Se conservan los dos: el tuyo se guarda como %1.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,10 @@
         <source>not proved</source>
         <translation>non vérifiée</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1119,6 +1123,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>“%1”, kept before the game ended.</source>
         <translation>«&#xa0;%1&#xa0;», conservée avant la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
+        <translation>Le fichier de cette mer a été modifié depuis que vous l&apos;avez ouvert, peut-être par une autre copie du jeu. Les deux sont conservés&#xa0;: la vôtre est enregistrée sous %1.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,10 @@
         <source>not proved</source>
         <translation>未証明</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1118,6 +1122,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>“%1”, kept before the game ended.</source>
         <translation>ゲーム終了前に保存された「%1」。</translation>
+    </message>
+    <message>
+        <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
+        <translation>この海域のファイルは、開いた後に変更されました（ゲームの別のコピーによるものかもしれません）。両方を残します。あなたの海域は %1 として保存されました。</translation>
     </message>
 </context>
 <context>

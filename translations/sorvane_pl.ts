@@ -138,6 +138,10 @@
         <source>not proved</source>
         <translation>niesprawdzone</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edytuj</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1120,6 +1124,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>“%1”, kept before the game ended.</source>
         <translation>„%1”, zachowane przed zamknięciem gry.</translation>
+    </message>
+    <message>
+        <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
+        <translation>Plik tego morza zmienił się od chwili jego otwarcia, być może w innej kopii gry. Zachowane są oba: twoje morze zapisano jako %1.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,10 @@
         <source>not proved</source>
         <translation>não provado</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1119,6 +1123,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>“%1”, kept before the game ended.</source>
         <translation>“%1”, guardado antes de o jogo terminar.</translation>
+    </message>
+    <message>
+        <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
+        <translation>O arquivo deste mar foi alterado desde que você o abriu, talvez por outra cópia do jogo. Os dois são mantidos: o seu foi salvo como %1.</translation>
     </message>
 </context>
 <context>

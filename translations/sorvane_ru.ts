@@ -138,6 +138,10 @@
         <source>not proved</source>
         <translation>не проверено</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Изменить</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1120,6 +1124,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>“%1”, kept before the game ended.</source>
         <translation>«%1», сохранено перед завершением игры.</translation>
+    </message>
+    <message>
+        <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
+        <translation>Файл этого моря изменился с тех пор, как вы его открыли, — возможно, другой копией игры. Сохранены оба: ваше море записано как %1.</translation>
     </message>
 </context>
 <context>
