@@ -2,7 +2,6 @@
 
 #include "charts/level.h"
 #include "display/surface.h"
-#include "editor/sea_world.h"
 #include "sea/frame.h"
 #include "sea/sea_size.h"
 
@@ -33,7 +32,7 @@ QPoint withinSea(QPoint at)
 }  // namespace
 
 SeaCanvas::SeaCanvas(SeaDraft &draft, QWidget *parent)
-    : QWidget(parent), draft_(draft), pictures_(ImageList::loadGamePictures()), newRock_([] { return kNewRock; }),
+    : QWidget(parent), draft_(draft), newRock_([] { return kNewRock; }),
       cursor_(kSeaSize.width() / 2, kSeaSize.height() / 2)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -64,10 +63,8 @@ void SeaCanvas::setZoom(int zoom)
 
 void SeaCanvas::redraw()
 {
-    World world(pictures_);
-    buildWorld(world, draft_.sea(), WithShip::Yes);
     Surface back(kSeaSize.width(), kSeaSize.height());
-    renderFrame(world.engine, back);
+    renderFrame(draft_.world().engine, back);
     picture_ = back.image();
     if (const auto item = draft_.selection())
         moveCursorTo(draft_.positionOf(*item));

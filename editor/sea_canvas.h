@@ -11,7 +11,6 @@
 // places at the cursor (Select: selects what lies there); Tab and Shift+Tab
 // select the next and previous object; Escape drops the selection; Delete
 // or Backspace removes it; Ctrl+Tab leaves the canvas.
-#include "display/image_list.h"
 #include "editor/sea_draft.h"
 
 #include <QImage>
@@ -58,7 +57,6 @@ private:
     void paintMarks(QPainter &p);
 
     SeaDraft &draft_;
-    std::shared_ptr<const ImageList> pictures_;
     std::function<RockFields()> newRock_;
     QImage picture_;
     Tool tool_ = Tool::Island;

@@ -47,9 +47,10 @@ void SeaDraft::markUnsaved()
 
 void SeaDraft::resurvey()
 {
-    World world(pictures_);
-    buildWorld(world, sea_, WithShip::No);
-    survey_ = surveySea(world);
+    // Anew each time: the ship stands in the home port as it is now.
+    world_ = std::make_unique<World>(pictures_);
+    buildWorld(*world_, sea_);
+    survey_ = surveySea(*world_);
 }
 
 std::optional<SeaItem> SeaDraft::itemOf(const SurveyNote &note) const

@@ -50,6 +50,9 @@ public:
     QUndoStack &undoStack() { return undo_; }
     // The survey of the sea as it stands, made again after every change.
     const SeaSurvey &survey() const { return survey_; }
+    // The sea as the chart builds it, the ship in its home port: what the
+    // survey looked at and the canvas draws, built once a change.
+    const World &world() const { return *world_; }
     // The object a survey note is about, if it is about one.
     std::optional<SeaItem> itemOf(const SurveyNote &note) const;
 
@@ -106,6 +109,7 @@ private:
 
     SeaDescription sea_;
     std::optional<SeaItem> selection_;
+    std::unique_ptr<World> world_;
     SeaSurvey survey_;
     std::shared_ptr<const ImageList> pictures_;
     QUndoStack undo_;

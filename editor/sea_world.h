@@ -2,9 +2,8 @@
 // A sea description built into a world as the chart builds it before the
 // first tick: its islands, then its rocks (the same objects in the same
 // order, so the survey of one is the survey of the other), and the ship in
-// its home port when asked. No clouds: they scatter at random each voyage.
+// its home port. No clouds: they scatter at random each voyage.
 #include "charts/sea_description.h"
 #include "sea/world.h"
 
-enum class WithShip { No, Yes };
-void buildWorld(World &world, const SeaDescription &sea, WithShip ship);
+void buildWorld(World &world, const SeaDescription &sea);
