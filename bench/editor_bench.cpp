@@ -1,11 +1,11 @@
-// What the sea editor costs: the survey it lists after each change (the sea
-// written as its one-map chart, read, built and surveyed, as the editor
-// must) on each shipped sea, and the proof of a shipped sea as its worker
+// What the sea editor costs: the survey it lists after each change (the
+// change's command, the sea built and surveyed again, as the editor's draft
+// does it) on each shipped sea, and the proof of a shipped sea as its worker
 // sails it, seeds 1 to 20 on one core.
 #include "captain/sea_trial.h"
-#include "charts/level.h"
 #include "charts/sea_description.h"
 #include "charts/sea_survey.h"
+#include "editor/sea_draft.h"
 #include "tests/testkit.h"
 
 #include <benchmark/benchmark.h>
@@ -25,19 +25,15 @@ SeaDescription shippedSea(int map, QString &name)
 static void BM_SurveyAfterOneChange(benchmark::State &state)
 {
     QString name;
-    SeaDescription sea = shippedSea(int(state.range(0)), name);
-    const std::shared_ptr<const ImageList> pictures = ImageList::loadGamePictures();
+    SeaDraft draft(shippedSea(int(state.range(0)), name));
+    draft.select(SeaItem{SeaItem::Kind::Island, 0});
     int step = 1;
     for (auto _ : state) {
-        // One change: the first island nudged a pixel, to and fro.
-        sea.islands.front().x += step;
+        // One change, as the editor makes it: the first island nudged a
+        // pixel, to and fro; the draft builds the sea and surveys it again.
+        draft.nudgeSelection({step, 0});
         step = -step;
-        Chart chart;
-        chart.load(chartOf(sea));
-        World world(pictures);
-        buildSea(chart, world, 0, 1);
-        const SeaSurvey survey = surveySea(world);
-        benchmark::DoNotOptimize(survey.notes.size());
+        benchmark::DoNotOptimize(draft.survey().notes.size());
     }
     state.SetLabel(name.toStdString());
 }
