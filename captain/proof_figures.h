@@ -4,7 +4,16 @@
 // The checker's table and the editor's proof panel both show these.
 #include "captain/sea_trial.h"
 
+#include <cstdio>
 #include <string>
+
+// printf's formatting into a string, as the chart checker prints its lines.
+std::string printed(const char *pattern, auto... values)
+{
+    char line[512];
+    std::snprintf(line, sizeof line, pattern, values...);
+    return line;
+}
 
 struct ProofFigures {
     std::string medianTicks;  // of a win; "-" without any

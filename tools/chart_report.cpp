@@ -3,18 +3,6 @@
 #include "captain/proof_figures.h"
 #include "charts/survey_words.h"
 
-#include <cstdio>
-
-namespace {
-
-std::string format(const char *pattern, auto... values)
-{
-    char line[512];
-    std::snprintf(line, sizeof line, pattern, values...);
-    return line;
-}
-
-}  // namespace
 
 std::vector<std::string> surveyLines(int map, const SeaSurvey &survey)
 {
@@ -27,13 +15,13 @@ std::vector<std::string> surveyLines(int map, const SeaSurvey &survey)
 
 std::string proofHeading(int nameWidth)
 {
-    return format("map  %-*s  wins   median  fuel  hull  lost most to  difficulty", nameWidth, "sea");
+    return printed("map  %-*s  wins   median  fuel  hull  lost most to  difficulty", nameWidth, "sea");
 }
 
 std::string proofRow(int map, const std::string &name, int nameWidth, const SeaFigures &f)
 {
     const ProofFigures text = proofFigures(f);
-    return format("%3d  %-*s  %2d/%-2d  %6s  %4s  %4s  %-12s  %10s", map, nameWidth, name.c_str(), f.wins, f.seeds,
-                  text.medianTicks.c_str(), text.leastFuel.c_str(), text.leastHull.c_str(), text.commonLoss.c_str(),
-                  text.difficulty.c_str());
+    return printed("%3d  %-*s  %2d/%-2d  %6s  %4s  %4s  %-12s  %10s", map, nameWidth, name.c_str(), f.wins, f.seeds,
+                   text.medianTicks.c_str(), text.leastFuel.c_str(), text.leastHull.c_str(), text.commonLoss.c_str(),
+                   text.difficulty.c_str());
 }
