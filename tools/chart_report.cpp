@@ -3,7 +3,6 @@
 #include "captain/proof_figures.h"
 #include "charts/survey_words.h"
 
-
 std::vector<std::string> surveyLines(int map, const SeaSurvey &survey)
 {
     std::vector<std::string> lines;
