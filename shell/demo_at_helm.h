@@ -20,6 +20,7 @@ public:
     std::optional<bool> answerToNewGame() const override { return true; }  // the demo sails on
     void beforeTick() override;
     void escape() override;
+    std::function<void()> comeBack() const override { return deck_.sailDemo; }
     QStringList statusWords() const override;
 
 protected:

@@ -13,6 +13,7 @@
 #include <optional>
 
 class Board;
+struct VoyageLog;
 class QMainWindow;
 class QMenu;
 class ShowingHands;
@@ -32,6 +33,10 @@ struct HelmDeck {
     std::function<void(const QString &)> tell;
     // Shows a holder's own menu in the menu bar while the menu lives.
     std::function<void(QMenu *)> addMenu;
+    // The captain's demo on the chosen sea, and a recorded voyage watched,
+    // each from its start: what comes back after the window was lent.
+    std::function<void()> sailDemo;
+    std::function<void(const VoyageLog &)> watch;
 };
 
 class Helmsman {
@@ -55,6 +60,10 @@ public:
     // start something else (another voyage, sea, demo or replay) is off, and
     // when its voyage is over it gives the helm back instead of closing the window.
     virtual bool borrowsTheWindow() const { return false; }
+    // What takes the helm again once a holder that borrowed the window gives
+    // it back: this one's kind, from its start (the demo, the voyage watched);
+    // none: the player's new voyage on the chosen sea.
+    virtual std::function<void()> comeBack() const { return {}; }
     // Its answer to "Play new game?", or none: the player is asked.
     virtual std::optional<bool> answerToNewGame() const { return std::nullopt; }
     // The game timer drives the ticks; a holder with a beat of its own says no.

@@ -70,7 +70,8 @@ MainWindow::MainWindow(WindowOptions options)
                                  updateActions();
                              },
                              [this](const QString &text) { tell(text, QMessageBox::Warning); },
-                             [this](QMenu *menu) { addHoldersMenu(menu); }});
+                             [this](QMenu *menu) { addHoldersMenu(menu); }, [this] { startDemo(); },
+                             [this](const VoyageLog &log) { watchLog(log); }});
     // Until the sea is set up the player holds a helm with no sea.
     helm_ = std::make_unique<PlayerAtHelm>(*deck_, *records_);
     // The board keeps its size; the window only adds the menus and the status bar.

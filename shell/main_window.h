@@ -95,6 +95,8 @@ public:
     void resumeVoyage();
     void chooseVoyageToWatch();
     void watchVoyage(const QString &path);
+    // The helm to a replay of this log, asking nothing.
+    void watchLog(VoyageLog log);
     void stopWatching();
     // The seas of the chart and your seas, to choose one; the captain's demo.
     void chooseSea();

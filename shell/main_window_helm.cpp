@@ -117,7 +117,9 @@ void MainWindow::sailTrial(const SeaDescription &sea, std::function<void()> back
         backOnce();
         return;
     }
-    handTheHelmTo(std::make_unique<TrialAtHelm>(deck(), std::move(backOnce)), [this, sea] {
+    // The demo or the voyage watched comes back after it, from its start.
+    std::function<void()> comeBack = helm_->comeBack();
+    handTheHelmTo(std::make_unique<TrialAtHelm>(deck(), std::move(backOnce), std::move(comeBack)), [this, sea] {
         voyage_->loadChartBytes(chartOf(sea));
         voyage_->startOn(0);
     });

@@ -156,6 +156,11 @@ void MainWindow::watchVoyage(const QString &path)
         return;
     if (!mayLeaveVoyage(LeaveFor::Replay))
         return;
+    watchLog(std::move(log));
+}
+
+void MainWindow::watchLog(VoyageLog log)
+{
     handTheHelmTo(std::make_unique<ReplayAtHelm>(deck(), std::move(log)));
     if (!voyage_->hasSea())
         handBackToPlayer();  // its sea could not be built: told, and the player sails on

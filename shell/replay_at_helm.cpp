@@ -9,7 +9,12 @@
 #include <QMenu>
 #include <QTimer>
 
-ReplayAtHelm::ReplayAtHelm(HelmDeck &deck, VoyageLog log) : deck_(deck), log_(std::move(log)) {}
+ReplayAtHelm::ReplayAtHelm(HelmDeck &deck, VoyageLog log) : deck_(deck), log_(std::move(log)), watched_(log_) {}
+
+std::function<void()> ReplayAtHelm::comeBack() const
+{
+    return [&deck = deck_, log = watched_] { deck.watch(log); };
+}
 
 ReplayAtHelm::~ReplayAtHelm() = default;
 

@@ -36,6 +36,7 @@ public:
     bool usesGameTimer() const override { return false; }
     void setWaiting(bool waiting) override;
     void escape() override;
+    std::function<void()> comeBack() const override;
     bool canPause() const override;
     bool isPaused() const override;
     void togglePause() override;
@@ -48,7 +49,8 @@ private:
     void changed();
 
     HelmDeck &deck_;
-    VoyageLog log_;  // until it is taken
+    VoyageLog log_;      // until it is taken
+    VoyageLog watched_;  // the whole log, to watch again from its start
     std::unique_ptr<Replay> replay_;
     std::unique_ptr<QMenu> menu_;
     QAction *faster_ = nullptr, *slower_ = nullptr, *jump_ = nullptr, *leave_ = nullptr;

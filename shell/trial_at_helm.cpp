@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-TrialAtHelm::TrialAtHelm(HelmDeck &deck, std::function<void()> back)
-    : VoyagePausingHelmsman(deck), back_(std::move(back))
+TrialAtHelm::TrialAtHelm(HelmDeck &deck, std::function<void()> back, std::function<void()> comeBack)
+    : VoyagePausingHelmsman(deck), back_(std::move(back)), comeBack_(std::move(comeBack))
 {
 }
 
@@ -17,7 +17,11 @@ TrialAtHelm::~TrialAtHelm()
 void TrialAtHelm::escape()
 {
     // Later, never inside the holder's own call: handing over destroys it.
-    QTimer::singleShot(0, this, [this] { deck_.handBackToPlayer(); });
+    QTimer::singleShot(0, this, [this] {
+        // A copy: handing over destroys this holder, and its members with it.
+        const std::function<void()> next = comeBack_ ? comeBack_ : deck_.handBackToPlayer;
+        next();
+    });
 }
 
 QStringList TrialAtHelm::statusWords() const

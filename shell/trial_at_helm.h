@@ -11,8 +11,10 @@
 
 class TrialAtHelm : public QObject, public VoyagePausingHelmsman {
 public:
-    // `back` runs once, when the trial lets go of the helm, whatever takes it.
-    TrialAtHelm(HelmDeck &deck, std::function<void()> back);
+    // `back` runs once, when the trial lets go of the helm, whatever takes it;
+    // `comeBack` takes the helm again at the trial's end (none: the player's
+    // new voyage), as the holder before it says.
+    TrialAtHelm(HelmDeck &deck, std::function<void()> back, std::function<void()> comeBack);
     ~TrialAtHelm() override;
 
     const char *name() const override { return "trial"; }
@@ -23,5 +25,5 @@ public:
     QStringList statusWords() const override;
 
 private:
-    std::function<void()> back_;
+    std::function<void()> back_, comeBack_;
 };

@@ -7,6 +7,7 @@
 #include "charts/sea_description.h"
 #include "rules/hint_cues.h"
 #include "storage/record_store.h"
+#include "storage/voyage_file.h"
 #include "testkit.h"
 #include "window_kit.h"
 
@@ -139,6 +140,40 @@ TEST(Trial, ASeaThatCannotBeBuiltIsToldAndTheEditorCalledBack)
     EXPECT_TRUE(isHeldBy(w, "player"));
     EXPECT_TRUE(w.voyage().hasSea());
     EXPECT_EQ(w.voyage().sea().name, "Home waters");
+}
+
+TEST(Trial, ItsEndGivesTheHelmBackToTheHolderBeforeItFromItsStart)
+{
+    // The editor may be opened over the demo or a replay; a trial sailed from
+    // it ends in the same holder, from its start, not in a voyage of the player's.
+    RecordedGame recorded(21, 400);
+    for (const char *holder : {"player", "demo", "replay"}) {
+        SCOPED_TRACE(holder);
+        QTemporaryDir data;
+        QDir(data.path()).mkpath("voyages");
+        const QString kept = QDir(data.filePath("voyages")).filePath("20261201-000000-000-0001.voyage");
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(serializeVoyage(recorded.log()));
+        file.close();
+        MainWindow w(testWindow(data));
+        DialogAnswerer answerer;
+        showAndWait(w);
+        if (std::string(holder) == "demo")
+            part<QAction>(w, "demoAction")->trigger();
+        else if (std::string(holder) == "replay")
+            w.watchVoyage(kept);
+        ASSERT_TRUE(isHeldBy(w, holder));
+        int backs = 0;
+        w.sailTrial(homeWatersCopy(), [&backs] { ++backs; });
+        ASSERT_TRUE(isHeldBy(w, "trial"));
+        w.stopWatching();  // Escape
+        ASSERT_TRUE(waitFor([&] { return backs > 0; }));
+        EXPECT_TRUE(isHeldBy(w, holder));
+        EXPECT_EQ(backs, 1);
+        EXPECT_EQ(w.voyage().world().ship->ticksSailed, 0) << "from its start";
+        EXPECT_TRUE(answerer.seen.isEmpty());
+    }
 }
 
 }  // namespace
