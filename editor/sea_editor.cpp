@@ -333,6 +333,7 @@ void SeaEditor::setZoom(int zoom)
 {
     canvas_->setZoom(zoom);
     findChild<QLabel *>("keysLabel")->setMaximumWidth(canvas_->width());
+    adjustSize();
 }
 
 void SeaEditor::sailIt()

@@ -41,7 +41,6 @@ void MainWindow::openSeaEditor(const SeaDescription &sea, const QString &path)
         [this](const SeaDescription &trial, std::function<void()> back) { sailTrial(trial, std::move(back)); });
     // The sea at the board's zoom, the editor over the window and whole on its screen.
     editor_->setZoom(board_->zoom());
-    editor_->adjustSize();
     const QRect screen = screenOfWindow()->availableGeometry();
     QRect place({}, editor_->size());
     place.moveCenter(frameGeometry().center());

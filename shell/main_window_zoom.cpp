@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 
 #include "shell/board.h"
+#include "editor/sea_editor.h"
 #include "shell/board_stage.h"
 
 #include <QDataStream>
@@ -95,6 +96,8 @@ void MainWindow::setZoom(int zoom)
         return;  // full screen: the screen sets the zoom
     board_->setZoom(std::clamp(zoom, 1, std::max(1, largestZoom())));
     stage_->followBoard();
+    if (editor_)
+        editor_->setZoom(board_->zoom());  // hidden behind a trial, or open: its sea follows the board
     settings_->setValue(kZoomKey, board_->zoom());
     keepOnScreen();
     updateViewActions();

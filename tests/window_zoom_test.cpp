@@ -2,6 +2,9 @@
 // screen beside a 1024 x 768 one (tests/screens.json): its pixels, the
 // pointer's input at every zoom, and the zoom, full screen and place kept
 // between runs.
+#include "editor/sea_canvas.h"
+#include "editor/sea_editor.h"
+#include "sea/sea_size.h"
 #include "shell/board.h"
 #include "shell/panel.h"
 #include "shell/sea_view.h"
@@ -309,6 +312,24 @@ TEST_F(Zoom, ZoomWorksWhilePausedAndWhileTheDemoOrAReplayHoldsTheHelm)
     QTest::keySequence(w.get(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     EXPECT_EQ(w->zoom(), 1);
     EXPECT_TRUE(isHeldBy(*w, "demo")) << "a zoom key is no key that takes the helm";
+}
+
+TEST_F(Zoom, TheEditorsSeaFollowsTheBoardsZoomChangedDuringATrial)
+{
+    open();
+    ASSERT_EQ(w->zoom(), 3);
+    part<QAction>(*w, "makeSeaAction")->trigger();
+    SeaEditor *editor = w->seaEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->canvas().size(), kSeaSize * 3);
+    editor->sailIt();  // the editor hides; the trial sails in the window
+    ASSERT_TRUE(isHeldBy(*w, "trial"));
+    QTest::keySequence(w.get(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    EXPECT_EQ(w->zoom(), 2);
+    w->stopWatching();  // Escape: the editor comes back, at the board's zoom
+    ASSERT_TRUE(waitFor([&] { return editor->isVisible(); }));
+    EXPECT_EQ(editor->canvas().size(), kSeaSize * 2);
+    editor->close();
 }
 
 TEST_F(Zoom, TheZoomAndThePlaceComeBackAfterARestart)
