@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -30,6 +32,9 @@ static_assert(static_cast<int>(Sound::Docking) == 0 && static_cast<int>(Sound::W
 constexpr double kStandsOut = 2.0;  // dB (LU)
 constexpr double kSameKind = 2.5;
 constexpr double kMixCeiling = -1.0;  // dBFS
+// A sound found in the recording this near to where the session's clock
+// puts it is that sound.
+constexpr double kAlignTolerance = 0.25;  // seconds
 
 // The sanitized build skips these tests (SetUp says why), so it records nothing.
 #ifdef SORVANE_SANITIZED_BUILD
@@ -77,14 +82,27 @@ protected:
         const std::vector<double> found = onsets(*recording_);
         ASSERT_FALSE(found.empty());
         offset_ = found.front() - plays_.front().first;
+        // Each play where the recording shows it begin: the session's clock
+        // and the device's drift apart by up to about 20 ms over the session,
+        // enough for a window to miss a sound's attack (empty_tank measured
+        // 0.8 LU quieter so, 0.2 LU from failing).
+        for (const auto &play : plays_) {
+            const double expected = play.first + offset_;
+            const auto nearest = std::min_element(found.begin(), found.end(), [&](double a, double b) {
+                return std::abs(a - expected) < std::abs(b - expected);
+            });
+            const double start = std::abs(*nearest - expected) < kAlignTolerance ? *nearest : expected;
+            starts_.push_back(start);
+            drift_ = std::max(drift_, std::abs(start - expected));
+        }
     }
 
     // The recording from `from` (a time of the session) to the next play.
     Level levelOf(size_t play) const
     {
         const Recording &r = *recording_;
-        const size_t a = r.frame(plays_[play].first + offset_);
-        const size_t b = play + 1 < plays_.size() ? r.frame(plays_[play + 1].first + offset_) : r.left.size();
+        const size_t a = r.frame(starts_[play]);
+        const size_t b = play + 1 < starts_.size() ? r.frame(starts_[play + 1]) : r.left.size();
         std::vector<double> left(r.left.begin() + long(a), r.left.begin() + long(b));
         std::vector<double> right(r.right.begin() + long(a), r.right.begin() + long(b));
         std::vector<double> power = kWeightedPower(left, r.rate);
@@ -104,7 +122,9 @@ protected:
     static Session session_;
     static std::vector<std::pair<double, int>> plays_;  // seconds into the session, sound
     static std::optional<Recording> recording_;
-    double offset_ = 0;  // the recording's time of the session's start
+    double offset_ = 0;           // the recording's time of the session's start
+    std::vector<double> starts_;  // each play's start in the recording
+    double drift_ = 0;            // the most a start lay off the session's clock
 };
 
 QTemporaryDir *SoundLevels::dir_ = nullptr;
@@ -121,6 +141,8 @@ TEST_F(SoundLevels, RewardsStandOutAboveWarningsAndWarningsAboveTheEverydaySound
         std::printf("%-20s %6.1f LUFS %6.1f dB RMS\n", kSoundFiles[i], level.lufs, level.rmsDb);
         byKind[kKinds[i]].push_back(level.lufs);
     }
+    std::printf("each sound's window aligned to its start in the recording, at most %.0f ms off the session's clock\n",
+                drift_ * 1000);
     const auto quietest = [&](Kind k) { return *std::min_element(byKind[k].begin(), byKind[k].end()); };
     const auto loudest = [&](Kind k) { return *std::max_element(byKind[k].begin(), byKind[k].end()); };
     EXPECT_GE(quietest(Kind::Reward), loudest(Kind::Warning) + kStandsOut);
