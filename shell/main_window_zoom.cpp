@@ -2,8 +2,8 @@
 // screen, where the window opens, and all of it remembered.
 #include "shell/main_window.h"
 
-#include "shell/board.h"
 #include "editor/sea_editor.h"
+#include "shell/board.h"
 #include "shell/board_stage.h"
 
 #include <QDataStream>
