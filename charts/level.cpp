@@ -1,6 +1,7 @@
 #include "charts/level.h"
 
 #include "charts/chart_error.h"
+#include "charts/sea_needs.h"
 
 #include <string>
 
@@ -33,6 +34,7 @@ void loadMap(Chart &chart, World &world, int n)
     XmlTree &doc = chart.document();
     const auto maps = doc.childNamed(doc.root(), "MAPS");
     const auto map = doc.child(maps, n);
+    refuseLackingNeeds(chart, n);  // before anything is built: half a sea is no sea
 
     const auto isles = doc.childNamed(map, "ISLES");
     const auto shelfs = doc.childNamed(map, "SHELFS");

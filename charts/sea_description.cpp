@@ -1,5 +1,7 @@
 #include "charts/sea_description.h"
 
+#include "charts/sea_needs.h"
+
 #include <QCryptographicHash>
 #include <QXmlStreamWriter>
 
@@ -7,6 +9,7 @@ SeaDescription describeMap(Chart &chart, int n)
 {
     XmlTree &doc = chart.document();
     const auto map = doc.child(doc.childNamed(doc.root(), "MAPS"), n);
+    refuseLackingNeeds(chart, n);
     SeaDescription sea;
     sea.name = chart.mapName(n);
     const auto isles = doc.childNamed(map, "ISLES");

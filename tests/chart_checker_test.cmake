@@ -28,6 +28,7 @@ file(WRITE ${dir}/lonely.xml "<S><MAPS><M name='Lonely' wether='1'><ISLES><I x='
 file(WRITE ${dir}/odd.xml "<S><MAPS><M wether='0'><ISLES><I x='50' y='50'/><I x='150' y='60'/><I x='470' y='350'/>"
                           "<I x='-20' y='100'/></ISLES><SHELFS><R x='150' y='65' range='30' damage='4' type='0'/>"
                           "<R x='200' y='400' range='30' damage='1' type='0'/></SHELFS></M></MAPS></S>")
+file(WRITE ${dir}/needs.xml "<S needs='tides'><MAPS><M name='Quick' wether='0'><ISLES><I x='50' y='50'/><I x='150' y='50'/></ISLES></M></MAPS></S>")
 file(COPY_FILE ${SOURCE}/sorvane.xml ${dir}/-x.xml)
 # A name that is not valid UTF-8 (byte 0xFF), made by the shell.
 execute_process(COMMAND sh -c "cp '${SOURCE}/sorvane.xml' \"$(printf 'odd\\377.xml')\"" WORKING_DIRECTORY ${dir})
@@ -53,6 +54,8 @@ check("--prove;--png;${dir}/x.png;${dir}/quick.xml" 2 "^$")
 check("--prove;--seeds;0;${dir}/quick.xml" 2 "^$")
 check("--map;2;${dir}/two.xml" 1 "^List index out of bounds \\(2\\)\n$")
 check("--;${dir}/-x.xml" 0 "^map 0: 9 islands")
+check("${dir}/needs.xml" 1 "^This sea needs “tides”, which only a newer Sorvane has.\n$")
+check("--prove;--seeds;1;${dir}/needs.xml" 1 "This sea needs “tides”, which only a newer Sorvane has.")
 check("${dir}/no_wether.xml" 1 "^Could not convert variant of type \\(Null\\) into type \\(Integer\\)\n$")
 check("${dir}/broken.xml" 1 "^Opening and ending tag mismatch.\nLine: 3\n</S>\\.\n$")
 check("${dir}/missing.xml" 1 "^Cannot read the chart file .*missing.xml: No such file or directory\nLine: 0\n\n$")

@@ -2,6 +2,8 @@
 // each object gets, and every error with its text.
 #include "charts/chart_error.h"
 #include "charts/level.h"
+#include "charts/sea_description.h"
+#include "charts/sea_needs.h"
 #include "charts/sea_thumbnail.h"
 #include "display/surface.h"
 #include "sea/frame.h"
@@ -205,6 +207,74 @@ TEST(Chart, MapsAreCountedAndNamed)
     EXPECT_EQ(chart.mapDifficulty(0), 3);
     EXPECT_EQ(chart.mapDifficulty(1), std::nullopt);
     EXPECT_EQ(chart.mapDifficulty(3), std::nullopt) << "marks run from one to five";
+}
+
+TEST(Chart, ASeaThatNeedsWhatThisGameLacksIsRefusedAndNothingOfItIsBuilt)
+{
+    const std::string isles = "<ISLES>" + isleXml(1, 2) + "</ISLES>";
+    auto sea = [&](const std::string &rootNeeds, const std::string &mapNeeds) {
+        return "<SEA" + rootNeeds + "><MAPS><MAP wether='2'" + mapNeeds + ">" + isles + "</MAP></MAPS></SEA>";
+    };
+    const std::string tides = "This sea needs \u201ctides\u201d, which only a newer Sorvane has.";
+    const struct {
+        std::string name, xml;
+        QStringList needs;
+        std::string error;
+    } cases[] = {
+        {"no attribute", sea("", ""), {}, ""},
+        {"empty", sea(" needs=''", " needs=''"), {}, ""},
+        {"white space only", sea(" needs=' \t\n '", " needs='&#9;&#10; '"), {}, ""},
+        {"one unknown on the map", sea("", " needs='tides'"), {"tides"}, tides},
+        {"one unknown on the sea", sea(" needs='tides'", ""), {"tides"}, tides},
+        {"the sea's first, then the map's, each once",
+         sea(" needs='tides wrecks'", " needs='wrecks  tides&#9;fog'"),
+         {"tides", "wrecks", "fog"},
+         tides},
+        {"parted by a character reference", sea("", " needs='tides&#9;wrecks'"), {"tides", "wrecks"}, tides},
+        {"names are compared exactly",
+         sea("", " needs='Tides'"),
+         {"Tides"},
+         "This sea needs \u201cTides\u201d, which only a newer Sorvane has."},
+        {"another attribute's name", sea(" need='tides'", " Needs='tides'"), {}, ""},
+    };
+    for (const auto &c : cases) {
+        Chart chart;
+        chart.load(QByteArray::fromStdString(c.xml));
+        EXPECT_EQ(seaNeeds(chart, 0), c.needs) << c.name;
+        const Built b = build(c.xml);
+        EXPECT_EQ(b.error, c.error) << c.name;
+        EXPECT_EQ(b.items.size(), c.error.empty() ? 3u : 0u) << c.name;
+        EXPECT_EQ(errorOf([&] { describeMap(chart, 0); }), c.error) << c.name;
+    }
+}
+
+TEST(Chart, AMapsNeedsAreItsOwnAndAMissingMapIsStillMissing)
+{
+    Chart chart;
+    chart.load("<SEA><MAPS><MAP wether='0' needs='tides'/><MAP wether='0'/></MAPS></SEA>");
+    EXPECT_NE(errorOf([&] { describeMap(chart, 0); }), "");
+    EXPECT_EQ(errorOf([&] { describeMap(chart, 1); }), "");
+    EXPECT_EQ(errorOf([&] { describeMap(chart, 2); }), "List index out of bounds (2)");
+}
+
+TEST(Chart, AKnownFeatureIsSailedFromItsVersionOnAndNamedWithItBefore)
+{
+    const SeaFeature known[] = {{"tides", "1.3.0"}, {"wrecks", "1.2.0"}, {"fog", "2.0"}};
+    const struct {
+        QStringList needs;
+        std::string version, error;
+    } cases[] = {
+        {{"tides"}, "1.3.0", ""},
+        {{"tides"}, "1.10.0", ""},
+        {{"tides", "wrecks"}, "1.2.9", "This sea needs \u201ctides\u201d, which comes with Sorvane 1.3.0."},
+        {{"wrecks", "fog", "tides"}, "1.2.0", "This sea needs \u201cfog\u201d, which comes with Sorvane 2.0."},
+        // What no table names outweighs a version to wait for.
+        {{"tides", "squid"}, "1.2.0", "This sea needs \u201csquid\u201d, which only a newer Sorvane has."},
+        {{}, "0.1", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(errorOf([&] { refuseLackingNeeds(c.needs, known, c.version); }), c.error)
+            << c.needs.join(' ').toStdString() << " in " << c.version;
 }
 
 TEST(Chart, IntegerValuesAllowLeadingBlanksAndASignAndNothingElse)
