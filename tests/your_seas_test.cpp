@@ -259,3 +259,27 @@ TEST(YourSeas, AnImportedSeaIsACopyInTheFolderAndAHostileOneIsRefused)
     EXPECT_THROW(seas.add(elsewhere.filePath("missing.sorvane")), Error);
     EXPECT_EQ(seas.list().size(), 1u);
 }
+
+TEST(YourSeas, ASeaThatNeedsANewerGameIsListedWithWhyAndNotImported)
+{
+    QTemporaryDir data, elsewhere;
+    const YourSeas seas(data.path());
+    seas.save(bay("Good"), 3);
+    const QByteArray needing = "<SORVANE><MAPS><MAP name=\"Tidal\" wether=\"0\" needs=\"tides\"><ISLES/><SHELFS/>"
+                               "<TIDES/></MAP></MAPS></SORVANE>";
+    writeBytes(seas.folder() + "/tidal.sorvane", needing);
+    const QString why = "This sea needs \u201ctides\u201d, which only a newer Sorvane has.";
+    const std::vector<YourSea> listed = seas.list();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(errorsOf(listed), (QStringList{"", why}));
+
+    const QString outside = elsewhere.filePath("tidal.sorvane");
+    writeBytes(outside, needing);
+    try {
+        seas.add(outside);
+        ADD_FAILURE() << "imported";
+    } catch (const Error &e) {
+        EXPECT_EQ(QString::fromStdString(e.what()), why);
+    }
+    EXPECT_EQ(seas.list().size(), 2u);
+}
