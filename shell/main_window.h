@@ -199,6 +199,7 @@ private:
     // The hall of fame: opened on the sea sailed, with a new entry's name to
     // edit (after a win that entered its table); its notices in the status bar.
     void openHallOfFame(const QString &newEntryId);
+    void watchSoon(const QString &path);
     void showRecordNotices();
     QString playerName() const;
 
@@ -286,6 +287,7 @@ private:
     QString resumable_;              // resumableFile() as last looked
     QString offer_;                  // the status bar's offer to resume, while it stands
     bool offerDue_ = false;          // the offer comes after the first frame, unless something started
+    QString watchAfterQuestion_;     // the replay the hall asked for after a win, once "Play new game?" is answered
     bool gameTimerWanted_ = false;   // the rules' word; the sea may still wait
     bool blocked_ = false;           // a modal dialog is open over the window
     bool sailsOnBehindBox_ = false;  // ... but it is a port's box: the tick goes on behind it

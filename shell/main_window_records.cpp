@@ -39,8 +39,19 @@ void MainWindow::openHallOfFame(const QString &newEntryId)
     }
     if (toWatch.isEmpty())
         return;
-    // After a win the rules still ask "Play new game?": the replay comes once they are done.
-    QTimer::singleShot(0, this, [this, path = QDir(voyagesFolder()).filePath(toWatch)] {
+    const QString path = QDir(voyagesFolder()).filePath(toWatch);
+    // After a win the rules still ask "Play new game?": the replay waits for
+    // the answer (askYesNo), or it would start under the question.
+    if (!newEntryId.isEmpty())
+        watchAfterQuestion_ = path;
+    else
+        watchSoon(path);
+}
+
+void MainWindow::watchSoon(const QString &path)
+{
+    // Once the handler that asked for it (a dialog's, the tick's) is done.
+    QTimer::singleShot(0, this, [this, path] {
         if (!closing_)
             watchVoyage(path);
     });

@@ -76,24 +76,31 @@ void MainWindow::showBox(const QString &text, const QString &detail)
 
 bool MainWindow::askYesNo(const QString &question)
 {
-    // Only the rules ask, and only "Play new game?".
-    if (const std::optional<bool> answer = helm_->answerToNewGame())
-        return *answer;
-    QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
-    showAsPlainText(box);
-    fitTitle(box);
-    // Escape is no answer here: No leaves the game, so it takes a click or a key of its own.
-    struct EscapeEater : QObject {
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            return (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-                   static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
-        }
-    } escapeEater;
-    box.installEventFilter(&escapeEater);
-    for (QAbstractButton *button : box.buttons())
-        button->installEventFilter(&escapeEater);
-    return box.exec() == QMessageBox::Yes;
+    // Only the rules ask, and only "Play new game?". A replay the hall asked
+    // for meanwhile starts once it is answered: after the new game on Yes,
+    // and not at all on No, which closes the window.
+    const bool yes = [&] {
+        if (const std::optional<bool> answer = helm_->answerToNewGame())
+            return *answer;
+        QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
+        showAsPlainText(box);
+        fitTitle(box);
+        // Escape is no answer here: No leaves the game, so it takes a click or a key of its own.
+        struct EscapeEater : QObject {
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                return (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+                       static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+            }
+        } escapeEater;
+        box.installEventFilter(&escapeEater);
+        for (QAbstractButton *button : box.buttons())
+            button->installEventFilter(&escapeEater);
+        return box.exec() == QMessageBox::Yes;
+    }();
+    if (const QString path = std::exchange(watchAfterQuestion_, {}); yes && !path.isEmpty())
+        watchSoon(path);
+    return yes;
 }
 
 void MainWindow::showOutcome(const VoyageEnd &end)

@@ -1,6 +1,7 @@
 // The hall of fame in the window: a win that enters the table opens the hall
 // between the outcome and the question, with the new entry's name to edit;
-// the records outlive the window.
+// the records outlive the window; a replay asked for from the hall after a
+// win waits for "Play new game?" to be answered.
 #include "shell/hall_of_fame_dialog.h"
 #include "shell/main_window.h"
 #include "storage/record_store.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -88,6 +90,52 @@ TEST(WindowHall, AWinThatEntersTheTableOpensTheHallBeforeTheQuestionAndKeepsTheN
         << sea->best[0].replay.toStdString();
     EXPECT_EQ(sea->counts.sailed, 1);
     EXPECT_TRUE(part<QLabel>(again, "statusLabel")->text().contains("Best "));
+}
+
+TEST(WindowHall, WatchAfterAWinWaitsForTheQuestionAndComesOnlyAfterYes)
+{
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
+        const bool yes = answer == QMessageBox::Yes;
+        QTemporaryDir data;
+        MainWindow w(testWindow(data));
+        showAndWait(w);
+        part<QTimer>(w, "gameTimer")->stop();
+        QStringList order;
+        bool watchedUnderTheQuestion = false;
+        // The boxes as they open, and the hall's Watch on the new entry.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                order << box->text();
+                if (box->text() == "Play new game?") {
+                    watchedUnderTheQuestion = isHeldBy(w, "replay");
+                    box->button(answer)->click();
+                } else {
+                    box->button(QMessageBox::Ok)->click();
+                }
+            } else if (auto *hall = qobject_cast<HallOfFameDialog *>(modal)) {
+                auto *watch = part<QPushButton>(*hall, "watchButton");
+                if (!watch->isVisible())
+                    return;
+                order << hall->windowTitle();
+                watch->click();
+            }
+        });
+        poll.start(5);
+        winAtTheSecondPort(w);
+        // Whatever the answer let through comes with the events after the tick.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (yes) {
+            EXPECT_TRUE(waitFor([&] { return isHeldBy(w, "replay"); })) << "Yes, then the replay";
+        }
+        poll.stop();
+        EXPECT_EQ(order, (QStringList{"You are winner!", "Hall of Fame", "Play new game?"})) << yes;
+        EXPECT_FALSE(watchedUnderTheQuestion) << yes;
+        EXPECT_EQ(isHeldBy(w, "replay"), yes);
+        EXPECT_EQ(w.isVisible(), yes) << "No closes the window, and nothing is watched";
+    }
 }
 
 TEST(WindowHall, ALossIsCountedAndOpensNoHall)
