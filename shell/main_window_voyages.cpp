@@ -2,6 +2,7 @@
 // under way resumed at the next start, and recorded ones watched again.
 #include "shell/main_window.h"
 
+#include "base/errors.h"
 #include "base/game_name.h"
 #include "rules/resail.h"
 #include "shell/board.h"
@@ -96,10 +97,15 @@ void MainWindow::resumeVoyage()
                 throw Error(tr("This voyage has ended: it can be watched, not resumed.").toStdString());
         }))
         return;
-    // Another running copy may be sailing it: told, and nothing changes.
+    // Another running copy may be sailing it, or the folder may take no lock
+    // (full, read-only): told which, and nothing changes.
     if (VoyageClaim probe; !probe.claim(QDir(voyagesFolder()).filePath(name))) {
-        tell(QCoreApplication::translate("VoyageWriting", "This voyage is being sailed in another window."),
-             QMessageBox::Information);
+        if (probe.isHeldElsewhere())
+            tell(probe.whyNot(), QMessageBox::Information);
+        else
+            tell(QString::fromStdString(
+                     errorBoxText(tr("The voyage cannot be written: %1").arg(probe.whyNot()).toStdString())),
+                 QMessageBox::Warning);
         return;
     }
     if (!mayLeaveVoyage(LeaveFor::Resume))

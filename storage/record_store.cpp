@@ -1,5 +1,7 @@
 #include "storage/record_store.h"
 
+#include "storage/lock_file.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -14,16 +16,13 @@ constexpr int kStaleLockMs = 30 * 1000;
 // How long the end of a game may wait for another copy's write.
 constexpr int kLockWaitMs = 3 * 1000;
 
-QString lockError(QLockFile::LockError error)
+QString lockError(const QLockFile &lock, const QString &lockPath)
 {
-    switch (error) {
-    case QLockFile::LockFailedError:
+    // Only a live copy's lock is another copy's doing; any other failure is
+    // the folder's, said in the system's words (a full disk, a read-only one).
+    if (lock.error() == QLockFile::LockFailedError && !isStaleLock(lockPath))
         return QStringLiteral("another copy of the game kept the records locked");
-    case QLockFile::PermissionError:
-        return QStringLiteral("the lock file cannot be made in the data folder");
-    default:
-        return QStringLiteral("the lock file could not be made");
-    }
+    return QStringLiteral("the lock file cannot be made in the data folder (%1)").arg(lockFailure(lockPath));
 }
 
 }  // namespace
@@ -159,7 +158,7 @@ bool RecordStore::sync()
         // Files are replaced whole, so reading needs no lock.
         if (const RecordsFile file = readRecordsFile(filePath()); file.state == RecordsFile::State::Read)
             disk_ = file.document.hall;
-        return notSaved(lockError(lock.error()));
+        return notSaved(lockError(lock, lockPath));
     }
     reach(WriteStep::Locked);
     RecordsFile file = readRecordsFile(filePath());

@@ -18,13 +18,23 @@ public:
     VoyageClaim &operator=(VoyageClaim &&) noexcept;
 
     // Claims the voyage file at path (releasing any claim held before);
-    // false when another running copy of the game holds it.
+    // false when another running copy of the game holds it, or when the
+    // lock file cannot be made (a full or read-only folder).
     bool claim(const QString &voyagePath);
     void release();
     bool isHeld() const { return lock_ != nullptr; }
+    // After a failed claim: whether a running copy holds the voyage, and why
+    // it could not be claimed ("This voyage is being sailed in another
+    // window.", or the system's words for the folder's fault).
+    bool isHeldElsewhere() const { return heldElsewhere_; }
+    QString whyNot() const { return whyNot_; }
 
     static QString lockPath(const QString &voyagePath);
+    // Removes the claims in the folder that copies which ended left behind.
+    static void removeStaleClaims(const QString &folder);
 
 private:
     std::unique_ptr<QLockFile> lock_;
+    bool heldElsewhere_ = false;
+    QString whyNot_;
 };

@@ -21,6 +21,7 @@ QStringList voyageFiles(const QDir &dir)
 
 std::vector<VoyageSummary> VoyageWriter::list(const QString &folder)
 {
+    VoyageClaim::removeStaleClaims(folder);
     std::vector<VoyageSummary> voyages;
     const QDir dir(folder);
     for (const QString &name : voyageFiles(dir)) {
@@ -59,6 +60,7 @@ bool VoyageWriter::holdsCommand(const QString &path)
 
 void VoyageWriter::prune(const QString &folder, const QStringList &keep)
 {
+    VoyageClaim::removeStaleClaims(folder);
     QDir dir(folder);
     int commanded = 0;
     for (const QString &name : voyageFiles(dir)) {

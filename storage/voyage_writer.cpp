@@ -116,7 +116,7 @@ bool VoyageWriter::create()
     }
     const QString path = QDir(folder_).filePath(name_);
     if (!claim_.isHeld() && !claim_.claim(path)) {
-        error_ = VoyageWriting::tr("This voyage is being sailed in another window.");
+        error_ = claim_.whyNot();
         return false;
     }
     const QByteArray native = QFile::encodeName(path);
@@ -169,7 +169,7 @@ bool VoyageWriter::resume(const QString &fileName, const VoyageLog &log)
 {
     VoyageClaim claim;
     if (!claim.claim(QDir(folder_).filePath(fileName))) {
-        error_ = VoyageWriting::tr("This voyage is being sailed in another window.");
+        error_ = claim.whyNot();
         return false;
     }
     letGo();
