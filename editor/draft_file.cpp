@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "charts/chart.h"
+#include "storage/lock_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,12 +21,17 @@ QString DraftFile::pathOf(int draft) const
     return QDir(folder_).filePath(name);
 }
 
+QString DraftFile::lockPathOf(int draft) const
+{
+    return pathOf(draft) + QStringLiteral(".lock");
+}
+
 bool DraftFile::tryToClaim(int draft)
 {
     if (!QDir().mkpath(folder_))
         return false;
     // A lock whose copy has ended (a crash, a kill) is stale and taken over.
-    auto lock = std::make_unique<QLockFile>(pathOf(draft) + QStringLiteral(".lock"));
+    auto lock = std::make_unique<QLockFile>(lockPathOf(draft));
     if (!lock->tryLock(0))
         return false;
     lock_ = std::move(lock);
@@ -37,6 +43,11 @@ bool DraftFile::claim(Which which)
 {
     if (lock_)
         return true;
+    // Every draft's lock a copy that ended left is cleared on the way, so none
+    // outlives its copy, whichever draft is taken.
+    if (QFileInfo::exists(folder_))
+        for (int draft = 1; draft <= kMostDrafts; ++draft)
+            removeStaleLock(lockPathOf(draft));
     for (int draft = 1; draft <= kMostDrafts; ++draft)
         if (QFileInfo::exists(pathOf(draft)) == (which == Which::Left) && tryToClaim(draft))
             return true;
@@ -84,8 +95,10 @@ std::optional<SeaDescription> DraftFile::read() const
     }
 }
 
-void DraftFile::remove() const
+void DraftFile::remove()
 {
-    if (lock_)
-        QFile::remove(path_);
+    if (!lock_)
+        return;
+    QFile::remove(path_);
+    release();  // no draft, no lock: none is left behind to meet
 }

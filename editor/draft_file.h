@@ -4,8 +4,9 @@
 // seas folder, never in it, so the chooser never lists it). It is removed
 // when the editor saves, discards or closes; one found when the editor
 // opens is what a crash or a kill left. Each open editor claims a draft of
-// its own under a lock, so two copies of the game on one data folder keep
-// two drafts (editor-draft-2.sorvane, …) and never offer each other's.
+// its own under a lock once it has a sea to keep, so two copies of the game
+// on one data folder keep two drafts (editor-draft-2.sorvane, …) and never
+// offer each other's; a lock a copy that ended left is removed when met.
 #include "charts/sea_description.h"
 
 #include <memory>
@@ -38,11 +39,13 @@ public:
     // The sea a draft left behind, read under the chart's rules for a file
     // from outside; none when there is no draft or it cannot be read.
     std::optional<SeaDescription> read() const;
-    // Only a claimed draft is removed: the others are other copies' or left to offer.
-    void remove() const;
+    // Only a claimed draft is removed, and its claim with it: the others are
+    // other copies' or left to offer.
+    void remove();
 
 private:
     QString pathOf(int draft) const;
+    QString lockPathOf(int draft) const;
     bool tryToClaim(int draft);
 
     QString folder_, path_;

@@ -48,7 +48,6 @@ SeaEditor::SeaEditor(const SeaDescription &sea, const QString &path, const QStri
 {
     setObjectName("seaEditor");
     rememberOnDisk();
-    draftFile_.claim();  // none free: eight copies edit at once (or left drafts), and this one keeps none
     setAttribute(Qt::WA_DeleteOnClose);
     // Over the game's window, which waits meanwhile.
     setWindowModality(Qt::WindowModal);

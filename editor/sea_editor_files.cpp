@@ -115,7 +115,10 @@ bool SeaEditor::saveCopy()
 
 void SeaEditor::writeDraft()
 {
-    if (!draftFile_.isClaimed())
+    // Claimed when there is first a sea to keep, so an editor with nothing
+    // unsaved holds no lock. None free: eight copies edit at once (or left
+    // drafts), and this one keeps none.
+    if (!draftFile_.claim())
         return;
     try {
         draftFile_.write(draft_->sea());

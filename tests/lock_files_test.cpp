@@ -3,6 +3,7 @@
 // the voyage is sailed elsewhere; locks that killed copies left beside the
 // voyages or the drafts are removed when the game meets them, and a lock of
 // a running copy, or something that is no lock file, is left alone.
+#include "editor/draft_file.h"
 #include "lock_kit.h"
 #include "storage/record_store.h"
 #include "storage/voyage_claim.h"
@@ -115,6 +116,26 @@ TEST(LockFiles, AKilledCopysClaimsGoWhenTheVoyagesAreListedOrCleanedUpAndLiveOne
         meet(folder);
         EXPECT_EQ(locksIn(folder), (QStringList{"20270101-0002.voyage.lock", "20270101-0003.voyage.lock"}));
     }
+}
+
+TEST(LockFiles, DraftLocksKilledCopiesLeftGoWhenADraftIsClaimedAndRemovingADraftLetsGo)
+{
+    QTemporaryDir data;
+    const QString first = data.filePath("editor-draft.sorvane"), second = data.filePath("editor-draft-2.sorvane"),
+                  third = data.filePath("editor-draft-3.sorvane");
+    leaveDeadLock(first + ".lock");
+    QLockFile live(second + ".lock");
+    ASSERT_TRUE(live.tryLock(0));
+    leaveDeadLock(third + ".lock");
+
+    DraftFile mine(data.path());
+    ASSERT_TRUE(mine.claim());
+    EXPECT_EQ(mine.path(), first) << "a killed copy's draft lock is taken over";
+    EXPECT_EQ(locksIn(data.path()), (QStringList{"editor-draft-2.sorvane.lock", "editor-draft.sorvane.lock"}));
+    mine.write(SeaDescription{});
+    mine.remove();
+    EXPECT_FALSE(mine.isClaimed());
+    EXPECT_EQ(locksIn(data.path()), QStringList{"editor-draft-2.sorvane.lock"});
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Claims in the window: Resume Voyage says why a voyage cannot be claimed
 // (a full or read-only folder, in the system's words) and says "another
-// window" only for a running copy's lock.
+// window" only for a running copy's lock; answering No to a draft left
+// behind leaves no lock.
+#include "editor/draft_file.h"
+#include "editor/sea_draft.h"
+#include "editor/sea_editor.h"
 #include "lock_kit.h"
 #include "storage/voyage_claim.h"
 #include "window_kit.h"
@@ -16,6 +20,11 @@
 #include <sys/mount.h>
 
 namespace {
+
+QStringList locksIn(const QString &folder)
+{
+    return QDir(folder).entryList({"*.lock"}, QDir::Files | QDir::Hidden, QDir::Name);
+}
 
 // A small tmpfs over a folder, holding the files it held; gone with the
 // object. Mounting needs root (CAP_SYS_ADMIN): error() says why it failed.
@@ -129,6 +138,34 @@ TEST(WindowClaims, ResumeSaysWhyTheVoyageCannotBeClaimed)
     if (!skipped.isEmpty())
         GTEST_SKIP() << "a small tmpfs could not be mounted for: " << skipped.join(", ").toStdString()
                      << "; run as root to try a full and a read-only voyages folder";
+}
+
+TEST(WindowClaims, ADraftDeclinedLeavesNoLockEvenOneAKilledCopyLeft)
+{
+    QTemporaryDir data;
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    {
+        // A killed copy's editor: its draft, and its lock naming a process now gone.
+        DraftFile left(data.path());
+        SeaDescription sea = SeaDraft::newSea();
+        sea.name = "Half made";
+        left.write(sea);
+        leaveDeadLock(left.path() + ".lock");
+    }
+    DialogAnswerer answerer;
+    answerer.answers = {QMessageBox::No};
+    w.makeSea();
+    EXPECT_EQ(answerer.seen, QStringList{"Restore the sea you were making?"});
+    ASSERT_NE(w.seaEditor(), nullptr);
+    EXPECT_EQ(QDir(data.path()).entryList({"editor-draft*"}, QDir::Files | QDir::Hidden), QStringList{});
+    // A change to keep claims a draft again; leaving without it lets go.
+    w.seaEditor()->draft().placeIsland({200, 200});
+    w.seaEditor()->writeDraft();
+    EXPECT_EQ(locksIn(data.path()), QStringList{"editor-draft.sorvane.lock"});
+    answerer.answers = {QMessageBox::Discard};
+    w.seaEditor()->close();
+    EXPECT_EQ(locksIn(data.path()), QStringList{});
 }
 
 }  // namespace
