@@ -101,6 +101,17 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>This sea needs “%1”, which only a newer Sorvane has.</source>
+        <translation>Dieses Meer braucht „%1“, das erst eine neuere Version von Sorvane hat.</translation>
+    </message>
+    <message>
+        <source>This sea needs “%1”, which comes with Sorvane %2.</source>
+        <translation>Dieses Meer braucht „%1“, das mit Sorvane %2 kommt.</translation>
+    </message>
+</context>
+<context>
     <name>ChooseSeaDialog</name>
     <message>
         <source>Choose Sea</source>
@@ -263,6 +274,13 @@
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Tipp: Ein langer Aufenthalt im Hafen kostet Ruf; G legt ab.</translation>
+    </message>
+</context>
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>die Sperrdatei %1 konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>

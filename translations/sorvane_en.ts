@@ -101,6 +101,17 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>This sea needs “%1”, which only a newer Sorvane has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This sea needs “%1”, which comes with Sorvane %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChooseSeaDialog</name>
     <message>
         <source>Choose Sea</source>
@@ -262,6 +273,13 @@
     </message>
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>the lock file %1 could not be made</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -101,6 +101,17 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>This sea needs “%1”, which only a newer Sorvane has.</source>
+        <translation>Cette mer a besoin de «&#xa0;%1&#xa0;», que seule une version plus récente de Sorvane possède.</translation>
+    </message>
+    <message>
+        <source>This sea needs “%1”, which comes with Sorvane %2.</source>
+        <translation>Cette mer a besoin de «&#xa0;%1&#xa0;», qui arrive avec Sorvane %2.</translation>
+    </message>
+</context>
+<context>
     <name>ChooseSeaDialog</name>
     <message>
         <source>Choose Sea</source>
@@ -263,6 +274,13 @@
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Astuce : rester longtemps au port coûte de la réputation ; G fait appareiller.</translation>
+    </message>
+</context>
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>le fichier de verrou %1 n’a pas pu être créé</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,17 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>This sea needs “%1”, which only a newer Sorvane has.</source>
+        <translation>この海には「%1」が必要ですが、それはより新しい Sorvane にしかありません。</translation>
+    </message>
+    <message>
+        <source>This sea needs “%1”, which comes with Sorvane %2.</source>
+        <translation>この海には「%1」が必要です。これは Sorvane %2 で加わります。</translation>
+    </message>
+</context>
+<context>
     <name>ChooseSeaDialog</name>
     <message>
         <source>Choose Sea</source>
@@ -263,6 +274,13 @@
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>ヒント：港に長くいると評判が下がる。G で出航。</translation>
+    </message>
+</context>
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>ロックファイル %1 を作成できませんでした</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,17 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>This sea needs “%1”, which only a newer Sorvane has.</source>
+        <translation>To morze wymaga „%1”, które ma dopiero nowsza wersja Sorvane.</translation>
+    </message>
+    <message>
+        <source>This sea needs “%1”, which comes with Sorvane %2.</source>
+        <translation>To morze wymaga „%1”, które pojawia się w Sorvane %2.</translation>
+    </message>
+</context>
+<context>
     <name>ChooseSeaDialog</name>
     <message>
         <source>Choose Sea</source>
@@ -263,6 +274,13 @@
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Wskazówka: długi postój w porcie kosztuje reputację; G — wypłyń.</translation>
+    </message>
+</context>
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>nie udało się utworzyć pliku blokady %1</translation>
     </message>
 </context>
 <context>

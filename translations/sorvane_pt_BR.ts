@@ -101,6 +101,17 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>This sea needs “%1”, which only a newer Sorvane has.</source>
+        <translation>Este mar precisa de “%1”, que só uma versão mais nova do Sorvane tem.</translation>
+    </message>
+    <message>
+        <source>This sea needs “%1”, which comes with Sorvane %2.</source>
+        <translation>Este mar precisa de “%1”, que vem com o Sorvane %2.</translation>
+    </message>
+</context>
+<context>
     <name>ChooseSeaDialog</name>
     <message>
         <source>Choose Sea</source>
@@ -263,6 +274,13 @@
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Dica: ficar muito tempo no porto custa reputação; G zarpa.</translation>
+    </message>
+</context>
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>não foi possível criar o arquivo de trava %1</translation>
     </message>
 </context>
 <context>

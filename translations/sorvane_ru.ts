@@ -101,6 +101,17 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>This sea needs “%1”, which only a newer Sorvane has.</source>
+        <translation>Этому морю нужно «%1», а это есть только в более новой версии Sorvane.</translation>
+    </message>
+    <message>
+        <source>This sea needs “%1”, which comes with Sorvane %2.</source>
+        <translation>Этому морю нужно «%1», а это появляется в Sorvane %2.</translation>
+    </message>
+</context>
+<context>
     <name>ChooseSeaDialog</name>
     <message>
         <source>Choose Sea</source>
@@ -263,6 +274,13 @@
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Совет: долгая стоянка в порту стоит репутации; G — отплыть.</translation>
+    </message>
+</context>
+<context>
+    <name>LockFile</name>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>не удалось создать файл блокировки %1</translation>
     </message>
 </context>
 <context>
