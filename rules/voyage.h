@@ -112,7 +112,8 @@ public:
     // Whether the player could give this command (or pause, or go on) now,
     // exactly as the window lets them: GO, Buy fuel and Repair only in port
     // with the port panel lit; the helm and the port's buttons not while
-    // paused; nothing once the game has ended but the lever.
+    // paused, and the helm no more often in a tick than its pace allows;
+    // nothing once the game has ended but the lever.
     bool takesCommand(VoyageEvent::Kind kind) const;
 
     // The most helm steps a tick takes: kMostHelmStepsATick, but what the
