@@ -1,7 +1,8 @@
 #pragma once
 // The game's pace: one tick every 200 ms, and the helm's steps within it.
-// The window's input, the voyage file's writer and its reader all hold the
-// helm to the one rule here, so no voyage is written that cannot be read.
+// The voyage takes no helm step beyond the rule here, however fast the
+// window's keys and clicks come, so the voyage files it writes keep it; their
+// reader holds each file to it, and so no voyage is written that cannot be read.
 
 // One game tick every 200 ms: the pace of the whole game.
 constexpr int kTickIntervalMs = 200;
@@ -17,9 +18,10 @@ constexpr int kHelmPauseMs = 55;
 // beyond it waits for the next tick.
 constexpr int kMostHelmStepsATick = kTickIntervalMs / kHelmPauseMs + 2;
 // Voyage files of format 1 were written while quick presses could outrun the
-// helm's pace, with a dozen steps and more in one tick. They are the players' own
-// voyages and are read as they were sailed, up to a whole turn in one tick,
-// which no hand gives and which keeps a made-up file from spinning the ship.
+// helm's pace, with a dozen steps and more in one tick. They are the players'
+// own voyages and are read as they were sailed, up to a whole turn in one
+// tick, which no hand gives and which keeps a made-up file from spinning the
+// ship.
 constexpr int kMostHelmStepsATickOfFormat1 = 360 / kHelmStep;
 
 // The most helm steps a tick the voyage file of this format may hold.
