@@ -13,7 +13,7 @@ bool Voyage::takesCommand(VoyageEvent::Kind kind) const
     case Kind::Lever:
         return true;
     case Kind::Helm:
-        return underWay_ && !paused_;
+        return underWay_ && !paused_ && helmTally_.hasRoom(ship->ticksSailed);
     case Kind::SetSail:
     case Kind::BuyFuel:
     case Kind::Repair:
@@ -32,6 +32,7 @@ void Voyage::turnHelm(int turnStep)
     Ship *ship = world_.ship;
     if (!takesCommand(VoyageEvent::Kind::Helm))
         return;
+    helmTally_.count(ship->ticksSailed);
     record(VoyageEvent::Kind::Helm, turnStep);
     ship->heading += turnStep;
     if (ship->heading > 360)
@@ -43,15 +44,32 @@ void Voyage::holdHelm(int turnStep)
     if (!world_.ship || paused_)
         return;
     world_.helmHeld = true;
-    // Turns step by step while the panel is held; the events served here run
-    // the ticks and deliver the release. A game that ends or a sea that
-    // changes meanwhile lets go.
-    do {
-        turnHelm(turnStep);
+    helmTurnStep_ = turnStep;
+    helmStepOwed_ = true;
+    if (helmTurning_)
+        return;  // the loop below takes this press at its next step
+    helmTurning_ = true;
+    // Turns step by step while the panel is held, and until every press had
+    // its step; the events served here run the ticks and deliver the
+    // release. A step the tick has no room for waits for the next tick. A
+    // game that ends or a sea that changes meanwhile lets go.
+    auto owesAStep = [this] { return helmStepOwed_ && underWay_ && !paused_; };
+    while ((world_.helmHeld || owesAStep()) && world_.ship && !paused_ && !view_.isClosing()) {
+        if (takesCommand(VoyageEvent::Kind::Helm)) {
+            turnHelm(helmTurnStep_);
+            helmStepOwed_ = false;
+        }
         view_.drawFrame();
         view_.processEvents();
         view_.waitBetweenHelmSteps(kHelmPauseMs);
-    } while (world_.helmHeld && world_.ship && !paused_ && !view_.isClosing());
+    }
+    helmTurning_ = false;
+    helmStepOwed_ = false;
+}
+
+void Voyage::setMostHelmStepsATick(int most)
+{
+    helmTally_.setMost(most);  // what the tick now holds still counts
 }
 
 void Voyage::releaseHelm()

@@ -20,14 +20,18 @@ int lineOf(std::size_t index)
 }  // namespace
 
 Resail::Resail(Voyage &voyage, const VoyageLog &log, PlayerCommands &hands)
-    : voyage_(voyage), log_(log), hands_(hands), before_(voyage.recorder())
+    : voyage_(voyage), log_(log), hands_(hands), before_(voyage.recorder()),
+      helmPaceBefore_(voyage.mostHelmStepsATick())
 {
     voyage_.setRecorder(this);
+    // An older file's quick presses sail again as they were sailed.
+    voyage_.setMostHelmStepsATick(mostHelmStepsATick(log.format));
 }
 
 Resail::~Resail()
 {
     voyage_.setRecorder(before_);
+    voyage_.setMostHelmStepsATick(helmPaceBefore_);
 }
 
 int Resail::tick() const

@@ -19,7 +19,9 @@ public:
                    // event does not fit where it stands (misfit says why)
     };
 
-    // The voyage's recorder is this one while it lives; the one before comes back after.
+    // The voyage's recorder is this one while it lives, and its helm takes
+    // as many steps a tick as the log's file format allows; the recorder and
+    // the helm's pace before come back after.
     Resail(Voyage &voyage, const VoyageLog &log, PlayerCommands &hands);
     ~Resail() override;
     Resail(const Resail &) = delete;
@@ -63,6 +65,7 @@ private:
     const VoyageLog &log_;
     PlayerCommands &hands_;
     VoyageRecorder *before_;
+    int helmPaceBefore_;         // the voyage's most helm steps a tick, given back after
     std::size_t next_ = 0;       // the next event to give
     std::size_t nextCheck_ = 0;  // the next Check or End the voyage's own must match
     Status status_ = Status::Sailing;

@@ -46,6 +46,8 @@ void Voyage::begin(const VoyageStart &start)
     underWay_ = false;
     paused_ = false;
     world_.helmHeld = false;  // a helm held now lets go after its step
+    helmStepOwed_ = false;
+    helmTally_.reset();
     clearSea();
     world_.random.seed(start.seed);
     map_ = start.map;

@@ -4,6 +4,7 @@
 #include "charts/chart.h"
 #include "charts/sea_description.h"
 #include "rules/game_view.h"
+#include "rules/pace.h"
 #include "rules/player_commands.h"
 #include "rules/sound_cues.h"
 #include "rules/voyage_end.h"
@@ -14,17 +15,6 @@
 #include <cstdint>
 #include <memory>
 
-// One game tick every 200 ms: the pace of the whole game.
-constexpr int kTickIntervalMs = 200;
-constexpr int kTicksPerSecond = 1000 / kTickIntervalMs;
-// Each step of a held helm turns the ship by this many degrees, and the
-// helm waits this long between two steps.
-constexpr int kHelmStep = 3;
-constexpr int kHelmPauseMs = 55;
-// The most helm steps one tick can see: a held panel steps, lets the
-// events run and waits kHelmPauseMs, so a 200 ms tick holds at most four
-// pauses, and one step more when the tick comes late.
-constexpr int kMostHelmStepsATick = kTickIntervalMs / kHelmPauseMs + 2;
 // The start headings a voyage can hold: a new game keeps the heading the
 // last one ended with, which only the helm changes from 0, by whole steps,
 // and which wraps to 0 above 360 but not below 0.
@@ -94,10 +84,19 @@ public:
     void newGame();
 
     // The player's commands. Without a ship (a failed start) they do nothing.
-    // turnStep: degrees per step, counter-clockwise.
+    // turnStep: degrees per step, counter-clockwise. Holding the helm turns
+    // it step by step at the helm's pace until it is let go; a press gives
+    // at least one step, taken in the next tick when this one holds all it
+    // may. A press that comes while the helm still turns (or pauses after a
+    // step) joins it: it steers that way from the next step on and returns
+    // at once, so quick presses never step faster than a held helm.
     void holdHelm(int turnStep);
     void releaseHelm();
-    // One step of the helm: the heading turns and wraps above 360 to 0.
+    // Whether holdHelm's loop runs: the helm is held, or still owes a press
+    // its step, or pauses after one.
+    bool isHelmTurning() const { return helmTurning_; }
+    // One step of the helm: the heading turns and wraps above 360 to 0. It
+    // is not taken when the tick already holds the most steps it may.
     void turnHelm(int turnStep) override;
     void setSpeed(int position) override;
     void setSail() override;
@@ -113,8 +112,14 @@ public:
     // Whether the player could give this command (or pause, or go on) now,
     // exactly as the window lets them: GO, Buy fuel and Repair only in port
     // with the port panel lit; the helm and the port's buttons not while
-    // paused; nothing once the game has ended but the lever.
+    // paused, and the helm no more often in a tick than its pace allows;
+    // nothing once the game has ended but the lever.
     bool takesCommand(VoyageEvent::Kind kind) const;
+
+    // The most helm steps a tick takes: kMostHelmStepsATick, but what the
+    // file allows while an older voyage file is sailed again.
+    int mostHelmStepsATick() const { return helmTally_.most(); }
+    void setMostHelmStepsATick(int most);
 
     // Fifteen money a hull point, rounded half to even.
     static int repairPrice(double hull);
@@ -150,4 +155,8 @@ private:
     int map_ = 0;
     bool paused_ = false;
     bool underWay_ = false;
+    HelmTally helmTally_;        // the helm's steps in the tick now
+    bool helmTurning_ = false;   // holdHelm's loop runs
+    bool helmStepOwed_ = false;  // a press has not had its step yet
+    int helmTurnStep_ = 0;       // the way the helm turns, from the last press
 };

@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int kVoyageLogFormat = 1;   // the file's layout; see storage/voyage_file.h
+// The file's layout (see storage/voyage_file.h). Format 2 holds the helm to
+// its pace (rules/pace.h); format 1 files are read as they were written.
+constexpr int kVoyageLogFormat = 2;
 constexpr int kCheckEveryTicks = 25;  // a state hash every 5 seconds of play
 
 struct VoyageEvent {

@@ -224,8 +224,19 @@ void MainWindow::onGameTick()
 // The player's hands: inert while somebody else has the helm.
 void MainWindow::holdHelm(Panel *helm)
 {
-    if (helm_->takesPlayersCommands())
+    if (!helm_->takesPlayersCommands())
+        return;
+    if (voyage_->isHelmTurning()) {
+        // The helm still turns (or pauses after its step): the press joins
+        // it and the loop that runs below lets go of it.
         guard([&] { voyage_->holdHelm(helm->turnStep); });
+        return;
+    }
+    // A helm key's release is seen wherever the focus goes meanwhile.
+    qApp->installEventFilter(this);
+    guard([&] { voyage_->holdHelm(helm->turnStep); });
+    qApp->removeEventFilter(this);
+    showHelmKey(nullptr, 0);  // the helm let go, whatever held it
 }
 void MainWindow::releaseHelm()
 {

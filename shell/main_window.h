@@ -187,6 +187,8 @@ private:
     bool guard(const std::function<void()> &handler);
     void holdHelmByKey(Panel *helm, int key);
     void letGoOfHelmKey();
+    // The helm key that holds the helm now, and its panel shown sunken (none: 0, nullptr).
+    void showHelmKey(Panel *helm, int key);
     // What the sea shows may have changed: a frame at the next refresh.
     void markSceneChanged();
     // The sea must be shown again whole (it was exposed, or the window active again).
@@ -296,5 +298,6 @@ private:
     int hushed_ = 0;  // a resume re-sails the past: no box, no sound
     bool sceneChanged_ = false;
     bool shown_ = false, seaReady_ = false, closing_ = false;
-    int helmKey_ = 0;  // the key that holds the helm, if one does
+    int helmKey_ = 0;            // the key that holds the helm, if one does
+    Panel *keyPanel_ = nullptr;  // the panel it holds, shown sunken
 };

@@ -11,10 +11,6 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-namespace {
-
-}  // namespace
-
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
@@ -56,17 +52,24 @@ void MainWindow::holdHelmByKey(Panel *helm, int key)
 {
     if (!helm_->takesPlayersCommands())
         return;
+    showHelmKey(helm, key);
+    holdHelm(helm);  // returns when the helm lets go, or at once when it still turns
+}
+
+void MainWindow::showHelmKey(Panel *helm, int key)
+{
+    if (keyPanel_)
+        keyPanel_->setHeld(false);
+    keyPanel_ = helm;
     helmKey_ = key;
-    helm->setHeld(true);
-    qApp->installEventFilter(this);
-    holdHelm(helm);  // returns when the key is let go
-    qApp->removeEventFilter(this);
-    helm->setHeld(false);
-    helmKey_ = 0;
+    if (helm)
+        helm->setHeld(true);
 }
 
 void MainWindow::letGoOfHelmKey()
 {
-    if (helmKey_)
-        releaseHelm();
+    if (!helmKey_)
+        return;
+    showHelmKey(nullptr, 0);
+    releaseHelm();
 }

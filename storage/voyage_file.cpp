@@ -222,15 +222,15 @@ VoyageLog parseVoyage(const QByteArray &bytes)
         refuse(VoyageFile::tr("The voyage file ends in the middle of line %1.").arg(lines.size()));
     lines.removeLast();
     bool ended = false, answered = false;
-    int helmSteps = 0;  // in the tick of the last event
+    HelmTally helm(mostHelmStepsATick(log.format));
     for (int i = 1; i < lines.size(); ++i) {
         const int number = i + 1;
         const VoyageEvent e = eventFrom(lines[i], number);
-        if (log.events.empty() || e.tick != log.events.back().tick)
-            helmSteps = 0;
-        if (e.kind == Kind::Helm && ++helmSteps > kMostHelmStepsATick)
+        if (e.kind == Kind::Helm && !helm.hasRoom(e.tick))
             refuseLine(number, VoyageFile::tr("Line %1 of the voyage file turns the helm more often in one tick "
                                               "than a held helm does."));
+        if (e.kind == Kind::Helm)
+            helm.count(e.tick);
         if (!log.events.empty() && e.tick < log.events.back().tick)
             refuse(VoyageFile::tr("Line %1 of the voyage file comes at tick %2, before tick %3 of the line above.")
                        .arg(number)

@@ -6,7 +6,10 @@
 //   [tick, "repair"]    [tick, "pause"]      [tick, "resume"]
 //   [tick, "check", "<hash>"]   [tick, "stop", "<hash>"]
 //   [tick, "end", "won", "<hash>"]   [tick, "again", false]
-// Hashes are 16 hexadecimal digits. Reading follows the hostile-file rules:
+// Hashes are 16 hexadecimal digits. No tick of a format 2 file holds more
+// helm steps than the helm's pace allows (rules/pace.h); format 1 files,
+// written before the helm kept it, are read up to a whole turn a tick.
+// Reading follows the hostile-file rules:
 // a regular file of at most kMaxVoyageBytes, every line and value checked,
 // and a sentence for the player when it does not fit.
 #include "base/errors.h"

@@ -13,13 +13,18 @@ struct Commands : ::testing::Test {
     void SetUp() override { f.start(kTwoPorts); }
 };
 
-// Holds the helm for the given number of steps, then lets go.
+// Holds the helm for the given number of steps, then lets go; the game
+// ticks every 200 ms of the helm's pauses meanwhile, as the window's timer.
 void hold(VoyageFixture &f, int turnStep, int steps)
 {
-    int served = 0;
+    int served = 0, sinceTick = 0;
     f.view.onProcessEvents = [&] {
-        if (++served == steps)
+        if (++served == steps) {
             f.voyage.releaseHelm();
+        } else if ((sinceTick += kHelmPauseMs) >= kTickIntervalMs) {
+            sinceTick -= kTickIntervalMs;
+            f.voyage.tick();
+        }
     };
     f.voyage.holdHelm(turnStep);
     f.view.onProcessEvents = nullptr;
@@ -41,8 +46,11 @@ TEST(Helm, TurnsThreeDegreesAStepAndWrapsOnlyAbove360)
         stepped.start(kTwoPorts);
         held.ship().heading = stepped.ship().heading = c.from;
         hold(held, c.turnStep, c.steps);
-        for (int i = 0; i < c.steps; ++i)
+        for (int i = 1; i <= c.steps; ++i) {
             stepped.voyage.turnHelm(c.turnStep);  // the loop's steps, one at a time
+            if (i % kMostHelmStepsATick == 0)
+                stepped.voyage.tick();  // a tick holds no more
+        }
         EXPECT_DOUBLE_EQ(held.ship().heading, c.to) << c.from << " by " << c.turnStep << " x" << c.steps;
         EXPECT_EQ(stepped.ship().heading, held.ship().heading);
         EXPECT_EQ(stepped.view.frames, 0) << "a single step neither draws nor waits";
@@ -63,6 +71,96 @@ TEST_F(Commands, APressReleasedWithinOneStepStillTurnsOnce)
     f.voyage.releaseHelm();  // a release before the press: no effect on the loop
     hold(f, -3, 1);
     EXPECT_EQ(f.ship().heading, -3);
+}
+
+TEST_F(Commands, AHelmWithoutATickStopsAtTheMostATickHoldsAndKeepsItsPace)
+{
+    int served = 0;
+    f.view.onProcessEvents = [&] {
+        if (++served == 3 * kMostHelmStepsATick)
+            f.voyage.releaseHelm();
+    };
+    f.voyage.holdHelm(3);
+    EXPECT_EQ(f.ship().heading, 3 * kMostHelmStepsATick);
+    EXPECT_EQ(f.view.waits, 3 * kMostHelmStepsATick) << "a pause after every pass, stepped or not";
+    // Single steps hold to the same rule: the next tick has room again.
+    f.voyage.turnHelm(3);
+    EXPECT_EQ(f.ship().heading, 3 * kMostHelmStepsATick);
+    f.voyage.tick();
+    f.voyage.turnHelm(3);
+    EXPECT_EQ(f.ship().heading, 3 * kMostHelmStepsATick + 3);
+}
+
+TEST_F(Commands, APressOnAFullTickGetsItsStepInTheNextUnlessThePlayStops)
+{
+    enum class Then { Tick, Pause, End, NewGame };
+    const struct {
+        Then then;
+        double heading;  // steps of the press after the full tick
+        bool underWay;
+    } cases[] = {
+        {Then::Tick, 3, true},
+        {Then::Pause, 0, true},
+        {Then::End, 0, false},
+        {Then::NewGame, 0, true},
+    };
+    for (const auto &c : cases) {
+        VoyageFixture v;
+        v.start(kTwoPorts);
+        for (int i = 0; i < kMostHelmStepsATick; ++i)
+            v.voyage.turnHelm(-3);
+        v.ship().heading = 0;
+        int served = 0;
+        v.view.onProcessEvents = [&] {
+            ++served;
+            if (served == 1)
+                v.voyage.releaseHelm();  // a tap: let go before its step could come
+            if (served != 3)
+                return;
+            switch (c.then) {
+            case Then::Tick:
+                v.voyage.tick();
+                break;
+            case Then::Pause:
+                v.voyage.setPaused(true);
+                break;
+            case Then::End:
+                v.ship().fuel = 0;
+                v.ship().inPort = false;
+                v.voyage.tick();  // lost, and No to another game
+                v.view.answers.clear();
+                break;
+            case Then::NewGame:
+                v.voyage.newGame();
+                break;
+            }
+        };
+        v.view.answers = {false};
+        v.voyage.holdHelm(3);
+        EXPECT_EQ(v.ship().heading, c.heading) << int(c.then);
+        EXPECT_EQ(v.voyage.isUnderWay(), c.underWay) << int(c.then);
+        EXPECT_FALSE(v.voyage.isHelmTurning());
+        EXPECT_EQ(served, c.then == Then::Tick ? 4 : 3) << "the loop ends once the press had its step";
+    }
+}
+
+TEST_F(Commands, APressWhileTheHelmStillTurnsJoinsItAndReturnsAtOnce)
+{
+    int served = 0, servedInside = -1;
+    f.view.onProcessEvents = [&] {
+        ++served;
+        if (served == 1) {
+            f.voyage.releaseHelm();
+            f.voyage.holdHelm(-3);  // the other panel, pressed during the first step's pause
+            servedInside = served;
+        } else if (served == 3) {
+            f.voyage.releaseHelm();
+        }
+    };
+    f.voyage.holdHelm(3);
+    EXPECT_EQ(servedInside, 1) << "the second press returned without a loop of its own";
+    EXPECT_EQ(f.ship().heading, 3 - 3 - 3) << "one step one way, then the other way until let go";
+    EXPECT_EQ(f.view.waits, 3);
 }
 
 TEST_F(Commands, TheHelmLetsGoWhenTheWindowCloses)

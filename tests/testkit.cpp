@@ -109,3 +109,23 @@ RecordedGame::RecordedGame(std::uint32_t seed, int ticks)
     if (f.voyage.isUnderWay())
         f.voyage.recordStop();  // as the window does when it closes on a game under way
 }
+
+VoyageLog quickHandsVoyage(int stepsATick)
+{
+    VoyageFixture f;
+    LogKeeper keeper;
+    f.voyage.setRecorder(&keeper);
+    f.voyage.setMostHelmStepsATick(mostHelmStepsATick(1));  // that window took every press
+    f.startShippedChart(7);
+    f.voyage.setSpeed(3);  // in port, where no rock ends the game
+    for (int t = 0; t < 150 && f.voyage.isUnderWay(); ++t) {
+        if (t % 30 == 3)
+            for (int i = 0; i < stepsATick; ++i)
+                f.voyage.turnHelm(t % 60 == 3 ? kHelmStep : -kHelmStep);
+        f.voyage.tick();
+    }
+    f.voyage.recordStop();
+    VoyageLog log = keeper.logs.front();
+    log.format = 1;
+    return log;
+}

@@ -111,3 +111,9 @@ struct RecordedGame {
 
 // The message of a thrown Error, or "" when nothing was thrown.
 std::string errorOf(const std::function<void()> &f);
+
+// A voyage as the game wrote it before the helm kept its pace (file format
+// 1): in port, every 30 ticks, quick presses put this many helm steps into
+// one tick, one way and then the other; stopped after 150 ticks, as the
+// window stops a game under way when it closes.
+VoyageLog quickHandsVoyage(int stepsATick);

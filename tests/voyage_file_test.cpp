@@ -57,7 +57,8 @@ TEST(VoyageFile, ALogWrittenAndReadBackIsTheSameLogAndSailsTheSame)
 TEST(VoyageFile, AFileThatDoesNotFitSaysWhyInASentence)
 {
     QByteArray newer = header(), otherRules = header(), otherSea = header(), stormy = header();
-    newer.replace("\"format\":1", "\"format\":2");
+    newer.replace(QString("\"format\":%1").arg(kVoyageLogFormat).toUtf8(),
+                  QString("\"format\":%1").arg(kVoyageLogFormat + 1).toUtf8());
     otherRules.replace("\"rules\":1", "\"rules\":3");
     otherSea.replace("[50,50]", "[51,50]");
     stormy.replace("\"clouds\":3", "\"clouds\":100001");
@@ -71,7 +72,7 @@ TEST(VoyageFile, AFileThatDoesNotFitSaysWhyInASentence)
         {"another JSON", "{\"sorvane\":\"records\"}\n", "This is not a voyage file."},
         {"cut short", realVoyage().chopped(3), "The voyage file ends in the middle of line "},
         {"a newer format", newer,
-         "This voyage was written by a newer Sorvane (file format 2); this one reads format 1."},
+         "This voyage was written by a newer Sorvane (file format 3); this one reads format 2."},
         {"other rules", otherRules, "This voyage was recorded with rules 3; this Sorvane plays rules 1."},
         {"a sea that is not its hash's", otherSea, "The voyage's sea is not the one its hash names."},
         {"more clouds than a sea holds", stormy, "The voyage file does not hold a whole sea."},

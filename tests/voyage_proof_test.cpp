@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -139,6 +141,43 @@ TEST(VoyageProof, HelmStepsAsAHeldPanelGivesThemAreTaken)
     QByteArray bytes = header() + QByteArray("[0,\"helm\",3]\n").repeated(kMostHelmStepsATick);
     const VoyageLog log = parseVoyage(bytes);
     EXPECT_EQ(int(log.events.size()), kMostHelmStepsATick);
+}
+
+TEST(VoyageProof, OlderFilesWithQuickPressesAreReadAndProvedAsTheyWereSailed)
+{
+    // Before the helm kept its pace, quick taps put up to a dozen steps and
+    // more into one tick; those files are read up to a whole turn a tick.
+    for (int steps : {kMostHelmStepsATick + 1, 8, 14, 30, kMostHelmStepsATickOfFormat1}) {
+        const VoyageLog log = quickHandsVoyage(steps);
+        const int most = [&] {
+            std::map<int, int> helmAt;
+            for (const VoyageEvent &e : log.events)
+                helmAt[e.tick] += e.kind == Kind::Helm;
+            return std::max_element(helmAt.begin(), helmAt.end(), [](auto a, auto b) { return a.second < b.second; })
+                ->second;
+        }();
+        ASSERT_EQ(most, steps) << "the voyage holds what it is for";
+        const VoyageCheck answer = check(serializeVoyage(log));
+        EXPECT_TRUE(answer.fits) << steps << ": " << answer.line.toStdString();
+        EXPECT_EQ(answer.line, QString("ok: stopped at tick 150, hash %1").arg(hashHex(log.events.back().hash)))
+            << steps;
+        // The same steps in a file of today's format go beyond the helm's pace.
+        VoyageLog now = log;
+        now.format = kVoyageLogFormat;
+        EXPECT_TRUE(check(serializeVoyage(now))
+                        .line.endsWith("turns the helm more often in one tick than a held helm "
+                                       "does."))
+            << steps;
+    }
+    // Past a whole turn in one tick no hand ever went: refused, whatever the format.
+    VoyageLog old = realLog();
+    old.format = 1;
+    const QByteArray spin =
+        voyageHeaderLine(old) + QByteArray("[0,\"helm\",3]\n").repeated(kMostHelmStepsATickOfFormat1 + 1);
+    EXPECT_EQ(check(spin).line.toStdString(),
+              QString("Line %1 of the voyage file turns the helm more often in one tick than a held helm does.")
+                  .arg(kMostHelmStepsATickOfFormat1 + 2)
+                  .toStdString());
 }
 
 TEST(VoyageProof, AHeadingFarOffTurnsTheShipPictureWithinATurn)

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStatusBar>
@@ -118,6 +119,54 @@ TEST(WindowVoyages, AResumedVoyageLeftAgainVerifiesAndResumesAgain)
     EXPECT_EQ(stateHash(again.voyage().world()), left);
 }
 
+TEST(WindowVoyages, OlderFilesWithQuickPressesAreWatchedAndResumedAsTheyWereSailed)
+{
+    for (int steps : {kMostHelmStepsATick + 1, 14, kMostHelmStepsATickOfFormat1}) {
+        SCOPED_TRACE(steps);
+        QTemporaryDir data;
+        const VoyageLog log = quickHandsVoyage(steps);
+        const QString path = keepVoyage(data, log);
+        QSettings(data.filePath("settings.ini"), QSettings::IniFormat)
+            .setValue("voyage/resumable", QFileInfo(path).fileName());
+        {
+            MainWindow w(testWindow(data));
+            showAndWait(w);
+            DialogAnswerer answerer;
+            w.watchVoyage(path);
+            ASSERT_TRUE(isHeldBy(w, "replay"));
+            QTest::keyClick(w.focusWidget(), Qt::Key_End);
+            EXPECT_EQ(stateHash(w.voyage().world()), log.events.back().hash) << "watched to its end";
+            EXPECT_TRUE(answerer.seen.isEmpty()) << answerer.seen.join('|').toStdString();
+        }
+        QString file;
+        {
+            MainWindow w(testWindow(data));
+            showAndWait(w);
+            DialogAnswerer answerer;
+            ASSERT_TRUE(part<QAction>(w, "resumeAction")->isEnabled());
+            part<QAction>(w, "resumeAction")->trigger();
+            EXPECT_TRUE(answerer.seen.isEmpty()) << answerer.seen.join('|').toStdString();
+            EXPECT_EQ(stateHash(w.voyage().world()), log.events.back().hash) << "resumed where it was left";
+            // Sailed on under today's pace, in the same file.
+            part<QTimer>(w, "gameTimer")->stop();
+            QTest::keyClick(w.focusWidget(), Qt::Key_P);
+            for (int t = 0; t < 30; ++t) {
+                if (t % 10 == 0) {
+                    postRelease(part<Panel>(w, "helmRight"));
+                    QTest::mousePress(part<Panel>(w, "helmRight"), Qt::LeftButton, {}, QPoint(5, 5));
+                }
+                w.onGameTick();
+            }
+            file = w.voyageFile();
+            w.close();
+        }
+        EXPECT_EQ(file, QFileInfo(path).fileName());
+        const VoyageCheck check = checkVoyageFile(path, ImageList::loadGamePictures());
+        EXPECT_TRUE(check.fits) << check.line.toStdString();
+        EXPECT_EQ(readVoyageFile(path).format, 1) << "an older file stays what it was";
+    }
+}
+
 TEST(WindowVoyages, AGameThatEndedIsNotResumable)
 {
     QTemporaryDir data;
@@ -197,7 +246,7 @@ TEST(WindowVoyages, AFileThatIsNotAVoyageIsToldAndThePlayGoesOn)
     DialogAnswerer answerer;
     w.watchVoyage(path);
     EXPECT_EQ(answerer.seen, QStringList{"This voyage was written by a newer Sorvane (file format 9); this one reads "
-                                         "format 1."});
+                                         "format 2."});
     EXPECT_FALSE(isHeldBy(w, "replay"));
     EXPECT_TRUE(w.voyage().isUnderWay());
 }
