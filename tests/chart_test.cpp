@@ -181,6 +181,10 @@ TEST(Chart, TheErrorBoxAddsAFullStopAfterLettersOnly)
         {"Done.", "Done."},
         {"", ""},
         {"tag </S>", "tag </S>."},
+        // The marks closing a quoted line are not read; the character before them is.
+        {"Line: 3\r\n\u2068</S>\u2069", "Line: 3\r\n\u2068</S>\u2069."},
+        {"Line: 3\r\n\u2068a\u202e(\u202c\u2069", "Line: 3\r\n\u2068a\u202e(\u202c\u2069"},
+        {"\u2069", "\u2069"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(errorBoxText(c.in), c.out);
