@@ -1,9 +1,12 @@
 // Words from outside inside the game's sentences: whatever direction marks
 // they hold, the words around them keep their order.
+#include "base/errors.h"
 #include "base/isolated.h"
+#include "charts/chart.h"
+#include "charts/xml_reader.h"
+#include "reading_order_kit.h"
+#include "testkit.h"
 
-#include <QFont>
-#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,57 +29,34 @@ const struct Name {
     {"a right-to-left name, closed", QString::fromUtf8("\u202e\u05d0\u05d1\u202c")},
 };
 
-// One line of a sentence laid out left to right as a label lays it out.
-struct Line {
-    explicit Line(const QString &text) : layout(text, QFont())
-    {
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        line = layout.createLine();
-        line.setLineWidth(1e6);
-        layout.endLayout();
-    }
-    // Whether the characters from..to-1 stand left to right on the screen.
-    bool readsInOrder(int from, int to) const
-    {
-        for (int i = from; i + 1 < to; ++i)
-            if (line.cursorToX(i) >= line.cursorToX(i + 1))
-                return false;
-        return true;
-    }
-    QTextLayout layout;
-    QTextLine line;
-};
-
 const QString kBefore = QStringLiteral("Save the changes to the sea \u201c");
 const QString kAfter = QStringLiteral("\u201d before leaving the editor?");
 
 TEST(Isolated, TheWordsAroundANameReadInOrderWhateverMarksItHolds)
 {
-    for (const Name &name : kNames) {
-        SCOPED_TRACE(name.what);
-        const QString shown = isolated(name.text);
-        const QString sentence = kBefore + shown + kAfter;
-        const Line line(sentence);
-        EXPECT_TRUE(line.readsInOrder(0, int(kBefore.size())));
-        EXPECT_TRUE(line.readsInOrder(int(sentence.size() - kAfter.size()), int(sentence.size())));
-        // The name stands between the quotes, wholly.
-        const qreal open = line.line.cursorToX(int(kBefore.size()));
-        const qreal close = line.line.cursorToX(int(sentence.size() - kAfter.size()));
-        for (int i = int(kBefore.size()); i <= int(sentence.size() - kAfter.size()); ++i) {
-            EXPECT_GE(line.line.cursorToX(i), open - 0.5) << i;
-            EXPECT_LE(line.line.cursorToX(i), close + 0.5) << i;
-        }
-    }
+    for (const Name &name : kNames)
+        EXPECT_TRUE(outsideReadsInOrder(kBefore + isolated(name.text) + kAfter)) << name.what;
 }
 
 TEST(Isolated, TheSentenceTurnsAroundWithoutIt)
 {
-    // What the line above guards against: the bare name reverses the words after it.
-    const QString sentence = kBefore + kNames[0].text + kAfter;
-    EXPECT_FALSE(Line(sentence).readsInOrder(int(sentence.size() - kAfter.size()), int(sentence.size())));
+    // What the test above guards against: the bare name reverses the words after it.
+    EXPECT_FALSE(outsideReadsInOrder(kBefore + kNames[0].text + kAfter));
+}
+
+TEST(Isolated, TheWordsAroundWhatAChartQuotesReadInOrder)
+{
+    // A value that is no number, and a line that is no XML, each with an override in it.
+    const QString errors[] = {
+        QString::fromStdString(errorOf([] { attributeToInt("\u202e12 tons"); })),
+        QString::fromStdString(
+            errorBoxText(errorOf([] { parseXml(QByteArray("<S>\n<a x='\u202e1'>\u202e</b>\n</S>")); }))),
+    };
+    for (const QString &error : errors) {
+        EXPECT_TRUE(error.contains(QChar(0x2068))) << error.toStdString();
+        EXPECT_TRUE(outsideReadsInOrder(error)) << error.toStdString();
+    }
+    EXPECT_TRUE(errors[1].endsWith(QString::fromUtf8("\u2069."))) << "the box's full stop after the line";
 }
 
 TEST(Isolated, TheNameIsWrappedAndKeepsItsCharacters)

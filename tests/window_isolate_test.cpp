@@ -6,6 +6,7 @@
 #include "editor/draft_file.h"
 #include "editor/sea_draft.h"
 #include "editor/sea_editor.h"
+#include "reading_order_kit.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/hall_of_fame_dialog.h"
 #include "shell/watch_voyage_dialog.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTextLayout>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -40,41 +40,6 @@ const struct {
     {"a right-to-left isolate", QString::fromUtf8("\u05d0\u05d1 \u2067Bay"), false},
     {"a stray pop, then an override", QString::fromUtf8("Reef\u2069 \u202eRTL"), true},
 };
-
-// Whether the characters outside the isolates of the text stand left to
-// right on each line, as a label lays the text out.
-bool outsideReadsInOrder(const QString &text)
-{
-    QString lines = text;
-    lines.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(lines, QFont());
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(1e6);
-    layout.endLayout();
-    int depth = 0;
-    qreal lastX = -1;
-    int lastLine = -1;
-    for (int i = 0; i < lines.size(); ++i) {
-        const char16_t c = lines[i].unicode();
-        if (c >= 0x2066 && c <= 0x2068)
-            ++depth;
-        if (c == 0x2069 && depth > 0)
-            --depth;
-        if (depth > 0 || c == 0x2069 || c == QChar::LineSeparator)
-            continue;
-        const QTextLine line = layout.lineForTextPosition(i);
-        const qreal x = line.cursorToX(i);
-        if (line.lineNumber() == lastLine && x <= lastX)
-            return false;
-        lastLine = line.lineNumber();
-        lastX = x;
-    }
-    return true;
-}
 
 // Home waters' islands and rocks under the name, without clouds: a sea won at its second port.
 SeaDescription seaNamed(const QString &name)
