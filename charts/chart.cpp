@@ -1,5 +1,6 @@
 #include "charts/chart.h"
 
+#include "base/isolated.h"
 #include "charts/chart_error.h"
 #include "charts/xml_reader.h"
 
@@ -90,7 +91,10 @@ int attributeToInt(std::optional<std::string_view> value)
     if (!value)
         throw ChartError("Could not convert variant of type (Null) into type (Integer)");
     const std::string_view text = *value;
-    auto refuse = [&]() -> int { throw ChartError("'" + std::string(text) + "' is not a valid integer value"); };
+    auto refuse = [&]() -> int {
+        throw ChartError("'" + isolated(QString::fromUtf8(text.data(), qsizetype(text.size()))).toStdString() +
+                         "' is not a valid integer value");
+    };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;

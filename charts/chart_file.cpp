@@ -1,5 +1,6 @@
 #include "charts/chart_file.h"
 
+#include "base/isolated.h"
 #include "base/regular_file.h"
 #include "charts/chart_error.h"
 #include "charts/xml_reader.h"
@@ -48,5 +49,5 @@ void ChartFile::failTooBig() const
 
 void ChartFile::fail(const QString &reason) const
 {
-    throw ChartError(parseErrorText("Cannot read the chart file " + path_ + ": " + reason, 0, {}));
+    throw ChartError(parseErrorText("Cannot read the chart file " + isolated(path_) + ": " + reason, 0, {}));
 }

@@ -1,5 +1,6 @@
 #include "charts/xml_reader.h"
 
+#include "base/isolated.h"
 #include "charts/chart_error.h"
 #include "charts/chart_file.h"
 #include "charts/entity_budget.h"
@@ -66,7 +67,9 @@ void throwParseError(QIODevice &device, const QString &reason, long long line)
 
 std::string parseErrorText(const QString &reason, long long line, const QString &lineText)
 {
-    return (reason + "\r\nLine: " + QString::number(line) + "\r\n" + lineText).toStdString();
+    // The line is the file's, shown after the game's words: isolated, when there is one.
+    const QString quoted = lineText.isEmpty() ? lineText : isolated(lineText);
+    return (reason + "\r\nLine: " + QString::number(line) + "\r\n" + quoted).toStdString();
 }
 
 XmlTree parseXml(QIODevice &device)

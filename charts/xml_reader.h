@@ -20,5 +20,6 @@ XmlTree parseXmlFile(const QByteArray &nativePath);
 [[noreturn]] void throwParseError(QIODevice &device, const QString &reason, long long line);
 
 // The message of a load that failed: reason, CR LF, "Line: n", CR LF, and
-// the first 40 characters of that line.
+// the first 40 characters of that line, isolated (base/isolated.h) from
+// the words around them.
 std::string parseErrorText(const QString &reason, long long line, const QString &lineText);

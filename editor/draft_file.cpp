@@ -1,6 +1,7 @@
 #include "editor/draft_file.h"
 
 #include "base/errors.h"
+#include "base/isolated.h"
 #include "charts/chart.h"
 #include "storage/lock_file.h"
 
@@ -64,7 +65,7 @@ void DraftFile::write(const SeaDescription &sea) const
 {
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         throw Error(QCoreApplication::translate("DraftFile", "The folder of %1 cannot be made.")
-                        .arg(QDir::toNativeSeparators(path_))
+                        .arg(isolated(QDir::toNativeSeparators(path_)))
                         .toStdString());
     const QByteArray bytes = chartOf(sea);
     QSaveFile file(path_);

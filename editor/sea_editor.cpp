@@ -1,5 +1,6 @@
 #include "editor/sea_editor.h"
 
+#include "base/isolated.h"
 #include "charts/level.h"
 #include "charts/survey_words.h"
 #include "editor/make_action.h"
@@ -316,7 +317,7 @@ void SeaEditor::selectNote(int row)
 
 void SeaEditor::updateTitle()
 {
-    const QString name = draft_->sea().name.isEmpty() ? tr("Unnamed sea") : draft_->sea().name;
+    const QString name = draft_->sea().name.isEmpty() ? tr("Unnamed sea") : isolated(draft_->sea().name);
     setWindowTitle(tr("%1[*] \u2014 Sea Editor").arg(name));
     setWindowModified(draft_->isModified());
     // A shipped sea's copy, or a new sea, is never written over a file: it becomes one of the player's.

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/game_name.h"
+#include "base/isolated.h"
 #include "editor/plain_text.h"
 #include "editor/proof_panel.h"
 #include "editor/sea_draft.h"
@@ -80,9 +81,9 @@ bool SeaEditor::save()
     if (changedSince)
         tell(tr("The file of this sea was changed since you opened it, perhaps by another copy of the game. "
                 "Both are kept: yours is saved as %1.")
-                 .arg(where));
+                 .arg(isolated(where)));
     else
-        statusBar()->showMessage(tr("Saved in your seas: %1").arg(where), 10000);
+        statusBar()->showMessage(tr("Saved in your seas: %1").arg(isolated(where)), 10000);
     emit saved(path_);
     return true;
 }
@@ -109,7 +110,7 @@ bool SeaEditor::saveCopy()
         return false;
     }
     // A copy elsewhere: the sea in the editor is as saved (or unsaved) as it was.
-    statusBar()->showMessage(tr("A copy saved as %1").arg(QDir::toNativeSeparators(path)), 10000);
+    statusBar()->showMessage(tr("A copy saved as %1").arg(isolated(QDir::toNativeSeparators(path))), 10000);
     return true;
 }
 
@@ -132,10 +133,10 @@ bool SeaEditor::mayLeave()
 {
     if (!draft_->isModified() || leaveAgreed_)
         return true;
-    QMessageBox box(QMessageBox::Question, kGameName,
-                    tr("Save the changes to the sea \u201c%1\u201d before leaving the editor?").arg(draft_->sea().name),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                    isVisible() ? this : parentWidget());
+    QMessageBox box(
+        QMessageBox::Question, kGameName,
+        tr("Save the changes to the sea \u201c%1\u201d before leaving the editor?").arg(isolated(draft_->sea().name)),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, isVisible() ? this : parentWidget());
     box.setDefaultButton(QMessageBox::Save);
     if (path_.isEmpty())
         box.button(QMessageBox::Save)->setText(tr("Save as your sea"));
@@ -198,8 +199,8 @@ std::optional<SeaDescription> SeaEditor::offerDraft(QWidget *parent, const QStri
         return std::nullopt;  // none, or none to bring back: the next draft takes its place
     QMessageBox box(QMessageBox::Question, kGameName, tr("Restore the sea you were making?"),
                     QMessageBox::Yes | QMessageBox::No, parent);
-    box.setInformativeText(sea->name.isEmpty() ? QString()
-                                               : tr("\u201c%1\u201d, kept before the game ended.").arg(sea->name));
+    box.setInformativeText(
+        sea->name.isEmpty() ? QString() : tr("\u201c%1\u201d, kept before the game ended.").arg(isolated(sea->name)));
     showAsPlainText(box);
     if (box.exec() == QMessageBox::Yes)
         return sea;

@@ -1,4 +1,5 @@
 #include "shell/choose_sea_dialog.h"
+#include "base/isolated.h"
 #include "editor/plain_text.h"
 
 #include <QDialogButtonBox>
@@ -116,7 +117,7 @@ QListWidgetItem *ChooseSeaDialog::addSea(QListWidget *list, const SeaChoice &sea
     const QLocale locale;
     const bool yours = !sea.path.isEmpty();
     const bool readable = sea.error.isEmpty();
-    QStringList lines{sea.name};
+    QStringList lines{isolated(sea.name)};
     if (yours && !readable)
         lines << tr("cannot be read");
     else if (sea.marks)

@@ -1,5 +1,6 @@
 #include "shell/hall_of_fame_dialog.h"
 
+#include "base/isolated.h"
 #include "rules/voyage.h"
 #include "shell/sea_names.h"
 #include "storage/records_json.h"
@@ -65,7 +66,7 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey
         return byName != 0 ? byName < 0 : a.second < b.second;
     });
     for (const auto &[name, key] : seas) {
-        auto *item = new QListWidgetItem(name, seaList_);
+        auto *item = new QListWidgetItem(isolated(name), seaList_);
         item->setData(kSeaKeyRole, key);
     }
 
@@ -168,7 +169,7 @@ void HallOfFameDialog::fillRow(int row, const RecordEntry &entry)
         QTableWidgetItem *name = cell(NameColumn, editedName(), Qt::AlignLeft);
         name->setFlags(name->flags() | Qt::ItemIsEditable);
     } else {
-        cell(NameColumn, entry.player, Qt::AlignLeft);
+        cell(NameColumn, isolated(entry.player), Qt::AlignLeft);
     }
     cell(AverageColumn, shownIn.toString(entry.average, 'f', 1));
     cell(TimeColumn, timeSailed(entry.ticksSailed, shownIn));

@@ -3,6 +3,7 @@
 #include "shell/message_box.h"
 
 #include "base/game_name.h"
+#include "base/isolated.h"
 #include "editor/make_action.h"
 #include "shell/board.h"
 #include "shell/frame_timer.h"
@@ -219,7 +220,7 @@ QString MainWindow::seaName()
 {
     if (!voyage_->hasSea())
         return {};
-    return seaDisplayName(voyage_->sea().name, voyage_->map());
+    return isolated(seaDisplayName(voyage_->sea().name, voyage_->map()));
 }
 
 void MainWindow::setSoundsOn(bool on)

@@ -4,6 +4,7 @@
 #include "shell/message_box.h"
 
 #include "base/game_name.h"
+#include "base/isolated.h"
 #include "charts/sea_description.h"
 #include "charts/sea_thumbnail.h"
 #include "editor/plain_text.h"
@@ -120,7 +121,7 @@ void MainWindow::sailChosenSea()
         voyage_->loadChart(chosenChart_);
         voyage_->startOn(chosenMap_);
         throw Error(tr("The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)")
-                        .arg(name, seaDisplayName(voyage_->sea().name, 0), firstLine(e.what()))
+                        .arg(isolated(name), isolated(seaDisplayName(voyage_->sea().name, 0)), firstLine(e.what()))
                         .toStdString());
     }
     voyage_->startOn(chosenMap_);
@@ -150,7 +151,7 @@ void MainWindow::openFile(const QString &path)
     // whose why to tell when neither reads it.
     const QString name = QFileInfo(path).fileName();
     if (!QFileInfo::exists(path)) {
-        tell(tr("There is no file %1 to open.").arg(path), QMessageBox::Warning);
+        tell(tr("There is no file %1 to open.").arg(isolated(path)), QMessageBox::Warning);
         return;
     }
     QString voyageWhy, seaWhy;
@@ -171,18 +172,19 @@ void MainWindow::openFile(const QString &path)
         if (path.endsWith(kVoyageSuffix))
             tell(QString::fromStdString(errorBoxText(voyageWhy.toStdString())), QMessageBox::Warning);
         else if (path.endsWith(kSeaSuffix))
-            tell(tr("The sea %1 cannot be opened: %2").arg(name, errorBoxText(seaWhy.toStdString()).c_str()),
+            tell(tr("The sea %1 cannot be opened: %2").arg(isolated(name), errorBoxText(seaWhy.toStdString()).c_str()),
                  QMessageBox::Warning);
         else
-            tell(tr("%1 is neither a voyage nor a sea of %2, so it cannot be opened.").arg(name, kGameName),
+            tell(tr("%1 is neither a voyage nor a sea of %2, so it cannot be opened.").arg(isolated(name), kGameName),
                  QMessageBox::Information);
         return;
     }
     const YourSeas yours(options_.dataFolder);
     const bool inYourSeas = QFileInfo(path).absolutePath() == QFileInfo(yours.folder()).absoluteFilePath();
-    QMessageBox box(QMessageBox::Question, kGameName,
-                    tr("The file %1 holds the sea \u201c%2\u201d.").arg(name, seaDisplayName(sea.sea.name, 0)),
-                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    QMessageBox box(
+        QMessageBox::Question, kGameName,
+        tr("The file %1 holds the sea \u201c%2\u201d.").arg(isolated(name), isolated(seaDisplayName(sea.sea.name, 0))),
+        QMessageBox::Yes | QMessageBox::Cancel, this);
     box.setInformativeText(inYourSeas ? tr("It is one of your seas. Sail it now?")
                                       : tr("Sail it now, or add it to your seas so that Choose Sea lists it?"));
     box.button(QMessageBox::Yes)->setText(tr("&Sail Now"));
@@ -196,9 +198,9 @@ void MainWindow::openFile(const QString &path)
     } else if (answer == QMessageBox::Save) {
         guard([&] {
             yours.add(path);
-            statusBar()->showMessage(
-                tr("\u201c%1\u201d is one of your seas now: Choose Sea lists it.").arg(seaDisplayName(sea.sea.name, 0)),
-                10000);
+            statusBar()->showMessage(tr("\u201c%1\u201d is one of your seas now: Choose Sea lists it.")
+                                         .arg(isolated(seaDisplayName(sea.sea.name, 0))),
+                                     10000);
         });
     }
 }

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/game_name.h"
+#include "base/isolated.h"
 #include "rules/resail.h"
 #include "shell/board.h"
 #include "shell/player_at_helm.h"
@@ -72,7 +73,7 @@ void MainWindow::offerResumable()
     } catch (const VoyageFileError &) {
         return;  // told when the player tries it
     }
-    offer_ = tr("Your voyage on %1 can be resumed: Game > Resume Voyage").arg(sea);
+    offer_ = tr("Your voyage on %1 can be resumed: Game > Resume Voyage").arg(isolated(sea));
     statusBar()->showMessage(offer_);
 }
 

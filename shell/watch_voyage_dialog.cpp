@@ -1,5 +1,6 @@
 #include "shell/watch_voyage_dialog.h"
 
+#include "base/isolated.h"
 #include "editor/plain_text.h"
 #include "shell/hall_of_fame_dialog.h"
 #include "shell/sea_names.h"
@@ -35,14 +36,14 @@ WatchVoyageDialog::WatchVoyageDialog(const std::vector<VoyageSummary> &voyages, 
         auto *item = new QTreeWidgetItem(list_);
         item->setData(SeaColumn, kFileRole, v.fileName);
         if (!v.error.isEmpty()) {
-            item->setText(SeaColumn, v.fileName);
-            item->setToolTip(SeaColumn, plainToolTip(v.fileName));
+            item->setText(SeaColumn, isolated(v.fileName));
+            item->setToolTip(SeaColumn, plainToolTip(isolated(v.fileName)));
             item->setText(OutcomeColumn, tr("Cannot be watched"));
             item->setToolTip(OutcomeColumn, plainToolTip(v.error));
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
             continue;
         }
-        item->setText(SeaColumn, seaDisplayName(v.seaName, 0));
+        item->setText(SeaColumn, isolated(seaDisplayName(v.seaName, 0)));
         item->setText(DateColumn, locale.toString(v.began.toLocalTime(), QLocale::ShortFormat));
         item->setText(OutcomeColumn, outcomeText(v.outcome));
         item->setText(LengthColumn, HallOfFameDialog::timeSailed(v.ticks, locale));

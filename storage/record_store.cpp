@@ -1,5 +1,6 @@
 #include "storage/record_store.h"
 
+#include "base/isolated.h"
 #include "storage/lock_file.h"
 
 #include <QDateTime>
@@ -31,7 +32,7 @@ QString RecordNotice::text() const
 {
     switch (kind) {
     case Kind::MovedAside:
-        return tr("The records could not be read (%1); they were moved aside to %2.").arg(why, path);
+        return tr("The records could not be read (%1); they were moved aside to %2.").arg(why, isolated(path));
     case Kind::NewerVersion:
         return tr("The records were written by a newer version of the game; new results are kept "
                   "only until you quit.");
@@ -44,7 +45,7 @@ QString RecordNotice::text() const
     case Kind::TooLarge:
         return tr("The records would be larger than a records file may be, so the new results are not in the "
                   "hall of fame: they were saved with all the records to %1.")
-            .arg(path);
+            .arg(isolated(path));
     }
     return {};
 }
@@ -143,7 +144,7 @@ bool RecordStore::sync()
         return true;
     }
     if (!QDir().mkpath(folder_))
-        return notSaved(QStringLiteral("the data folder %1 cannot be made").arg(folder_));
+        return notSaved(QStringLiteral("the data folder %1 cannot be made").arg(isolated(folder_)));
     const QString lockPath = filePath() + ".lock";
     if (isOtherThanFile(lockPath)) {
         // QLockFile would wait for ever to read a FIFO there. A lock holds

@@ -1,5 +1,6 @@
 #include "storage/settings_file.h"
 
+#include "base/isolated.h"
 #include "base/regular_file.h"
 #include "storage/records_file.h"
 
@@ -39,8 +40,8 @@ SettingsCheck setAsideUnreadableSettings(const QString &path)
     if (aside.isEmpty())
         return {false, SettingsFile::tr("The settings file %1 cannot be read (%2) nor moved aside (%3): the game "
                                         "starts with its defaults and does not keep your settings.")
-                           .arg(path, reason, why)};
+                           .arg(isolated(path), reason, why)};
     return {true, SettingsFile::tr("The settings file %1 cannot be read (%2); it was moved aside to %3, and the "
                                    "game starts with its defaults.")
-                      .arg(path, reason, aside)};
+                      .arg(isolated(path), reason, isolated(aside))};
 }

@@ -1,5 +1,6 @@
 #include "storage/voyage_file.h"
 
+#include "base/isolated.h"
 #include "base/regular_file.h"
 #include "charts/level.h"
 #include "storage/json_values.h"
@@ -259,7 +260,7 @@ VoyageLog readVoyageFile(const QByteArray &nativePath)
     if (read.refusal == RegularFile::Refusal::TooBig)
         refuse(VoyageFile::tr("The voyage file is larger than the %1 MiB a voyage may be.").arg(kMaxVoyageBytes >> 20));
     if (read.refusal != RegularFile::Refusal::None)
-        refuse(VoyageFile::tr("Cannot read the voyage file %1: %2").arg(path, read.reason));
+        refuse(VoyageFile::tr("Cannot read the voyage file %1: %2").arg(isolated(path), read.reason));
     return parseVoyage(read.bytes);
 }
 

@@ -1,5 +1,6 @@
 #include "storage/voyage_writer.h"
 
+#include "base/isolated.h"
 #include "storage/records_file.h"
 #include "storage/voyage_file.h"
 
@@ -111,7 +112,7 @@ bool VoyageWriter::flush()
 bool VoyageWriter::create()
 {
     if (!QDir().mkpath(folder_)) {
-        error_ = VoyageWriting::tr("the folder %1 cannot be made").arg(folder_);
+        error_ = VoyageWriting::tr("the folder %1 cannot be made").arg(isolated(folder_));
         return false;
     }
     const QString path = QDir(folder_).filePath(name_);
@@ -147,8 +148,8 @@ bool VoyageWriter::append()
     const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
         // Removed under way: written again whole, from the log in memory.
-        notice_ =
-            VoyageWriting::tr("The voyage file %1 was removed; it was written again from its start.").arg(current_);
+        notice_ = VoyageWriting::tr("The voyage file %1 was removed; it was written again from its start.")
+                      .arg(isolated(current_));
         current_.clear();
         return create();
     }

@@ -1,5 +1,6 @@
 #include "storage/your_seas.h"
 
+#include "base/isolated.h"
 #include "charts/chart.h"
 #include "charts/chart_error.h"
 #include "storage/records_file.h"
@@ -45,7 +46,7 @@ YourSea seaOf(Chart &chart, const QString &path)
     if (chart.mapCount() != 1)
         throw ChartError(
             YourSeas::tr("%1 is not a sea: a sea file holds one map, this one %n.", nullptr, chart.mapCount())
-                .arg(path)
+                .arg(isolated(path))
                 .toStdString());
     return {path, describeMap(chart, 0), chart.mapDifficulty(0), {}};
 }
@@ -113,7 +114,7 @@ void YourSeas::writeTo(const QString &path, const SeaDescription &sea, std::opti
     const bool wasThere = lies(path);
     QString why;
     if (!writeRecordsFile(path, bytes, {}, why))
-        fail(tr("The sea could not be saved to %1 (%2).").arg(path, why));
+        fail(tr("The sea could not be saved to %1 (%2).").arg(isolated(path), why));
     try {
         if (sameSea(read(path), sea, marks))
             return;
@@ -124,7 +125,7 @@ void YourSeas::writeTo(const QString &path, const SeaDescription &sea, std::opti
     // A new file that did not come back whole is not left to be taken for one.
     if (!wasThere)
         QFile::remove(path);
-    fail(tr("The sea was written to %1 but does not read back (%2).").arg(path, why));
+    fail(tr("The sea was written to %1 but does not read back (%2).").arg(isolated(path), why));
 }
 
 QString YourSeas::save(const SeaDescription &sea, std::optional<int> marks, const QString &path) const
@@ -163,7 +164,7 @@ QString YourSeas::freePath(const QString &seaName) const
         if (!lies(file.fileName()) && file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return file.fileName();
     }
-    fail(tr("There is no free name for the sea in %1.").arg(folder_));
+    fail(tr("There is no free name for the sea in %1.").arg(isolated(folder_)));
 }
 
 void YourSeas::makeFolder() const
@@ -172,7 +173,7 @@ void YourSeas::makeFolder() const
         return;
     // A file (or anything else) in the folder's place is left alone.
     if (lies(folder_))
-        fail(tr("The folder for your seas, %1, cannot be made: something else lies there.").arg(folder_));
+        fail(tr("The folder for your seas, %1, cannot be made: something else lies there.").arg(isolated(folder_)));
     if (!QDir().mkpath(folder_))
-        fail(tr("The folder for your seas, %1, cannot be made.").arg(folder_));
+        fail(tr("The folder for your seas, %1, cannot be made.").arg(isolated(folder_)));
 }

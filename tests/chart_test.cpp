@@ -132,8 +132,9 @@ TEST(Chart, EachFaultGivesItsErrorAndKeepsWhatWasBuiltBeforeIt)
         {"text among rocks", chartXml(isleXml(1, 2), rockXml(1, 1, 5, 1) + "x"), kNull, 2},
         {"rock without type", chartXml("", rockXml(1, 1, 5, 1) + "<r x='1' y='1' range='1' damage='1'/>"), kNull, 1},
         {"rock type not a number", chartXml("", "<r x='1' y='1' range='1' damage='1' type='big'/>"),
-         "'big' is not a valid integer value", 0},
-        {"fraction", chartXml("<i x='1.5' y='2'/>", ""), "'1.5' is not a valid integer value", 0},
+         std::string("'") + isolatedText("big") + "' is not a valid integer value", 0},
+        {"fraction", chartXml("<i x='1.5' y='2'/>", ""),
+         std::string("'") + isolatedText("1.5") + "' is not a valid integer value", 0},
         {"cloud bomb", chartXml("", "", "2000000000"),
          "'wether' of 2000000000 is more clouds than a sea holds (100000)", 0},
     };
@@ -157,7 +158,7 @@ TEST(Chart, WithoutADocumentThereIsNoMapToBuild)
 {
     VoyageFixture f;
     const std::string load = errorOf([&] { f.voyage.loadChart("/nonexistent/sorvane.xml"); });
-    EXPECT_EQ(load.rfind("Cannot read the chart file /nonexistent/sorvane.xml", 0), 0u) << load;
+    EXPECT_EQ(load.rfind("Cannot read the chart file " + isolatedText("/nonexistent/sorvane.xml"), 0), 0u) << load;
     EXPECT_NE(load.find("\r\nLine: 0\r\n"), std::string::npos);
     EXPECT_EQ(errorOf([&] { f.voyage.start(0, 1); }), "No active document");
     EXPECT_FALSE(f.voyage.hasSea());
@@ -183,6 +184,10 @@ TEST(Chart, TheErrorBoxAddsAFullStopAfterLettersOnly)
         {"Done.", "Done."},
         {"", ""},
         {"tag </S>", "tag </S>."},
+        // The marks closing a quoted line are not read; the character before them is.
+        {"Line: 3\r\n\u2068</S>\u2069", "Line: 3\r\n\u2068</S>\u2069."},
+        {"Line: 3\r\n\u2068a\u202e(\u202c\u2069", "Line: 3\r\n\u2068a\u202e(\u202c\u2069"},
+        {"\u2069", "\u2069"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(errorBoxText(c.in), c.out);
@@ -310,7 +315,7 @@ TEST(Chart, IntegerValuesAllowLeadingBlanksAndASignAndNothingElse)
             EXPECT_EQ(attributeToInt(std::string_view(c.text)), c.value) << c.text;
         else
             EXPECT_EQ(errorOf([&] { attributeToInt(std::string_view(c.text)); }),
-                      std::string("'") + c.text + "' is not a valid integer value");
+                      std::string("'") + isolatedText(c.text) + "' is not a valid integer value");
     }
     EXPECT_EQ(errorOf([] { attributeToInt(std::nullopt); }), kNull);
 }

@@ -1,6 +1,7 @@
 // The hall of fame dialog, offscreen: the sea it opens on, its rows in rank
 // order in the player's locale, the keyboard, the Watch button and the new
 // entry's name.
+#include "base/isolated.h"
 #include "records_kit.h"
 #include "shell/hall_of_fame_dialog.h"
 
@@ -71,11 +72,12 @@ TEST(HallOfFameDialog, OpensOnTheGivenSeaWithItsRowsInRankOrderInThePlayersLocal
 
     auto *seas = part<QListWidget>(dialog, "seaList");
     auto *table = part<QTableWidget>(dialog, "table");
-    EXPECT_EQ(seas->currentItem()->text(), "Bay");
+    EXPECT_EQ(seas->currentItem()->text(), isolated("Bay"));
     EXPECT_EQ(dialog.currentSeaKey(), "bay");
-    EXPECT_EQ(seas->item(0)->text(), "Atoll");
+    EXPECT_EQ(seas->item(0)->text(), isolated("Atoll"));
     EXPECT_EQ(column(table, HallOfFameDialog::RankColumn), QStringList({"1", "2", "3"}));
-    EXPECT_EQ(column(table, HallOfFameDialog::NameColumn), QStringList({"Ana", "Rui", "Ines"}));
+    EXPECT_EQ(column(table, HallOfFameDialog::NameColumn),
+              QStringList({isolated("Ana"), isolated("Rui"), isolated("Ines")}));
     EXPECT_EQ(column(table, HallOfFameDialog::AverageColumn), QStringList({"130,5", "120,0", "104,3"}));
     EXPECT_EQ(column(table, HallOfFameDialog::TimeColumn), QStringList({"3:20", "3:00", "1:15"}));
     EXPECT_EQ(column(table, HallOfFameDialog::MoneyColumn), QStringList({"1.252", "1.250", "1.251"}));
@@ -129,7 +131,7 @@ TEST(HallOfFameDialog, IsUsableFromTheKeyboard)
     ASSERT_EQ(QApplication::focusWidget(), seas);
     QTest::keyClick(seas, Qt::Key_Down);
     EXPECT_EQ(dialog.currentSeaKey(), "reef");
-    EXPECT_EQ(column(table, HallOfFameDialog::NameColumn), QStringList{"Solo"});
+    EXPECT_EQ(column(table, HallOfFameDialog::NameColumn), QStringList{isolated("Solo")});
     EXPECT_FALSE(watch->isVisible());
 
     QTest::keyClick(seas, Qt::Key_Escape);

@@ -121,7 +121,7 @@ TEST_F(HostileCharts, DeepNestingGivesAnErrorOrALoadWithoutRecursion)
     EXPECT_EQ(built, 1);
     // Unclosed, it is refused at the end.
     const std::string error = loadAndBuild(writeFile("open.xml", "<S>" + QByteArray("<a>").repeated(depth)));
-    EXPECT_NE(error.find("\r\nLine: 1\r\n<S><a><a>"), std::string::npos) << error;
+    EXPECT_NE(error.find("\r\nLine: 1\r\n\u2068<S><a><a>"), std::string::npos) << error;
 }
 
 // A 20 MB chart of rocks, loaded in a child process whose peak memory is read.
@@ -203,7 +203,8 @@ TEST_F(HostileCharts, BrokenFilesGiveTheParseError)
         const std::string error = loadAndBuild(writeFile("broken.xml", c.bytes));
         EXPECT_NE(error, "") << c.name;
     }
-    EXPECT_EQ(loadAndBuild(writeFile("n.xml", cases[2].bytes)), "'4294967297' is not a valid integer value");
+    EXPECT_EQ(loadAndBuild(writeFile("n.xml", cases[2].bytes)),
+              std::string("'") + isolatedText("4294967297") + "' is not a valid integer value");
 }
 
 TEST_F(HostileCharts, AFolderOrAnUnreadablePathIsReportedNotRead)
@@ -213,7 +214,7 @@ TEST_F(HostileCharts, AFolderOrAnUnreadablePathIsReportedNotRead)
     const QString paths[] = {dir.filePath("folder.xml"), file + "/sorvane.xml", dir.filePath("missing.xml")};
     for (const QString &path : paths) {
         const std::string error = loadAndBuild(path);
-        EXPECT_EQ(error.rfind("Cannot read the chart file " + path.toStdString(), 0), 0u) << error;
+        EXPECT_EQ(error.rfind("Cannot read the chart file " + isolatedText(path.toStdString()), 0), 0u) << error;
     }
     if (geteuid() != 0) {  // root reads whatever the mode says
         QFile::setPermissions(file, QFileDevice::Permissions());
@@ -242,7 +243,7 @@ TEST_F(HostileCharts, OnlyARegularFileIsReadAndAnythingElseIsRefusedAtOnce)
     };
     for (const auto &c : cases) {
         const std::string expected =
-            "Cannot read the chart file " + c.path.toStdString() + ": " + c.reason + "\r\nLine: 0\r\n";
+            "Cannot read the chart file " + isolatedText(c.path.toStdString()) + ": " + c.reason + "\r\nLine: 0\r\n";
         EXPECT_EQ(runInChild([&] { return loadAndBuild(c.path) == expected ? 0 : 1; }), 0) << c.reason;
     }
     close(sock);
@@ -284,7 +285,8 @@ TEST_F(HostileCharts, AChartAboveItsSizeLimitsIsRefusedBeforeMemoryIsSpent)
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     ASSERT_TRUE(huge.resize(kMaxChartBytes + 1));
     huge.close();
-    EXPECT_EQ(loadAndBuild(huge.fileName()), "Cannot read the chart file " + huge.fileName().toStdString() +
+    EXPECT_EQ(loadAndBuild(huge.fileName()), "Cannot read the chart file " +
+                                                 isolatedText(huge.fileName().toStdString()) +
                                                  ": it is larger than the 64 MiB a chart may be\r\nLine: 0\r\n");
 
     // Counted before the first object is made.

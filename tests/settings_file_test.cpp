@@ -1,6 +1,7 @@
 // The settings file is looked at before QSettings reads it whole: one too
 // big to read, or one that is not a file, is moved aside with a sentence,
 // and the game starts with its defaults.
+#include "base/isolated.h"
 #include "storage/settings_file.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ TEST(SettingsFile, OnlyAHugeFileOrOneThatIsNoFileIsMovedAside)
     for (const QString &path : {huge, fifo}) {
         const SettingsCheck check = setAsideUnreadableSettings(path);
         EXPECT_TRUE(check.readable);
-        EXPECT_TRUE(check.sentence.startsWith("The settings file " + path + " cannot be read"))
+        EXPECT_TRUE(check.sentence.startsWith("The settings file " + isolated(path) + " cannot be read"))
             << check.sentence.toStdString();
         EXPECT_FALSE(QFile::exists(path));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Test doubles and fixtures: a recording stand-in for the window that
 // answers dialogs from a script, and small charts built in memory.
+#include "base/isolated.h"
 #include "charts/level.h"
 #include "rules/voyage.h"
 
@@ -10,6 +11,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// Outside words as the game's texts hold them (isolated), for the texts
+// of errors that are kept as std::string.
+inline std::string isolatedText(const std::string &words)
+{
+    return isolated(QString::fromStdString(words)).toStdString();
+}
 
 // What only tests do to a voyage: reach into its world and chart to set up
 // a situation directly.

@@ -105,7 +105,9 @@ TEST(VoyageFile, OnlyARegularFileOfAtMost16MiBIsRead)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_EQ(errorOf([&] { readVoyageFile(big); }), "The voyage file is larger than the 16 MiB a voyage may be.");
     for (const QString &path : {fifo, dir.path(), dir.filePath("missing.voyage")})
-        EXPECT_EQ(errorOf([&] { readVoyageFile(path); }).rfind("Cannot read the voyage file " + path.toStdString(), 0),
+        EXPECT_EQ(errorOf([&] {
+                      readVoyageFile(path);
+                  }).rfind("Cannot read the voyage file " + isolatedText(path.toStdString()), 0),
                   0u);
     writeFile(dir.filePath("good.voyage"), realVoyage());
     EXPECT_EQ(serializeVoyage(readVoyageFile(dir.filePath("good.voyage"))), realVoyage());

@@ -76,7 +76,7 @@ TEST_F(EditorFixture, ASeaIsMadeFromTheKeyboardAlone)
     keys({{Qt::Key_Escape, kPlain}, {Qt::Key_Up, Qt::ShiftModifier}, {Qt::Key_Space, kPlain}});  // a second rock
     keys({{Qt::Key_Delete, kPlain}});                                                            // ... taken away
     EXPECT_TRUE(editor->isWindowModified());
-    EXPECT_EQ(editor->windowTitle(), QString::fromUtf8("My sea[*] \u2014 Sea Editor"));
+    EXPECT_EQ(editor->windowTitle(), isolated("My sea") + QString::fromUtf8("[*] \u2014 Sea Editor"));
 
     SeaDescription made = SeaDraft::newSea();
     made.islands.push_back({251, 186});
@@ -182,7 +182,8 @@ TEST_P(EditorLeaving, WithUnsavedChangesAsksFirst)
     QPointer<SeaEditor> open(editor);
     // Closing the editor, or quitting the game.
     const bool closed = quitting ? w.close() : editor->close();
-    EXPECT_EQ(answerer.seen, QStringList{"Save the changes to the sea \u201cMy sea\u201d before leaving the editor?"});
+    EXPECT_EQ(answerer.seen, QStringList{"Save the changes to the sea \u201c" + isolated("My sea") +
+                                         "\u201d before leaving the editor?"});
     EXPECT_EQ(answerer.buttons.join(" / ").toStdString(), "Save as your sea|Cancel|Discard");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(!open.isNull(), c.editorOpen);
@@ -226,7 +227,7 @@ TEST_F(EditorFixture, TheDraftComesBackAfterTheEditorIsKilled)
     answerer.answers = {QMessageBox::Yes};
     w.makeSea();
     EXPECT_EQ(answerer.seen, QStringList{"Restore the sea you were making?"});
-    EXPECT_EQ(answerer.details, QStringList{"\u201cMy sea\u201d, kept before the game ended."});
+    EXPECT_EQ(answerer.details, QStringList{"\u201c" + isolated("My sea") + "\u201d, kept before the game ended."});
     ASSERT_NE(w.seaEditor(), nullptr);
     EXPECT_EQ(w.seaEditor()->draft().sea(), made);
     EXPECT_TRUE(w.seaEditor()->isWindowModified());  // brought back, never saved

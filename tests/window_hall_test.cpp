@@ -73,7 +73,8 @@ TEST(WindowHall, AWinThatEntersTheTableOpensTheHallBeforeTheQuestionAndKeepsTheN
         EXPECT_EQ(order, (QStringList{"You are winner!", "Hall of Fame", "Play new game?"}));
         EXPECT_EQ(QSettings(data.filePath("settings.ini"), QSettings::IniFormat).value("player/name").toString(),
                   "Ann Bonny");
-        EXPECT_TRUE(part<QLabel>(w, "statusLabel")->text().startsWith("Home waters  \u00b7  Best ")) << "after the win";
+        EXPECT_TRUE(part<QLabel>(w, "statusLabel")->text().startsWith(isolated("Home waters") + "  \u00b7  Best "))
+            << "after the win";
     }
     // Quit and start again: the entry is there.
     RecordStore records(data.path());
@@ -172,7 +173,7 @@ TEST(WindowHall, UnreadableRecordsAreMovedAsideAndToldOnceWhileTheSeaWaits)
         };
         showAndWait(w);
         ASSERT_EQ(answerer.seen.size(), 1);
-        EXPECT_TRUE(answerer.seen[0].contains("moved aside to " + data.filePath("records.json.broken-")))
+        EXPECT_TRUE(answerer.seen[0].contains("moved aside to \u2068" + data.filePath("records.json.broken-")))
             << answerer.seen[0].toStdString();
         EXPECT_TRUE(seaWaited);
         EXPECT_FALSE(w.voyage().isPaused());

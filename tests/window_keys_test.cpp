@@ -230,7 +230,8 @@ TEST(KeyTable, EveryShortcutDoesItsActionAndModifiedGameKeysDoNothing)
     const auto paused = [](MainWindow &w, Ship &, const DialogAnswerer &) {
         EXPECT_TRUE(w.voyage().isPaused());
         EXPECT_TRUE(part<QAction>(w, "pauseAction")->isChecked());
-        EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), QString::fromUtf8("Home waters  \u00b7  Paused"));
+        EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(),
+                  isolated("Home waters") + QString::fromUtf8("  \u00b7  Paused"));
     };
     const Case cases[] = {
         {"G sets sail",

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for tests of the real window: showing it and waiting for its
 // set-up, and answering its modal dialogs as they open.
+#include "base/isolated.h"
 #include "shell/main_window.h"
 
 #include <QAbstractButton>

@@ -57,11 +57,11 @@ TEST(WindowSeas, ChooseSeaListsEverySeaAndSailsTheChosenOneAfterAsking)
     EXPECT_EQ(answer.shown, 12);
     EXPECT_EQ(answer.current, 0);
     EXPECT_TRUE(answer.pictures);
-    EXPECT_EQ(answer.firstText, QString::fromUtf8("Home waters\n\u25cf\u25cb\u25cb\u25cb\u25cb"));
+    EXPECT_EQ(answer.firstText, isolated("Home waters") + QString::fromUtf8("\n\u25cf\u25cb\u25cb\u25cb\u25cb"));
     EXPECT_EQ(answer.character, "a ring of islands round a reef") << "what the chosen sea is like";
     EXPECT_EQ(question.seen, QStringList{"Abandon this voyage and start a new one?"});
     EXPECT_EQ(w.voyage().sea().name, "Coral Ring");
-    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Coral Ring");
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), isolated("Coral Ring"));
     EXPECT_FALSE(w.voyage().isPaused());
     // A new game sails the same sea.
     setSailDry(w);
@@ -98,7 +98,7 @@ TEST(WindowSeas, TheDemoSailsShownOnTheControlsCountedNowhereAndAKeyEndsIt)
     part<QAction>(w, "demoAction")->trigger();
     ASSERT_TRUE(isHeldBy(w, "demo"));
     EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(),
-              QString::fromUtf8("Home waters  \u00b7  Demo \u2014 press any key to take the helm"));
+              isolated("Home waters") + QString::fromUtf8("  \u00b7  Demo \u2014 press any key to take the helm"));
     // The captain sails until a game of its ends, and on into the next.
     int endedAt = -1;
     for (int t = 0; t < 8000 && endedAt < 0; ++t) {
@@ -119,7 +119,7 @@ TEST(WindowSeas, TheDemoSailsShownOnTheControlsCountedNowhereAndAKeyEndsIt)
     QCoreApplication::processEvents();
     EXPECT_FALSE(isHeldBy(w, "demo"));
     EXPECT_TRUE(w.voyage().isUnderWay());
-    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Home waters");
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), isolated("Home waters"));
 }
 
 TEST(WindowSeas, ASeaChosenDuringTheDemoStartsOneVoyageOnIt)

@@ -46,7 +46,7 @@ TEST_F(Window, StartsWithTheSeaOfMap0AndTheStatusAtZero)
     EXPECT_EQ(part<QTimer>(w, "gameTimer")->interval(), 200);
     EXPECT_EQ(w.voyage().world().objects.size(), 21u);  // map 0 of the shipped chart
     EXPECT_FALSE(part<QLabel>(w, "mouseXLabel")->isVisible());
-    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Home waters");
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), isolated("Home waters"));
 }
 
 TEST_F(Window, TheWindowIsTheBoardWithMenusAboveAndAStatusBarBelowAndKeepsItsSize)

@@ -212,7 +212,7 @@ TEST(WindowVoyages, AWatchedVoyageSailsItsCommandsAndThePlayersAreInert)
     EXPECT_FALSE(isHeldBy(w, "replay"));
     EXPECT_TRUE(w.voyage().isUnderWay());
     EXPECT_EQ(w.voyage().world().ship->ticks, 800);
-    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Home waters");
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), isolated("Home waters"));
 }
 
 TEST(WindowVoyages, AVoyageThatNoLongerFitsStopsWithASentence)
@@ -268,7 +268,7 @@ TEST(WindowVoyages, UntouchedStartsLeaveTheKeptVoyagesAndTheOneToResumeAsTheyWer
         ASSERT_TRUE(part<QAction>(w, "resumeAction")->isEnabled());
         if (start == 0) {
             EXPECT_EQ(w.statusBar()->currentMessage(),
-                      "Your voyage on Home waters can be resumed: Game > Resume Voyage");
+                      "Your voyage on " + isolated("Home waters") + " can be resumed: Game > Resume Voyage");
         }
         w.onGameTick();
         w.close();

@@ -106,7 +106,8 @@ TEST(WindowYourSeas, TheChooserListsYourSeasAfterARestartAndNamesTheOnesThatCann
         answer.answers = {QMessageBox::Save};
         w.openFile(sent);
         EXPECT_EQ(answer.seen,
-                  QStringList{QString::fromUtf8("The file from a friend.sorvane holds the sea “Kelp Bay”.")});
+                  QStringList{"The file " + isolated("from a friend.sorvane") + QString::fromUtf8(" holds the sea “") +
+                              isolated("Kelp Bay") + QString::fromUtf8("”.")});
         EXPECT_EQ(w.voyage().sea().name, "Home waters") << "added, not sailed";
     }
     const QString seas = YourSeas(data.path()).folder();
@@ -132,13 +133,14 @@ TEST(WindowYourSeas, TheChooserListsYourSeasAfterARestartAndNamesTheOnesThatCann
         QTest::keyClick(yours, Qt::Key_Return);
     });
     part<QAction>(w, "chooseSeaAction")->trigger();
-    EXPECT_EQ(listed, (QStringList{"broken.sorvane\ncannot be read", QString::fromUtf8("Kelp Bay\n●●○○○"),
-                                   "pipe.sorvane\ncannot be read"}));
+    EXPECT_EQ(listed, (QStringList{isolated("broken.sorvane") + "\ncannot be read",
+                                   isolated("Kelp Bay") + QString::fromUtf8("\n●●○○○"),
+                                   isolated("pipe.sorvane") + "\ncannot be read"}));
     EXPECT_FALSE(brokenSailable);
     EXPECT_TRUE(brokenWhy.startsWith("Premature end of document")) << brokenWhy.toStdString();
     EXPECT_TRUE(kelpSailable);
     EXPECT_EQ(w.voyage().sea(), kelpBay());
-    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), "Kelp Bay");
+    EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), isolated("Kelp Bay"));
 }
 
 TEST(WindowYourSeas, ASeaNamedInMarkupIsShownAsTheTextItIs)
@@ -203,8 +205,9 @@ TEST(WindowYourSeas, YourSeaChosenThatGoesIsToldAndTheChartsFirstSeaSailed)
     DialogAnswerer answer;
     part<QAction>(w, "newVoyageAction")->trigger();
     ASSERT_EQ(answer.seen.size(), 1);
-    EXPECT_TRUE(answer.seen[0].startsWith("The sea Kelp Bay.sorvane cannot be read any more, so the voyage sails "
-                                          "Home waters instead"))
+    EXPECT_TRUE(answer.seen[0].startsWith("The sea " + isolated("Kelp Bay.sorvane") +
+                                          " cannot be read any more, so the voyage sails " + isolated("Home waters") +
+                                          " instead"))
         << answer.seen[0].toStdString();
     EXPECT_EQ(w.voyage().sea().name, "Home waters");
     EXPECT_TRUE(w.voyage().isUnderWay());
@@ -235,7 +238,7 @@ TEST(WindowYourSeas, AWinOnYourSeaIsInTheHallUnderItsNameAndItsVoyageReplaysOnIt
     poll.start(5);
     winAtTheSecondPort(w);
     poll.stop();
-    EXPECT_TRUE(hallSeas.contains("Kelp Bay")) << hallSeas.join(", ").toStdString();
+    EXPECT_TRUE(hallSeas.contains(isolated("Kelp Bay"))) << hallSeas.join(", ").toStdString();
     RecordStore records(data.path());
     records.load();
     const SeaRecords *kept = records.hall().sea(seaHash(kelpBay()));
@@ -270,7 +273,7 @@ TEST(WindowYourSeas, AVoyageOnYourSeaResumesOnItAfterARestart)
     ASSERT_TRUE(part<QAction>(again, "resumeAction")->isEnabled());
     part<QAction>(again, "resumeAction")->trigger();
     EXPECT_EQ(again.voyage().sea(), kelpBay());
-    EXPECT_EQ(part<QLabel>(again, "statusLabel")->text().section("  ", 0, 0), "Kelp Bay");
+    EXPECT_EQ(part<QLabel>(again, "statusLabel")->text().section("  ", 0, 0), isolated("Kelp Bay"));
 }
 
 // A file given to Open… or on the command line, and what comes of it.
@@ -290,7 +293,8 @@ const OpenCase kOpenCases[] = {
      "reef.sorvane",
      [](const QString &p) { YourSeas::writeTo(p, kelpBay(), std::nullopt); },
      QMessageBox::Yes,
-     {QString::fromUtf8("The file reef.sorvane holds the sea “Kelp Bay”.")},
+     {"The file " + isolated("reef.sorvane") + QString::fromUtf8(" holds the sea “") + isolated("Kelp Bay") +
+      QString::fromUtf8("”.")},
      "player",
      "Kelp Bay",
      0},
@@ -298,7 +302,8 @@ const OpenCase kOpenCases[] = {
      "reef.sorvane",
      [](const QString &p) { YourSeas::writeTo(p, kelpBay(), 1); },
      QMessageBox::Save,
-     {QString::fromUtf8("The file reef.sorvane holds the sea “Kelp Bay”.")},
+     {"The file " + isolated("reef.sorvane") + QString::fromUtf8(" holds the sea “") + isolated("Kelp Bay") +
+      QString::fromUtf8("”.")},
      "player",
      "Home waters",
      1},
@@ -306,7 +311,8 @@ const OpenCase kOpenCases[] = {
      "reef.sorvane",
      [](const QString &p) { YourSeas::writeTo(p, kelpBay(), 1); },
      QMessageBox::Cancel,
-     {QString::fromUtf8("The file reef.sorvane holds the sea “Kelp Bay”.")},
+     {"The file " + isolated("reef.sorvane") + QString::fromUtf8(" holds the sea “") + isolated("Kelp Bay") +
+      QString::fromUtf8("”.")},
      "player",
      "Home waters",
      0},
@@ -314,7 +320,8 @@ const OpenCase kOpenCases[] = {
      "reef.txt",
      [](const QString &p) { YourSeas::writeTo(p, kelpBay(), 1); },
      QMessageBox::Yes,
-     {QString::fromUtf8("The file reef.txt holds the sea “Kelp Bay”.")},
+     {"The file " + isolated("reef.txt") + QString::fromUtf8(" holds the sea “") + isolated("Kelp Bay") +
+      QString::fromUtf8("”.")},
      "player",
      "Kelp Bay",
      0},
@@ -322,7 +329,7 @@ const OpenCase kOpenCases[] = {
      "notes.txt",
      [](const QString &p) { writeBytes(p, "shopping: rope, tar\n"); },
      QMessageBox::Ok,
-     {"notes.txt is neither a voyage nor a sea of Sorvane, so it cannot be opened."},
+     {isolated("notes.txt") + " is neither a voyage nor a sea of Sorvane, so it cannot be opened."},
      "player",
      "Home waters",
      0},
@@ -330,7 +337,7 @@ const OpenCase kOpenCases[] = {
      "gone.sorvane",
      [](const QString &) {},
      QMessageBox::Ok,
-     {"There is no file DIR/gone.sorvane to open."},
+     {"There is no file " + isolated("DIR/gone.sorvane") + " to open."},
      "player",
      "Home waters",
      0},
@@ -338,7 +345,7 @@ const OpenCase kOpenCases[] = {
      "pipe.voyage",
      [](const QString &p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); },
      QMessageBox::Ok,
-     {"Cannot read the voyage file DIR/pipe.voyage: it is a named pipe, not a regular file."},
+     {"Cannot read the voyage file " + isolated("DIR/pipe.voyage") + ": it is a named pipe, not a regular file."},
      "player",
      "Home waters",
      0},

@@ -80,7 +80,7 @@ TEST(XmlReader, AFailedLoadGivesReasonLineNumberAndTheLinesFirst40Characters)
     const auto first = text.find("\r\n");
     ASSERT_NE(first, std::string::npos) << text;
     EXPECT_GT(first, 0u);  // the reader's reason
-    EXPECT_EQ(text.substr(first), "\r\nLine: 3\r\n  <b x='1' y='2' z='3' w='4' q='5' long=");
+    EXPECT_EQ(text.substr(first), "\r\nLine: 3\r\n" + isolatedText("  <b x='1' y='2' z='3' w='4' q='5' long="));
 }
 
 TEST(XmlReader, RefusesEveryDocumentThatIsNotWellFormed)
