@@ -92,12 +92,16 @@
         <translation>Durchschnitt %1</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>Repair the hull for %1 money</source>
         <translation>Rumpf für %1 Geld reparieren</translation>
+    </message>
+    <message>
+        <source>Repair price</source>
+        <translation>Reparaturpreis</translation>
+    </message>
+    <message>
+        <source>%1 money</source>
+        <translation>%1 Geld</translation>
     </message>
 </context>
 <context>
@@ -610,6 +614,18 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>vergrößern, verkleinern, Originalgröße, Vollbild</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reaches Every Control</source>
+        <translation>&amp;Tastatur erreicht jedes Bedienelement</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Fortgesetzt</translation>
+    </message>
+    <message>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <translation>Mit einem Bildschirmleser werden die Neuigkeiten der Reise gesprochen, sobald sie geschehen, W sagt, wo das Schiff ist und wie weit der nächste Hafen, und Tab erreicht jedes Bedienelement.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1339,33 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     </message>
 </context>
 <context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Rumpf %1 Prozent</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Leinen los.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>Im Hafen: Geld %1, Durchschnitt %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>Fels! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Unter einer Wolke. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Wenig Treibstoff. %1.</translation>
+    </message>
+</context>
+<context>
     <name>VoyageWriting</name>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -1439,10 +1482,6 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Auf See, Kurs %1, %2.</translation>
     </message>
     <message>
-        <source>Nearest new port: %1 px to the %2.</source>
-        <translation>Nächster neuer Hafen: %1 px Richtung %2.</translation>
-    </message>
-    <message>
         <source>A rock ahead.</source>
         <translation>Ein Felsen voraus.</translation>
     </message>
@@ -1453,6 +1492,22 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Clear ahead.</source>
         <translation>Voraus frei.</translation>
+    </message>
+    <message>
+        <source>close by</source>
+        <translation>ganz nah</translation>
+    </message>
+    <message>
+        <source>a short sail</source>
+        <translation>eine kurze Fahrt</translation>
+    </message>
+    <message>
+        <source>a long sail</source>
+        <translation>eine lange Fahrt</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
+        <translation>Nächster neuer Hafen: %1 Richtung %2, etwa %3 Sekunden bei voller Fahrt.</translation>
     </message>
 </context>
 <context>

@@ -92,11 +92,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 %</source>
+        <source>Repair the hull for %1 money</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Repair the hull for %1 money</source>
+        <source>Repair price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 money</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -603,6 +607,18 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reaches Every Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1317,6 +1333,33 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VoyageWriting</name>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -1433,10 +1476,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nearest new port: %1 px to the %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A rock ahead.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1446,6 +1485,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>Clear ahead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a short sail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a long sail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -92,12 +92,16 @@
         <translation>Media %1</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>Repair the hull for %1 money</source>
         <translation>Reparar el casco por %1 de dinero</translation>
+    </message>
+    <message>
+        <source>Repair price</source>
+        <translation>Precio de la reparación</translation>
+    </message>
+    <message>
+        <source>%1 money</source>
+        <translation>%1 de dinero</translation>
     </message>
 </context>
 <context>
@@ -610,6 +614,18 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>acercar, alejar, tamaño real, pantalla completa</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reaches Every Control</source>
+        <translation>El &amp;teclado llega a todos los controles</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Reanudado</translation>
+    </message>
+    <message>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <translation>Con un lector de pantalla, las noticias del viaje se dicen en cuanto ocurren, W dice dónde está el barco y a qué distancia el próximo puerto, y Tab llega a todos los controles.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1339,33 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     </message>
 </context>
 <context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Casco al %1 por ciento</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Zarpando.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>En puerto: dinero %1, promedio %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>¡Roca! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Bajo una nube. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Poco combustible. %1.</translation>
+    </message>
+</context>
+<context>
     <name>VoyageWriting</name>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -1439,10 +1482,6 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>En el mar, rumbo %1, %2.</translation>
     </message>
     <message>
-        <source>Nearest new port: %1 px to the %2.</source>
-        <translation>Puerto nuevo más cercano: %1 px al %2.</translation>
-    </message>
-    <message>
         <source>A rock ahead.</source>
         <translation>Una roca por delante.</translation>
     </message>
@@ -1453,6 +1492,22 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Clear ahead.</source>
         <translation>Despejado por delante.</translation>
+    </message>
+    <message>
+        <source>close by</source>
+        <translation>muy cerca</translation>
+    </message>
+    <message>
+        <source>a short sail</source>
+        <translation>una travesía corta</translation>
+    </message>
+    <message>
+        <source>a long sail</source>
+        <translation>una travesía larga</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
+        <translation>Puerto nuevo más cercano: %1 al %2, unos %3 segundos a toda máquina.</translation>
     </message>
 </context>
 <context>

@@ -92,12 +92,16 @@
         <translation>Moyenne %1</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
-    </message>
-    <message>
         <source>Repair the hull for %1 money</source>
         <translation>Réparer la coque pour %1</translation>
+    </message>
+    <message>
+        <source>Repair price</source>
+        <translation>Prix de la réparation</translation>
+    </message>
+    <message>
+        <source>%1 money</source>
+        <translation>%1 d&apos;argent</translation>
     </message>
 </context>
 <context>
@@ -610,6 +614,18 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>zoom avant, zoom arrière, taille réelle, plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reaches Every Control</source>
+        <translation>Le clavier &amp;atteint chaque commande</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Reprise</translation>
+    </message>
+    <message>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <translation>Avec un lecteur d&apos;écran, les nouvelles du voyage sont dites dès qu&apos;elles arrivent, W dit où est le navire et à quelle distance le prochain port, et Tab atteint chaque commande.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1339,33 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
 </context>
 <context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Coque à %1 pour cent</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Appareillage.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>Au port&#xa0;: argent %1, moyenne %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>Rocher&#xa0;! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Sous un nuage. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Carburant bas. %1.</translation>
+    </message>
+</context>
+<context>
     <name>VoyageWriting</name>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -1439,10 +1482,6 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <translation>En mer, cap %1, %2.</translation>
     </message>
     <message>
-        <source>Nearest new port: %1 px to the %2.</source>
-        <translation>Nouveau port le plus proche&#xa0;: %1 px, direction %2.</translation>
-    </message>
-    <message>
         <source>A rock ahead.</source>
         <translation>Un rocher droit devant.</translation>
     </message>
@@ -1453,6 +1492,22 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Clear ahead.</source>
         <translation>La voie est libre.</translation>
+    </message>
+    <message>
+        <source>close by</source>
+        <translation>tout près</translation>
+    </message>
+    <message>
+        <source>a short sail</source>
+        <translation>une courte traversée</translation>
+    </message>
+    <message>
+        <source>a long sail</source>
+        <translation>une longue traversée</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
+        <translation>Nouveau port le plus proche&#xa0;: %1, direction %2, environ %3 secondes à pleine vitesse.</translation>
     </message>
 </context>
 <context>

@@ -92,12 +92,16 @@
         <translation>平均 %1</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Repair the hull for %1 money</source>
         <translation>%1 で船体を修理</translation>
+    </message>
+    <message>
+        <source>Repair price</source>
+        <translation>修理代</translation>
+    </message>
+    <message>
+        <source>%1 money</source>
+        <translation>所持金 %1</translation>
     </message>
 </context>
 <context>
@@ -610,6 +614,18 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>拡大、縮小、実際のサイズ、全画面表示</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reaches Every Control</source>
+        <translation>キーボードで全ての操作部品へ(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <translation>スクリーンリーダーでは航海の知らせが読み上げられ、W で船の位置と次の港までの距離、Tab で全ての操作部品へ。</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1337,33 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>船体 %1 パーセント</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>出港。</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>入港: 所持金 %1、平均 %2。</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>岩！%1。</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>雲の下。%1。</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>燃料が少ない。%1。</translation>
+    </message>
+</context>
+<context>
     <name>VoyageWriting</name>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -1437,10 +1480,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>航行中、針路 %1、%2。</translation>
     </message>
     <message>
-        <source>Nearest new port: %1 px to the %2.</source>
-        <translation>最寄りの新しい港：%2 へ %1 px。</translation>
-    </message>
-    <message>
         <source>A rock ahead.</source>
         <translation>前方に岩。</translation>
     </message>
@@ -1451,6 +1490,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Clear ahead.</source>
         <translation>前方に障害なし。</translation>
+    </message>
+    <message>
+        <source>close by</source>
+        <translation>すぐ近く</translation>
+    </message>
+    <message>
+        <source>a short sail</source>
+        <translation>短い航海</translation>
+    </message>
+    <message>
+        <source>a long sail</source>
+        <translation>長い航海</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
+        <translation>最寄りの新しい港：%2 へ%1、全速で約 %3 秒。</translation>
     </message>
 </context>
 <context>

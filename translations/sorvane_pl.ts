@@ -92,12 +92,16 @@
         <translation>Średnia %1</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Repair the hull for %1 money</source>
         <translation>Napraw kadłub za %1</translation>
+    </message>
+    <message>
+        <source>Repair price</source>
+        <translation>Cena naprawy</translation>
+    </message>
+    <message>
+        <source>%1 money</source>
+        <translation>%1 pieniędzy</translation>
     </message>
 </context>
 <context>
@@ -610,6 +614,18 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>powiększ, pomniejsz, rozmiar rzeczywisty, pełny ekran</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reaches Every Control</source>
+        <translation>&amp;Klawiatura dociera do każdej kontrolki</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Wznowiono</translation>
+    </message>
+    <message>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <translation>Z czytnikiem ekranu wieści z rejsu są wypowiadane, gdy się dzieją, W mówi, gdzie jest statek i jak daleko do następnego portu, a Tab dociera do każdej kontrolki.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1341,33 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     </message>
 </context>
 <context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Kadłub %1 procent</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Wypływamy.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>W porcie: pieniądze %1, średnia %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>Skała! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Pod chmurą. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Mało paliwa. %1.</translation>
+    </message>
+</context>
+<context>
     <name>VoyageWriting</name>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -1441,10 +1484,6 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Na morzu, kurs %1, %2.</translation>
     </message>
     <message>
-        <source>Nearest new port: %1 px to the %2.</source>
-        <translation>Najbliższy nowy port: %1 px, kierunek: %2.</translation>
-    </message>
-    <message>
         <source>A rock ahead.</source>
         <translation>Przed nami skała.</translation>
     </message>
@@ -1455,6 +1494,22 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Clear ahead.</source>
         <translation>Droga wolna.</translation>
+    </message>
+    <message>
+        <source>close by</source>
+        <translation>tuż obok</translation>
+    </message>
+    <message>
+        <source>a short sail</source>
+        <translation>krótki rejs</translation>
+    </message>
+    <message>
+        <source>a long sail</source>
+        <translation>długi rejs</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
+        <translation>Najbliższy nowy port: %1, kierunek: %2, około %3 sekund pełną prędkością.</translation>
     </message>
 </context>
 <context>

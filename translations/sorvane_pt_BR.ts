@@ -92,12 +92,16 @@
         <translation>Média %1</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Repair the hull for %1 money</source>
         <translation>Reparar o casco por %1 de dinheiro</translation>
+    </message>
+    <message>
+        <source>Repair price</source>
+        <translation>Preço do reparo</translation>
+    </message>
+    <message>
+        <source>%1 money</source>
+        <translation>%1 de dinheiro</translation>
     </message>
 </context>
 <context>
@@ -610,6 +614,18 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>ampliar, reduzir, tamanho real, tela cheia</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reaches Every Control</source>
+        <translation>O &amp;teclado alcança todos os controles</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Retomado</translation>
+    </message>
+    <message>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <translation>Com um leitor de tela, as notícias da viagem são faladas assim que acontecem, W diz onde o navio está e a que distância fica o próximo porto, e Tab alcança todos os controles.</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1339,33 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     </message>
 </context>
 <context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Casco a %1 por cento</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Zarpando.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>No porto: dinheiro %1, média %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>Rocha! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Sob uma nuvem. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Pouco combustível. %1.</translation>
+    </message>
+</context>
+<context>
     <name>VoyageWriting</name>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -1439,10 +1482,6 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>No mar, rumo %1, %2.</translation>
     </message>
     <message>
-        <source>Nearest new port: %1 px to the %2.</source>
-        <translation>Porto novo mais próximo: %1 px a %2.</translation>
-    </message>
-    <message>
         <source>A rock ahead.</source>
         <translation>Uma rocha à frente.</translation>
     </message>
@@ -1453,6 +1492,22 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Clear ahead.</source>
         <translation>Caminho livre à frente.</translation>
+    </message>
+    <message>
+        <source>close by</source>
+        <translation>bem perto</translation>
+    </message>
+    <message>
+        <source>a short sail</source>
+        <translation>uma travessia curta</translation>
+    </message>
+    <message>
+        <source>a long sail</source>
+        <translation>uma travessia longa</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
+        <translation>Porto novo mais próximo: %1 a %2, cerca de %3 segundos a toda velocidade.</translation>
     </message>
 </context>
 <context>

@@ -92,12 +92,16 @@
         <translation>Среднее %1</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>Repair the hull for %1 money</source>
         <translation>Ремонт корпуса за %1 монет</translation>
+    </message>
+    <message>
+        <source>Repair price</source>
+        <translation>Цена ремонта</translation>
+    </message>
+    <message>
+        <source>%1 money</source>
+        <translation>Деньги: %1</translation>
     </message>
 </context>
 <context>
@@ -610,6 +614,18 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>увеличить, уменьшить, исходный размер, полный экран</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reaches Every Control</source>
+        <translation>&amp;Клавиатура достаёт до всех элементов</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Продолжение</translation>
+    </message>
+    <message>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <translation>С программой чтения с экрана новости плавания произносятся сразу, W говорит, где корабль и как далеко следующий порт, а Tab достаёт до всех элементов.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1341,33 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Корпус %1 процентов</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Отплываем.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>В порту: деньги %1, среднее %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>Скала! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Под облаком. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Мало топлива. %1.</translation>
+    </message>
+</context>
+<context>
     <name>VoyageWriting</name>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -1441,10 +1484,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>В море, курс %1, %2.</translation>
     </message>
     <message>
-        <source>Nearest new port: %1 px to the %2.</source>
-        <translation>Ближайший новый порт: %1 пикс., направление — %2.</translation>
-    </message>
-    <message>
         <source>A rock ahead.</source>
         <translation>Впереди скала.</translation>
     </message>
@@ -1455,6 +1494,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Clear ahead.</source>
         <translation>Впереди чисто.</translation>
+    </message>
+    <message>
+        <source>close by</source>
+        <translation>совсем рядом</translation>
+    </message>
+    <message>
+        <source>a short sail</source>
+        <translation>недолгий путь</translation>
+    </message>
+    <message>
+        <source>a long sail</source>
+        <translation>долгий путь</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
+        <translation>Ближайший новый порт: %1, направление — %2, около %3 секунд полным ходом.</translation>
     </message>
 </context>
 <context>
