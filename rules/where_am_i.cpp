@@ -70,14 +70,26 @@ QString speedName(int position)
     return translated(QT_TRANSLATE_NOOP("WhereAmI", "Speed %1 of %2")).arg(position).arg(kFullSpeed);
 }
 
-QString fuelText(const Ship &ship)
+int secondsAtFullSpeed(double pixels)
 {
     // At full speed the ship sails kFullSpeed / kSpeedPerPixel pixels a tick.
-    const double seconds = ship.fuel / kFuelPerPixel / (kFullSpeed / kSpeedPerPixel) / kTicksPerSecond;
+    return std::max(0, roundHalfEven(pixels / (kFullSpeed / kSpeedPerPixel) / kTicksPerSecond));
+}
+
+QString sailingDistance(double pixels)
+{
+    const int seconds = secondsAtFullSpeed(pixels);
+    return translated(seconds < kCloseBySeconds     ? QT_TRANSLATE_NOOP("WhereAmI", "close by")
+                      : seconds < kShortSailSeconds ? QT_TRANSLATE_NOOP("WhereAmI", "a short sail")
+                                                    : QT_TRANSLATE_NOOP("WhereAmI", "a long sail"));
+}
+
+QString fuelText(const Ship &ship)
+{
     return translated(QT_TRANSLATE_NOOP("WhereAmI", "Fuel %1 of %2: %3 s at full speed"))
         .arg(roundHalfEven(ship.fuel))
         .arg(ship.fuelCapacity)
-        .arg(std::max(0, roundHalfEven(seconds)));
+        .arg(secondsAtFullSpeed(ship.fuel / kFuelPerPixel));
 }
 
 QString whereAmI(const World &world)
@@ -102,9 +114,10 @@ QString whereAmI(const World &world)
         }
     }
     if (nearest)
-        words << translated(QT_TRANSLATE_NOOP("WhereAmI", "Nearest new port: %1 px to the %2."))
-                     .arg(roundHalfEven(best))
-                     .arg(compassWord(bearing(nearest->x - ship->x, nearest->y - ship->y)));
+        words << translated(QT_TRANSLATE_NOOP("WhereAmI", "Nearest new port: %1 to the %2, about %3 seconds at full "
+                                                          "speed."))
+                     .arg(sailingDistance(best), compassWord(bearing(nearest->x - ship->x, nearest->y - ship->y)))
+                     .arg(secondsAtFullSpeed(best));
     if (!ship->inPort) {
         const bool rock = ahead(world, SeaObject::Kind::Rock), cloud = ahead(world, SeaObject::Kind::Cloud);
         if (rock)

@@ -15,6 +15,13 @@ constexpr int kLookAheadTicks = 25;
 QString compassWord(double degrees);
 // The lever's position by name: Reverse, Stop, Full speed or a speed between.
 QString speedName(int position);
+// How far a distance of the sea is for a sailor, in the seconds it takes at
+// full speed and as close by, a short or a long sail (a listener has no use
+// for pixels).
+constexpr int kCloseBySeconds = 10;
+constexpr int kShortSailSeconds = 30;
+int secondsAtFullSpeed(double pixels);
+QString sailingDistance(double pixels);
 // The tank and how far it carries the ship.
 QString fuelText(const Ship &ship);
 // Everything "Where am I?" says.

@@ -101,8 +101,13 @@ void AccessibleValue::set(const QString &text, double number)
 
 void AccessibleValue::announce()
 {
-    QAccessibleValueChangeEvent event(control_, number_);
-    QAccessible::updateAccessibility(&event);
+    // A slider tells of its own new value, and a screen reader has no words
+    // for a picture's value (it names the picture again): their values go
+    // without an event of ours.
+    if (!qobject_cast<QAbstractSlider *>(control_) && role_ != QAccessible::Graphic) {
+        QAccessibleValueChangeEvent event(control_, number_);
+        QAccessible::updateAccessibility(&event);
+    }
     if (control_->accessibleDescription().isEmpty()) {
         QAccessibleEvent described(control_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);

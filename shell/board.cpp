@@ -1,6 +1,7 @@
 #include "shell/board.h"
 
 #include "rules/voyage.h"
+#include "rules/voyage_news.h"
 #include "rules/where_am_i.h"
 #include "sea/sea_size.h"
 #include "shell/accessible_value.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <climits>
@@ -124,6 +126,15 @@ Board::Board(QWidget *parent) : QWidget(parent)
 
     seaView_ = named(new SeaView(this), "seaView");
     layOut();
+    repairQuiet_ = new QTimer(this);
+    repairQuiet_->setSingleShot(true);
+    repairQuiet_->setInterval(1000);
+    connect(repairQuiet_, &QTimer::timeout, this, [this] {
+        if (repairButton_->accessibleDescription() != repairDescription_) {
+            repairButton_->setAccessibleDescription(repairDescription_);
+            repairQuiet_->start();
+        }
+    });
     nameControls();
     speedLever_->setFocus();
     for (QWidget *control :
@@ -204,9 +215,14 @@ void Board::layOut()
 void Board::nameControls()
 {
     // The values first: naming a control may already make its interface.
-    new AccessibleValue(speedLever_, QAccessible::Slider, speedLever_->minimum(), speedLever_->maximum());
+    // The lever reads from Stop, 0, to Full speed at the top (reverse below
+    // it), so that a screen reader's percent of it means what it says.
+    new AccessibleValue(speedLever_, QAccessible::Slider, 0, speedLever_->maximum());
+    new AccessibleValue(repairPriceLabel_, QAccessible::StaticText, 0, INT_MAX);
     new AccessibleValue(moneyLabel_, QAccessible::StaticText, 0, INT_MAX);
-    new AccessibleValue(hullGauge_, QAccessible::ProgressBar, 0, 100);
+    // An indicator, not a progress bar: a screen reader speaks a progress
+    // bar's bare percent whenever it moves; the hull's news comes with its name.
+    new AccessibleValue(hullGauge_, QAccessible::Indicator, 0, 100);
     new AccessibleValue(reputationGauge_, QAccessible::Dial, -100, 100);
     new AccessibleValue(seaView_, QAccessible::Graphic, 0, 0);
     helmLeft_->setAccessibleName(tr("Turn to port"));
@@ -225,6 +241,8 @@ void Board::nameControls()
     helmPanel_->setAccessibleName(tr("Helm"));
     moneyLabel_->setAccessibleName(tr("Money"));
     hullGauge_->setAccessibleName(tr("Hull"));
+    // Named, so that a new price is a new value, not a new name.
+    repairPriceLabel_->setAccessibleName(tr("Repair price"));
     reputationGauge_->setAccessibleName(tr("Reputation"));
     seaView_->setAccessibleName(tr("Sea"));
     showHull(hullGauge_->value());
@@ -277,7 +295,8 @@ void Board::showMoney(int money)
 {
     moneyLabel_->setText(QString::number(money));
     fitWidth(moneyLabel_);
-    AccessibleValue::of(moneyLabel_)->set(moneyLabel_->text(), money);
+    // In words: a screen reader does not repeat a bare number the label shows.
+    AccessibleValue::of(moneyLabel_)->set(tr("%1 money").arg(money), money);
 }
 
 void Board::showReputation(int average)
@@ -289,13 +308,34 @@ void Board::showReputation(int average)
 void Board::showHull(int hull)
 {
     hullGauge_->setValue(hull);
-    AccessibleValue::of(hullGauge_)->set(tr("%1 %").arg(hullGauge_->value()), hullGauge_->value());
+    AccessibleValue::of(hullGauge_)->set(hullWords(hullGauge_->value()), hullGauge_->value());
 }
 
 void Board::showRepairPrice(int price)
 {
     repairPriceLabel_->setText(QString::number(price));
-    repairButton_->setAccessibleDescription(tr("Repair the hull for %1 money").arg(price));
+    AccessibleValue::of(repairPriceLabel_)->set(repairPriceLabel_->text(), price);
+    const QString description = tr("Repair the hull for %1 money").arg(price);
+    if (description == repairDescription_)
+        return;
+    repairDescription_ = description;
+    if (!repairQuiet_->isActive()) {
+        repairButton_->setAccessibleDescription(description);
+        repairQuiet_->start();
+    }
+}
+
+void Board::setEveryControlReachable(bool on)
+{
+    everyControlReachable_ = on;
+    const Qt::FocusPolicy policy = on ? Qt::TabFocus : Qt::NoFocus;
+    QWidget *order[] = {speedLever_, goButton_,  buyFuelButton_,   repairButton_,
+                        moneyLabel_, hullGauge_, reputationGauge_, seaView_};
+    for (QWidget *control : order)
+        if (control != speedLever_)
+            control->setFocusPolicy(policy);
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void Board::showSpeed(int position)

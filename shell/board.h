@@ -12,6 +12,7 @@ class Gauge;
 class Panel;
 class QLabel;
 class QToolButton;
+class QTimer;
 class SeaView;
 class SpeedLever;
 
@@ -52,6 +53,11 @@ public:
     // While somebody else has the helm (the demo or a replay), the helm panels, the
     // lever and the port buttons take no mouse or key; they only show.
     void setInputBlocked(bool blocked);
+    // Tab reaches GO, Buy fuel, Repair ship and the readouts (money, hull,
+    // reputation, the sea with its fuel) as well as the lever; otherwise the
+    // lever alone takes the keyboard, as the board always has.
+    void setEveryControlReachable(bool on);
+    bool isEveryControlReachable() const { return everyControlReachable_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,4 +79,9 @@ private:
     SeaView *seaView_;
     int zoom_ = 1;
     bool inputBlocked_ = false;
+    bool everyControlReachable_ = false;
+    // The repair's price as its button describes it: told at most once a
+    // second, as it changes with every tick under a cloud.
+    QString repairDescription_;
+    QTimer *repairQuiet_;
 };

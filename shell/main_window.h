@@ -33,6 +33,7 @@ class QLabel;
 class QTimer;
 class RecordStore;
 class Surface;
+class SpokenNews;
 
 // What the command line (or a test) asks of the window.
 struct WindowOptions {
@@ -120,6 +121,8 @@ public:
     // runs once, and the window goes back to the player's voyage on the
     // chosen sea. Never written, never in the hall, never the voyage to resume.
     void sailTrial(const SeaDescription &sea, std::function<void()> back);
+    // What a screen reader is told of the voyage.
+    SpokenNews &spokenNews() const;
     // Who holds the helm now ("player", "demo", "replay", "trial"), for tests.
     const Helmsman &helm() const { return *helm_; }
     // The sea waits: a dialog or a menu of the game's is open.
@@ -215,6 +218,12 @@ private:
     void startHints();
     // What assistive technology reads of the sea follows the voyage.
     void showSeaToAssistiveTechnology();
+    // A listener's news of the voyage (not while a resume re-sails the past),
+    // and Tab to every control while a screen reader listens or the player asks.
+    void createAccessActions(QMenu *settings);
+    void updateKeyboardReach();
+    void tellListener(const QString &text, const QString &topic = {});
+    void tellListener(Sound sound);
     // A box the player must read, with a second line of detail under its text.
     void showBox(const QString &text, const QString &detail);
 
@@ -274,7 +283,8 @@ private:
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
     QAction *hintsAction_, *clearSeaAction_, *whereAction_;
-    QAction *openAction_;
+    QAction *openAction_, *reachAction_ = nullptr;
+    SpokenNews *news_ = nullptr;  // a child of the window
     QAction *makeSeaAction_ = nullptr;
     QPointer<SeaEditor> editor_;  // a child window: it goes with the window
     QAction *zoomInAction_, *zoomOutAction_, *actualSizeAction_, *fullScreenAction_;

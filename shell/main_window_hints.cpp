@@ -9,7 +9,6 @@
 #include "shell/sea_view.h"
 #include "storage/record_store.h"
 
-#include <QAccessible>
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
@@ -44,9 +43,8 @@ void MainWindow::createHintActions(QMenu *settings)
     whereAction_->setShortcut(Qt::Key_W);
     connect(whereAction_, &QAction::triggered, this, &MainWindow::sayWhereWeAre);
     addAction(whereAction_);
-    // The status bar's messages are painted: its name carries them to assistive technology.
-    connect(statusBar(), &QStatusBar::messageChanged, statusBar(),
-            [this](const QString &text) { statusBar()->setAccessibleName(text); });
+    // The status bar's messages are painted: it reads as its message
+    // (main_window_access.cpp), and Qt tells of each new one.
 }
 
 void MainWindow::sayWhereWeAre()
@@ -55,8 +53,7 @@ void MainWindow::sayWhereWeAre()
         return;
     const QString text = whereAmI(voyage_->world());
     statusBar()->showMessage(text, kHintShownMs);
-    QAccessibleEvent alert(statusBar(), QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    tellListener(text);
 }
 
 void MainWindow::showSeaToAssistiveTechnology()
@@ -110,6 +107,7 @@ void MainWindow::giveHint(std::optional<Hint> hint)
         return;
     hintShown_ = hintText(*hint, voyage_->world());
     statusBar()->showMessage(hintShown_, kHintShownMs);
+    tellListener(hintShown_);
 }
 
 void MainWindow::lookForHints()

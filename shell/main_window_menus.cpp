@@ -75,6 +75,7 @@ void MainWindow::createActions()
     settings->setToolTipsVisible(true);  // why there is no sound, on the switch
     settings->addAction(soundAction_);
     createHintActions(settings);
+    createAccessActions(settings);
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(helpAction_);
     help->addSeparator();
@@ -234,6 +235,7 @@ void MainWindow::setSoundsOn(bool on)
 void MainWindow::togglePause()
 {
     guard([this] { helm_->togglePause(); });
+    tellListener(helm_->isPaused() ? tr("Paused") : tr("Resumed"));
     drawFrame();
 }
 
@@ -256,9 +258,12 @@ void MainWindow::showHelp()
         tr("Settings > Show Hints gives a line of help in the status bar at the moments of a first voyage. "
            "Settings > Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above "
            "the clouds.");
+    const QString listening =
+        tr("With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far "
+           "the next port, and Tab reaches every control.");
     QMessageBox box(QMessageBox::NoIcon, kGameName,
-                    rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + settings.toHtmlEscaped() + "<p>" +
-                        keyTable(),
+                    rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + settings.toHtmlEscaped() + " " +
+                        listening.toHtmlEscaped() + "<p>" + keyTable(),
                     QMessageBox::Ok, this);
     box.setObjectName("helpBox");
     // Wide enough that the rules take few lines and the box stands whole on a small screen.

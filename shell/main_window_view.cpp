@@ -6,6 +6,7 @@
 
 #include "base/game_name.h"
 #include "editor/plain_text.h"
+#include "rules/voyage_news.h"
 #include "shell/board.h"
 #include "shell/frame_timer.h"
 #include "shell/message_box.h"
@@ -31,6 +32,8 @@ void MainWindow::showMoney(int money)
 
 void MainWindow::enablePortPanel(bool enabled)
 {
+    if (!enabled && board_->portPanel()->isEnabled() && voyage_->isUnderWay())
+        tellListener(settingSailNews());
     board_->portPanel()->setEnabled(enabled);
 }
 
@@ -133,6 +136,7 @@ void MainWindow::play(Sound sound, double x)
 {
     if (hushed_)
         return;
+    tellListener(sound);
     if (wantsHints())
         giveHint(hints_.heard(sound));
     // Placed by where it happens: the left edge of the sea is -1, the right +1.

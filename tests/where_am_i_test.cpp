@@ -32,6 +32,23 @@ TEST(WhereAmI, HeadingsAreCompassPointsAndTheLeverPositionsHaveNames)
         EXPECT_EQ(speedName(l.position), l.name) << l.position;
 }
 
+TEST(WhereAmI, DistancesAreSecondsAtFullSpeedAndASailorsWord)
+{
+    // Full speed sails a pixel a tick, five a second.
+    const struct {
+        double pixels;
+        int seconds;
+        const char *word;
+    } distances[] = {
+        {0, 0, "close by"},        {45, 9, "close by"},      {48, 10, "a short sail"},
+        {145, 29, "a short sail"}, {150, 30, "a long sail"}, {2000, 400, "a long sail"},
+    };
+    for (const auto &d : distances) {
+        EXPECT_EQ(secondsAtFullSpeed(d.pixels), d.seconds) << d.pixels;
+        EXPECT_EQ(sailingDistance(d.pixels), d.word) << d.pixels;
+    }
+}
+
 TEST(WhereAmI, SaysWhereTheShipIsAndWhatLiesAhead)
 {
     // Home port at (50, 50), a new port 300 px to the south-east of it.
@@ -40,8 +57,8 @@ TEST(WhereAmI, SaysWhereTheShipIsAndWhatLiesAhead)
     f.ship().heading = 90;
     f.ship().speed = 0;
     f.ship().fuel = 300;
-    EXPECT_EQ(whereAmI(f.world), "In port, heading north, Stop. Nearest new port: 300 px to the south-east. "
-                                 "Fuel 300 of 500: 30 s at full speed");
+    EXPECT_EQ(whereAmI(f.world), "In port, heading north, Stop. Nearest new port: a long sail to the south-east, "
+                                 "about 60 seconds at full speed. Fuel 300 of 500: 30 s at full speed");
 
     // At sea heading east at full speed: 25 ticks carry the ship 25 px.
     f.ship().inPort = false;

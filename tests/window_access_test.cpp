@@ -52,9 +52,9 @@ TEST_F(WindowAccess, EveryControlOfTheBoardHasANameAndTheValuesFollowTheVoyage)
     ship->money = 1200;
     w.onGameTick();
     w.showMoney(ship->money);
-    EXPECT_EQ(valueOf(w, "hullGauge"), "73 %");
+    EXPECT_EQ(valueOf(w, "hullGauge"), "Hull 73 percent");
     EXPECT_EQ(accessible(w, "hullGauge")->valueInterface()->currentValue().toInt(), 73);
-    EXPECT_EQ(valueOf(w, "moneyLabel"), "1200");
+    EXPECT_EQ(valueOf(w, "moneyLabel"), "1200 money");
     EXPECT_EQ(valueOf(w, "reputationGauge"), QString("Average %1").arg(roundHalfEven(ship->reputation / ship->ticks)));
     EXPECT_TRUE(valueOf(w, "seaView").startsWith("Fuel 240 of 500")) << qPrintable(valueOf(w, "seaView"));
     EXPECT_TRUE(accessible(w, "repairButton")->text(QAccessible::Description).contains("405"));  // 27 points

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -99,6 +98,14 @@
         <source>Repair the hull for %1 money</source>
         <translation>Rumpf für %1 Geld reparieren</translation>
     </message>
+    <message>
+        <source>Repair price</source>
+        <translation>Reparaturpreis</translation>
+    </message>
+    <message>
+        <source>%1 money</source>
+        <translation>%1 Geld</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -165,8 +172,8 @@
         <translation>Die Version ausgeben und beenden.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation>--%1 braucht eine ganze Zahl, nicht &apos;%2&apos;</translation>
+        <source>--%1 needs a whole number, not '%2'</source>
+        <translation>--%1 braucht eine ganze Zahl, nicht '%2'</translation>
     </message>
 </context>
 <context>
@@ -245,7 +252,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -256,7 +263,7 @@
         <translation>Tipp: G legt ab; A und D steuern; der Hebel bestimmt die Fahrt.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Tipp: Der gepunktete Kreis ist die Reichweite des Treibstoffs; F tankt im Hafen.</translation>
     </message>
     <message>
@@ -629,6 +636,18 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>vergrößern, verkleinern, Originalgröße, Vollbild</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Reaches Every Control</source>
+        <translation>&amp;Tastatur erreicht jedes Bedienelement</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Fortgesetzt</translation>
+    </message>
+    <message>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <translation>Mit einem Bildschirmleser werden die Neuigkeiten der Reise gesprochen, sobald sie geschehen, W sagt, wo das Schiff ist und wie weit der nächste Hafen, und Tab erreicht jedes Bedienelement.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -924,15 +943,15 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Felsen löschen</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>Felsgröße</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>Felsschaden</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>Felstyp</translation>
     </message>
     <message>
@@ -1218,7 +1237,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Das Audiogerät konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>Die Klänge des Spiels konnten nicht gelesen werden.</translation>
     </message>
     <message>
@@ -1284,7 +1303,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Diese Reise wurde mit den Regeln %1 aufgezeichnet; dieses Sorvane spielt nach den Regeln %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>Das Meer der Reise ist nicht das, das ihr Hash angibt.</translation>
     </message>
     <message>
@@ -1472,6 +1491,22 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>Clear ahead.</source>
         <translation>Voraus frei.</translation>
     </message>
+    <message>
+        <source>close by</source>
+        <translation>ganz nah</translation>
+    </message>
+    <message>
+        <source>a short sail</source>
+        <translation>eine kurze Fahrt</translation>
+    </message>
+    <message>
+        <source>a long sail</source>
+        <translation>eine lange Fahrt</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
+        <translation>Nächster neuer Hafen: %1 Richtung %2, etwa %3 Sekunden bei voller Fahrt.</translation>
+    </message>
 </context>
 <context>
     <name>YourSeas</name>
@@ -1542,8 +1577,8 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Die in DATEI aufgezeichnete Reise ansehen.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+        <source>unexpected argument '%1'</source>
+        <translation>unerwartetes Argument '%1'</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1564,6 +1599,33 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>DATEI, --replay, --resume und --choose-sea können nicht zusammen angegeben werden</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Rumpf %1 Prozent</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Leinen los.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>Im Hafen: Geld %1, Durchschnitt %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>Fels! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Unter einer Wolke. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Wenig Treibstoff. %1.</translation>
     </message>
 </context>
 </TS>

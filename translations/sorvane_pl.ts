@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -99,6 +98,14 @@
         <source>Repair the hull for %1 money</source>
         <translation>Napraw kadłub za %1</translation>
     </message>
+    <message>
+        <source>Repair price</source>
+        <translation>Cena naprawy</translation>
+    </message>
+    <message>
+        <source>%1 money</source>
+        <translation>%1 pieniędzy</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -165,8 +172,8 @@
         <translation>Wyświetla wersję i kończy działanie.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation>--%1 wymaga liczby całkowitej, a nie &apos;%2&apos;</translation>
+        <source>--%1 needs a whole number, not '%2'</source>
+        <translation>--%1 wymaga liczby całkowitej, a nie '%2'</translation>
     </message>
 </context>
 <context>
@@ -245,7 +252,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -256,7 +263,7 @@
         <translation>Wskazówka: G — wypłyń; A i D sterują; dźwignia ustawia prędkość.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Wskazówka: kropkowany okrąg to zasięg paliwa; F tankuje w porcie.</translation>
     </message>
     <message>
@@ -629,6 +636,18 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>powiększ, pomniejsz, rozmiar rzeczywisty, pełny ekran</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Reaches Every Control</source>
+        <translation>&amp;Klawiatura dociera do każdej kontrolki</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Wznowiono</translation>
+    </message>
+    <message>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <translation>Z czytnikiem ekranu wieści z rejsu są wypowiadane, gdy się dzieją, W mówi, gdzie jest statek i jak daleko do następnego portu, a Tab dociera do każdej kontrolki.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -925,15 +944,15 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>usunięcie skały</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>ustawienie boku skały</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>ustawienie uszkodzeń skały</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>ustawienie typu skały</translation>
     </message>
     <message>
@@ -1220,7 +1239,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Nie udało się uruchomić urządzenia dźwiękowego.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>Nie udało się odczytać dźwięków gry.</translation>
     </message>
     <message>
@@ -1286,7 +1305,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Ten rejs nagrano według zasad %1; ta wersja Sorvane gra według zasad %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>Morze tego rejsu nie jest tym, które wskazuje jego skrót.</translation>
     </message>
     <message>
@@ -1474,6 +1493,22 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>Clear ahead.</source>
         <translation>Droga wolna.</translation>
     </message>
+    <message>
+        <source>close by</source>
+        <translation>tuż obok</translation>
+    </message>
+    <message>
+        <source>a short sail</source>
+        <translation>krótki rejs</translation>
+    </message>
+    <message>
+        <source>a long sail</source>
+        <translation>długi rejs</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
+        <translation>Najbliższy nowy port: %1, kierunek: %2, około %3 sekund pełną prędkością.</translation>
+    </message>
 </context>
 <context>
     <name>YourSeas</name>
@@ -1545,8 +1580,8 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Odtwarza rejs nagrany w pliku PLIK.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+        <source>unexpected argument '%1'</source>
+        <translation>nieoczekiwany argument '%1'</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1567,6 +1602,33 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>PLIK, --replay, --resume i --choose-sea nie mogą być podane razem</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Kadłub %1 procent</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Wypływamy.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>W porcie: pieniądze %1, średnia %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>Skała! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Pod chmurą. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Mało paliwa. %1.</translation>
     </message>
 </context>
 </TS>

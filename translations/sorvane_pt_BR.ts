@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -99,6 +98,14 @@
         <source>Repair the hull for %1 money</source>
         <translation>Reparar o casco por %1 de dinheiro</translation>
     </message>
+    <message>
+        <source>Repair price</source>
+        <translation>Preço do reparo</translation>
+    </message>
+    <message>
+        <source>%1 money</source>
+        <translation>%1 de dinheiro</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -165,8 +172,8 @@
         <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation>--%1 precisa de um número inteiro, não &apos;%2&apos;</translation>
+        <source>--%1 needs a whole number, not '%2'</source>
+        <translation>--%1 precisa de um número inteiro, não '%2'</translation>
     </message>
 </context>
 <context>
@@ -245,7 +252,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -256,7 +263,7 @@
         <translation>Dica: G zarpa; A e D governam; a alavanca define a velocidade.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Dica: o círculo pontilhado é o alcance do combustível; F abastece no porto.</translation>
     </message>
     <message>
@@ -629,6 +636,18 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>ampliar, reduzir, tamanho real, tela cheia</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Reaches Every Control</source>
+        <translation>O &amp;teclado alcança todos os controles</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Retomado</translation>
+    </message>
+    <message>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <translation>Com um leitor de tela, as notícias da viagem são faladas assim que acontecem, W diz onde o navio está e a que distância fica o próximo porto, e Tab alcança todos os controles.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -924,15 +943,15 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Excluir rocha</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>Lado da rocha</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>Dano da rocha</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>Tipo da rocha</translation>
     </message>
     <message>
@@ -1218,7 +1237,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Não foi possível iniciar o dispositivo de som.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>Não foi possível ler os sons do jogo.</translation>
     </message>
     <message>
@@ -1284,7 +1303,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Esta viagem foi gravada com as regras %1; esta versão do Sorvane joga com as regras %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>O mar da viagem não é o que o seu hash indica.</translation>
     </message>
     <message>
@@ -1472,6 +1491,22 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>Clear ahead.</source>
         <translation>Caminho livre à frente.</translation>
     </message>
+    <message>
+        <source>close by</source>
+        <translation>bem perto</translation>
+    </message>
+    <message>
+        <source>a short sail</source>
+        <translation>uma travessia curta</translation>
+    </message>
+    <message>
+        <source>a long sail</source>
+        <translation>uma travessia longa</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
+        <translation>Porto novo mais próximo: %1 a %2, cerca de %3 segundos a toda velocidade.</translation>
+    </message>
 </context>
 <context>
     <name>YourSeas</name>
@@ -1542,8 +1577,8 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Assiste à viagem gravada em ARQUIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <source>unexpected argument '%1'</source>
+        <translation>argumento inesperado '%1'</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1564,6 +1599,33 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ARQUIVO, --replay, --resume e --choose-sea não podem ser usados juntos</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Casco a %1 por cento</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Zarpando.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>No porto: dinheiro %1, média %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>Rocha! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Sob uma nuvem. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Pouco combustível. %1.</translation>
     </message>
 </context>
 </TS>

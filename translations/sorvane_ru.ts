@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -99,6 +98,14 @@
         <source>Repair the hull for %1 money</source>
         <translation>Ремонт корпуса за %1 монет</translation>
     </message>
+    <message>
+        <source>Repair price</source>
+        <translation>Цена ремонта</translation>
+    </message>
+    <message>
+        <source>%1 money</source>
+        <translation>Деньги: %1</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -165,7 +172,7 @@
         <translation>Показать версию и выйти.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <source>--%1 needs a whole number, not '%2'</source>
         <translation>для --%1 нужно целое число, а не «%2»</translation>
     </message>
 </context>
@@ -245,7 +252,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -256,7 +263,7 @@
         <translation>Совет: G — отплыть; A и D — руль; рычаг задаёт скорость.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Совет: пунктирный круг — запас хода; F покупает топливо в порту.</translation>
     </message>
     <message>
@@ -629,6 +636,18 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>увеличить, уменьшить, исходный размер, полный экран</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Reaches Every Control</source>
+        <translation>&amp;Клавиатура достаёт до всех элементов</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Продолжение</translation>
+    </message>
+    <message>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <translation>С программой чтения с экрана новости плавания произносятся сразу, W говорит, где корабль и как далеко следующий порт, а Tab достаёт до всех элементов.</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -925,15 +944,15 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>удаление скалы</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>изменение стороны скалы</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>изменение урона скалы</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>изменение типа скалы</translation>
     </message>
     <message>
@@ -1220,7 +1239,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Не удалось запустить звуковое устройство.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>Не удалось прочитать звуки игры.</translation>
     </message>
     <message>
@@ -1286,7 +1305,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Это плавание записано по правилам %1; эта версия Sorvane играет по правилам %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>Море в файле плавания не совпадает со своим хешем.</translation>
     </message>
     <message>
@@ -1474,6 +1493,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Clear ahead.</source>
         <translation>Впереди чисто.</translation>
     </message>
+    <message>
+        <source>close by</source>
+        <translation>совсем рядом</translation>
+    </message>
+    <message>
+        <source>a short sail</source>
+        <translation>недолгий путь</translation>
+    </message>
+    <message>
+        <source>a long sail</source>
+        <translation>долгий путь</translation>
+    </message>
+    <message>
+        <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
+        <translation>Ближайший новый порт: %1, направление — %2, около %3 секунд полным ходом.</translation>
+    </message>
 </context>
 <context>
     <name>YourSeas</name>
@@ -1545,7 +1580,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Смотреть плавание, записанное в ФАЙЛЕ.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
+        <source>unexpected argument '%1'</source>
         <translation>лишний аргумент «%1»</translation>
     </message>
     <message>
@@ -1567,6 +1602,33 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ФАЙЛ, --replay, --resume и --choose-sea нельзя указывать вместе</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Корпус %1 процентов</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Отплываем.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>В порту: деньги %1, среднее %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>Скала! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Под облаком. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Мало топлива. %1.</translation>
     </message>
 </context>
 </TS>
