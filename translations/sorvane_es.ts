@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -91,10 +92,6 @@
         <translation>Media %1</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>Repair the hull for %1 money</source>
         <translation>Reparar el casco por %1 de dinero</translation>
     </message>
@@ -172,8 +169,8 @@
         <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 necesita un número entero, no '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 necesita un número entero, no &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -252,7 +249,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -263,7 +260,7 @@
         <translation>Consejo: G zarpa; A y D gobiernan; la palanca fija la velocidad.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Consejo: el círculo punteado es el alcance del combustible; F repone en puerto.</translation>
     </message>
     <message>
@@ -645,7 +642,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Reanudado</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Con un lector de pantalla, las noticias del viaje se dicen en cuanto ocurren, W dice dónde está el barco y a qué distancia el próximo puerto, y Tab llega a todos los controles.</translation>
     </message>
 </context>
@@ -943,15 +940,15 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Eliminar roca</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>Lado de la roca</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>Daño de la roca</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>Tipo de la roca</translation>
     </message>
     <message>
@@ -1237,7 +1234,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>No se pudo iniciar el dispositivo de sonido.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>No se pudieron leer los sonidos del juego.</translation>
     </message>
     <message>
@@ -1303,7 +1300,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Esta travesía se grabó con las reglas %1; esta versión de Sorvane juega con las reglas %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>El mar de la travesía no es el que indica su hash.</translation>
     </message>
     <message>
@@ -1357,6 +1354,33 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
         <translation>La línea %1 del archivo de la travesía gira el timón más veces en un tic de lo que lo hace un timón sostenido.</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Casco al %1 por ciento</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Zarpando.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>En puerto: dinero %1, promedio %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>¡Roca! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Bajo una nube. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Poco combustible. %1.</translation>
     </message>
 </context>
 <context>
@@ -1476,10 +1500,6 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>En el mar, rumbo %1, %2.</translation>
     </message>
     <message>
-        <source>Nearest new port: %1 px to the %2.</source>
-        <translation>Puerto nuevo más cercano: %1 px al %2.</translation>
-    </message>
-    <message>
         <source>A rock ahead.</source>
         <translation>Una roca por delante.</translation>
     </message>
@@ -1577,8 +1597,8 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Muestra la travesía grabada en ARCHIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argumento inesperado '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1599,33 +1619,6 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ARCHIVO, --replay, --resume y --choose-sea no se pueden indicar a la vez</translation>
-    </message>
-</context>
-<context>
-    <name>VoyageNews</name>
-    <message>
-        <source>Hull %1 percent</source>
-        <translation>Casco al %1 por ciento</translation>
-    </message>
-    <message>
-        <source>Setting sail.</source>
-        <translation>Zarpando.</translation>
-    </message>
-    <message>
-        <source>In port: money %1, average %2.</source>
-        <translation>En puerto: dinero %1, promedio %2.</translation>
-    </message>
-    <message>
-        <source>Rock! %1.</source>
-        <translation>¡Roca! %1.</translation>
-    </message>
-    <message>
-        <source>Under a cloud. %1.</source>
-        <translation>Bajo una nube. %1.</translation>
-    </message>
-    <message>
-        <source>Fuel low. %1.</source>
-        <translation>Poco combustible. %1.</translation>
     </message>
 </context>
 </TS>

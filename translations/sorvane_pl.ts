@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -91,10 +92,6 @@
         <translation>Średnia %1</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Repair the hull for %1 money</source>
         <translation>Napraw kadłub za %1</translation>
     </message>
@@ -172,8 +169,8 @@
         <translation>Wyświetla wersję i kończy działanie.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 wymaga liczby całkowitej, a nie '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 wymaga liczby całkowitej, a nie &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -252,7 +249,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -263,7 +260,7 @@
         <translation>Wskazówka: G — wypłyń; A i D sterują; dźwignia ustawia prędkość.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Wskazówka: kropkowany okrąg to zasięg paliwa; F tankuje w porcie.</translation>
     </message>
     <message>
@@ -645,7 +642,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Wznowiono</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Z czytnikiem ekranu wieści z rejsu są wypowiadane, gdy się dzieją, W mówi, gdzie jest statek i jak daleko do następnego portu, a Tab dociera do każdej kontrolki.</translation>
     </message>
 </context>
@@ -944,15 +941,15 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>usunięcie skały</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>ustawienie boku skały</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>ustawienie uszkodzeń skały</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>ustawienie typu skały</translation>
     </message>
     <message>
@@ -1239,7 +1236,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Nie udało się uruchomić urządzenia dźwiękowego.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>Nie udało się odczytać dźwięków gry.</translation>
     </message>
     <message>
@@ -1305,7 +1302,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Ten rejs nagrano według zasad %1; ta wersja Sorvane gra według zasad %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>Morze tego rejsu nie jest tym, które wskazuje jego skrót.</translation>
     </message>
     <message>
@@ -1359,6 +1356,33 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
         <translation>Wiersz %1 pliku rejsu obraca ster w jednym takcie częściej, niż robi to przytrzymany ster.</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Kadłub %1 procent</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Wypływamy.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>W porcie: pieniądze %1, średnia %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>Skała! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Pod chmurą. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Mało paliwa. %1.</translation>
     </message>
 </context>
 <context>
@@ -1478,10 +1502,6 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Na morzu, kurs %1, %2.</translation>
     </message>
     <message>
-        <source>Nearest new port: %1 px to the %2.</source>
-        <translation>Najbliższy nowy port: %1 px, kierunek: %2.</translation>
-    </message>
-    <message>
         <source>A rock ahead.</source>
         <translation>Przed nami skała.</translation>
     </message>
@@ -1580,8 +1600,8 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Odtwarza rejs nagrany w pliku PLIK.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>nieoczekiwany argument '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1602,33 +1622,6 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>PLIK, --replay, --resume i --choose-sea nie mogą być podane razem</translation>
-    </message>
-</context>
-<context>
-    <name>VoyageNews</name>
-    <message>
-        <source>Hull %1 percent</source>
-        <translation>Kadłub %1 procent</translation>
-    </message>
-    <message>
-        <source>Setting sail.</source>
-        <translation>Wypływamy.</translation>
-    </message>
-    <message>
-        <source>In port: money %1, average %2.</source>
-        <translation>W porcie: pieniądze %1, średnia %2.</translation>
-    </message>
-    <message>
-        <source>Rock! %1.</source>
-        <translation>Skała! %1.</translation>
-    </message>
-    <message>
-        <source>Under a cloud. %1.</source>
-        <translation>Pod chmurą. %1.</translation>
-    </message>
-    <message>
-        <source>Fuel low. %1.</source>
-        <translation>Mało paliwa. %1.</translation>
     </message>
 </context>
 </TS>

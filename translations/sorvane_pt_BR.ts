@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -91,10 +92,6 @@
         <translation>Média %1</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Repair the hull for %1 money</source>
         <translation>Reparar o casco por %1 de dinheiro</translation>
     </message>
@@ -172,8 +169,8 @@
         <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 precisa de um número inteiro, não '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 precisa de um número inteiro, não &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -252,7 +249,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -263,7 +260,7 @@
         <translation>Dica: G zarpa; A e D governam; a alavanca define a velocidade.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Dica: o círculo pontilhado é o alcance do combustível; F abastece no porto.</translation>
     </message>
     <message>
@@ -645,7 +642,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Retomado</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Com um leitor de tela, as notícias da viagem são faladas assim que acontecem, W diz onde o navio está e a que distância fica o próximo porto, e Tab alcança todos os controles.</translation>
     </message>
 </context>
@@ -943,15 +940,15 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Excluir rocha</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>Lado da rocha</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>Dano da rocha</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>Tipo da rocha</translation>
     </message>
     <message>
@@ -1237,7 +1234,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Não foi possível iniciar o dispositivo de som.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>Não foi possível ler os sons do jogo.</translation>
     </message>
     <message>
@@ -1303,7 +1300,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Esta viagem foi gravada com as regras %1; esta versão do Sorvane joga com as regras %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>O mar da viagem não é o que o seu hash indica.</translation>
     </message>
     <message>
@@ -1357,6 +1354,33 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
         <translation>A linha %1 do arquivo da viagem gira o leme mais vezes em um tique do que um leme segurado gira.</translation>
+    </message>
+</context>
+<context>
+    <name>VoyageNews</name>
+    <message>
+        <source>Hull %1 percent</source>
+        <translation>Casco a %1 por cento</translation>
+    </message>
+    <message>
+        <source>Setting sail.</source>
+        <translation>Zarpando.</translation>
+    </message>
+    <message>
+        <source>In port: money %1, average %2.</source>
+        <translation>No porto: dinheiro %1, média %2.</translation>
+    </message>
+    <message>
+        <source>Rock! %1.</source>
+        <translation>Rocha! %1.</translation>
+    </message>
+    <message>
+        <source>Under a cloud. %1.</source>
+        <translation>Sob uma nuvem. %1.</translation>
+    </message>
+    <message>
+        <source>Fuel low. %1.</source>
+        <translation>Pouco combustível. %1.</translation>
     </message>
 </context>
 <context>
@@ -1476,10 +1500,6 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>No mar, rumo %1, %2.</translation>
     </message>
     <message>
-        <source>Nearest new port: %1 px to the %2.</source>
-        <translation>Porto novo mais próximo: %1 px a %2.</translation>
-    </message>
-    <message>
         <source>A rock ahead.</source>
         <translation>Uma rocha à frente.</translation>
     </message>
@@ -1577,8 +1597,8 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Assiste à viagem gravada em ARQUIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argumento inesperado '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1599,33 +1619,6 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ARQUIVO, --replay, --resume e --choose-sea não podem ser usados juntos</translation>
-    </message>
-</context>
-<context>
-    <name>VoyageNews</name>
-    <message>
-        <source>Hull %1 percent</source>
-        <translation>Casco a %1 por cento</translation>
-    </message>
-    <message>
-        <source>Setting sail.</source>
-        <translation>Zarpando.</translation>
-    </message>
-    <message>
-        <source>In port: money %1, average %2.</source>
-        <translation>No porto: dinheiro %1, média %2.</translation>
-    </message>
-    <message>
-        <source>Rock! %1.</source>
-        <translation>Rocha! %1.</translation>
-    </message>
-    <message>
-        <source>Under a cloud. %1.</source>
-        <translation>Sob uma nuvem. %1.</translation>
-    </message>
-    <message>
-        <source>Fuel low. %1.</source>
-        <translation>Pouco combustível. %1.</translation>
     </message>
 </context>
 </TS>
