@@ -10,8 +10,9 @@
 
 class SquareGrid {
 public:
-    // Side of a cell in pixels: a small rock, or a fraction of an island.
-    static constexpr int kCell = 16;
+    // Side of a cell in pixels, about a small rock: smaller cells hand back
+    // fewer squares that do not hold the point, at more cells per square.
+    static constexpr int kCell = 8;
 
     // An empty grid over a width x height sea.
     SquareGrid(int width, int height);

@@ -50,6 +50,9 @@ struct Sea {
     }
 };
 
+// The cases below lie on cell edges at multiples of 16 pixels.
+static_assert(16 % SquareGrid::kCell == 0);
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -58,7 +61,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 TEST(ContactIndex, FindsWhatTheTestOverEveryObjectFindsAtTheGridsEdges)
 {
     // One object per case among decoys (a rock in each corner, a cloud that
-    // is always visited); cells are SquareGrid::kCell = 16 pixels.
+    // is always visited); cell edges lie on every multiple of SquareGrid::kCell.
     const struct {
         const char *what;
         Kind kind;
