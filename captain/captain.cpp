@@ -100,9 +100,12 @@ void Captain::steer(const Ship &ship, int heading)
 bool Captain::somethingWillBeRerolled() const
 {
     // Before the first tick an island or rock may lie outside the sea; the
-    // tick re-rolls it to anywhere, the ship's place too.
+    // tick re-rolls it to anywhere, the ship's place too. Still ground lies
+    // in the sea, so only the others are looked at.
     const World &world = voyage_.world();
-    return std::any_of(world.objects.begin(), world.objects.end(), [](const auto &o) { return !o->liesInSea(); });
+    const std::vector<int> &movers = world.contacts.movers(world);
+    return std::any_of(movers.begin(), movers.end(),
+                       [&](int i) { return !world.objects[std::size_t(i)]->liesInSea(); });
 }
 
 double Captain::fuelForNextLeg(const Ship &ship) const

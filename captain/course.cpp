@@ -9,13 +9,40 @@
 
 using namespace course;
 
-CoursePlanner::CoursePlanner(const SeaRoutes &routes) : routes_(routes)
+CoursePlanner::CoursePlanner(const SeaRoutes &routes) : routes_(routes), rockGrid_(kSeaSize.width(), kSeaSize.height())
 {
     for (int d = 0; d < 360; ++d) {
         const double a = d * std::numbers::pi / 180.0;
         cos_[std::size_t(d)] = std::cos(a) * kStep;
         sin_[std::size_t(d)] = std::sin(a) * kStep;
     }
+    // Among many rocks a course looks only at those whose widened square may
+    // hold the ship's place.
+    const std::vector<SeaRoutes::Rock> &rocks = routes_.rocks();
+    gridded_ = rocks.size() > kFewRocks;
+    if (gridded_)
+        for (std::size_t i = 0; i < rocks.size(); ++i)
+            rockGrid_.add(int(i), rocks[i].x, rocks[i].y, rocks[i].half + kHazardMargin);
+}
+
+bool CoursePlanner::withinReach(const SeaRoutes::Rock &r) const
+{
+    const double reach = kHorizon * kStep + kHazardMargin;
+    return std::max(std::fabs(r.x - shipX_), std::fabs(r.y - shipY_)) < reach + r.half;
+}
+
+template <class F> void CoursePlanner::forRocksHolding(double x, double y, double margin, F &&f) const
+{
+    if (!gridded_) {
+        for (const SeaRoutes::Rock *r : rocks_)
+            if (inSquare(x, y, r->x, r->y, r->half + margin))
+                f(*r);
+        return;
+    }
+    for (const int k : rockGrid_.near(x, y))
+        if (const SeaRoutes::Rock &r = routes_.rocks()[std::size_t(k)];
+            inSquare(x, y, r.x, r.y, r.half + margin) && withinReach(r))
+            f(r);
 }
 
 int wholeHeading(double heading)
@@ -46,9 +73,9 @@ double CoursePlanner::leavingCost(double x, double y) const
     // The ship docks where a drifting island's centre is; where a rock lies
     // there, it sails off through the rock, to its nearest edge.
     double cost = 0;
-    for (const SeaRoutes::Rock *r : rocks_)
-        if (inSquare(x, y, r->x, r->y, r->half))
-            cost += r->cost * (r->half - std::max(std::fabs(x - r->x), std::fabs(y - r->y)) + 1);
+    forRocksHolding(x, y, 0, [&](const SeaRoutes::Rock &r) {
+        cost += r.cost * (r.half - std::max(std::fabs(x - r.x), std::fabs(y - r.y)) + 1);
+    });
     return cost;
 }
 
@@ -93,9 +120,7 @@ CoursePlanner::Sailed CoursePlanner::sail(const Start &s, const Try &c, int last
                 contacts += m->cost;
             }
         }
-        for (const SeaRoutes::Rock *r : rocks_)
-            if (inSquare(x, y, r->x, r->y, r->half + kHazardMargin))
-                contacts += r->cost;
+        forRocksHolding(x, y, kHazardMargin, [&](const SeaRoutes::Rock &r) { contacts += r.cost; });
         if (fuel <= 0)
             return {contacts + kLoss + time, contacts + kLoss, false};
     }

@@ -6,6 +6,7 @@
 // cost and how far a port is at its end. It reads the sea and never
 // changes it.
 #include "captain/sea_routes.h"
+#include "sea/square_grid.h"
 
 #include <array>
 #include <vector>
@@ -79,10 +80,22 @@ private:
     double interceptTicks(double x, double y, int t) const;
     static double meetingTicks(const Mover &m, double x, double y, int t);
 
+    // Whether a rock lies near enough to this tick's ship to be weighed.
+    bool withinReach(const SeaRoutes::Rock &r) const;
+    // Calls f on each rock near enough whose square, widened by `margin`,
+    // holds (x, y), in the routes' order: sums over them come out the same
+    // bits with the grid or without.
+    template <class F> void forRocksHolding(double x, double y, double margin, F &&f) const;
+
     const SeaRoutes &routes_;
     std::array<double, 360> cos_{}, sin_{};
+    // Among a few rocks those near enough are listed each tick; among many
+    // a grid hands each point only those that may hold it.
+    bool gridded_ = false;
+    SquareGrid rockGrid_;                         // the routes' rocks, each as large as a course counts it
+    double shipX_ = 0, shipY_ = 0;                // where the ship lies this tick
+    std::vector<const SeaRoutes::Rock *> rocks_;  // without the grid: this tick's rocks near enough
     std::vector<Mover> movers_;                   // this tick: the hazards near enough, and every port
     std::vector<const Mover *> near_;             // those a course may touch
-    std::vector<const SeaRoutes::Rock *> rocks_;  // likewise
     std::vector<const SeaRoutes::Port *> ports_;
 };

@@ -17,16 +17,20 @@ void CoursePlanner::gatherMovers(const World &world, int lastPort, double x, dou
     movers_.clear();
     rocks_.clear();
     ports_.clear();
+    shipX_ = x;
+    shipY_ = y;
     const double w = kSeaSize.width(), h = kSeaSize.height();
     const double reach = kHorizon * kStep + kHazardMargin;
-    for (const auto &r : routes_.rocks())
-        if (std::max(std::fabs(r.x - x), std::fabs(r.y - y)) < reach + r.half)
-            rocks_.push_back(&r);
+    if (!gridded_)
+        for (const auto &r : routes_.rocks())
+            if (withinReach(r))
+                rocks_.push_back(&r);
     for (const auto &p : routes_.ports())
         if (p.object != lastPort && std::max(std::fabs(p.x - x), std::fabs(p.y - y)) < reach + p.half)
             ports_.push_back(&p);
-    for (std::size_t i = 0; i < world.objects.size(); ++i) {
-        const SeaObject &o = *world.objects[i];
+    // Still islands and rocks are the routes', so only the others are read.
+    for (const int i : world.contacts.movers(world)) {
+        const SeaObject &o = *world.objects[std::size_t(i)];
         const bool inSea = o.liesInSea();
         const bool island = o.kind == SeaObject::Kind::Island, rock = o.kind == SeaObject::Kind::Rock;
         // Still ground is the routes'; what lies outside the sea is re-rolled
@@ -41,7 +45,7 @@ void CoursePlanner::gatherMovers(const World &world, int lastPort, double x, dou
         // leaves the reputation sum below the losing line, the island loses
         // the game instead.
         const bool losing = world.ship->reputation - o.penalty < kLosingReputation + kReputationMargin;
-        const bool port = island && int(i) != lastPort && !losing;
+        const bool port = island && i != lastPort && !losing;
         // Ports count however far they are: the way to them is the course's end.
         if (!port && std::hypot(o.x - x, o.y - y) > reach + drift + half * std::numbers::sqrt2)
             continue;
@@ -60,7 +64,7 @@ void CoursePlanner::gatherMovers(const World &world, int lastPort, double x, dou
         };
         while (from <= kHorizon && from < goneAt && apart(from))
             ++from;
-        movers_.push_back({o.x, o.y, dx, dy, half, from, goneAt, cost, port, int(i)});
+        movers_.push_back({o.x, o.y, dx, dy, half, from, goneAt, cost, port, i});
     }
     // Those that may touch the ship within the horizon, for the courses.
     near_.clear();

@@ -34,6 +34,9 @@ constexpr double kFuelReserveTicks = 5;
 constexpr double kShortfallCost = 1000;
 // Kept above the losing reputation at a docking.
 constexpr double kReputationMargin = 10;
+// Up to this many rocks the look-ahead lists those near the ship each tick;
+// beyond, a grid finds them: listing goes over every rock.
+constexpr std::size_t kFewRocks = 48;
 // The way to the port is read on a ring this far around the ship.
 constexpr double kGoalRing = 10;
 

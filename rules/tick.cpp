@@ -34,9 +34,13 @@ void Voyage::tick()
     ship->advance();
 
     bool contact = false, rock = false, cloud = false;
-    const std::size_t n = world_.objects.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        SeaObject &o = *world_.objects[i];
+    // In the objects' order: every one that moves, and at sea the still ones
+    // that may cover the ship. The others' advance would change nothing and
+    // their test would fail, so the tick is the same as over every object.
+    // The ship's place is read once: only a docking moves it, and after that
+    // nothing is tested.
+    for (const int i : world_.contacts.toVisit(world_, !ship->inPort, ship->x, ship->y)) {
+        SeaObject &o = *world_.objects[std::size_t(i)];
         o.advance();
         if (ship->inPort || !o.covers(ship->x, ship->y))
             continue;
@@ -47,14 +51,14 @@ void Voyage::tick()
             (o.kind == SeaObject::Kind::Cloud ? cloud : rock) = true;
             continue;
         }
-        if (o.kind != SeaObject::Kind::Island || int(i) == ship->lastPort)
+        if (o.kind != SeaObject::Kind::Island || i == ship->lastPort)
             continue;
         // Docking at a new port. After a game ends here the old sea is gone,
         // so the tick returns at once.
         ship->x = o.x;
         ship->y = o.y;
         ship->inPort = true;
-        ship->lastPort = int(i);
+        ship->lastPort = i;
         ship->ticksInPort = 0;
         ship->portsDocked = addSaturated(ship->portsDocked, 1);
         ship->money = addSaturated(ship->money, kPortReward);
@@ -71,6 +75,8 @@ void Voyage::tick()
             return;
         }
     }
+
+    world_.contacts.followTick(world_);
 
     if (!contact)
         ship->reputation += gain(*ship);

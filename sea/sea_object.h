@@ -4,6 +4,8 @@
 // at random when it leaves it.
 #include "sea/moving_sprite.h"
 
+#include <cmath>
+
 class Random;
 struct World;
 
@@ -32,6 +34,9 @@ public:
     bool covers(double px, double py) const;
     // Whether its centre lies within the sea; one outside is re-rolled as it moves.
     bool liesInSea() const;
+    // Whether its advance leaves it exactly as it is: no speed along a real
+    // heading, and its centre in the sea.
+    bool staysPut() const { return speed == 0 && std::isfinite(heading) && liesInSea(); }
     void advance() override;
     void draw(Surface &target) const override;
     // An island or rock that lies where the chart put it.

@@ -2,6 +2,7 @@
 // The state of one running sea: the pictures, the sprite engine, the
 // generator, the islands, rocks and clouds, and the ship.
 #include "display/image_list.h"
+#include "sea/contact_index.h"
 #include "sea/random.h"
 #include "sea/sea_object.h"
 #include "sea/sea_size.h"
@@ -25,5 +26,6 @@ struct World {
     // identity.
     std::vector<std::unique_ptr<SeaObject>> objects;
     Ship *ship = nullptr;   // not owned: the engine frees the ship
+    ContactIndex contacts;  // which objects a tick looks at
     bool helmHeld = false;  // a helm panel or key is held
 };

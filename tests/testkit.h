@@ -98,7 +98,13 @@ struct VoyageFixture {
     // Map 0 of the shipped chart, as a plain start sails it.
     void startShippedChart(std::uint32_t seed);
     Ship &ship() { return *world.ship; }
-    SeaObject &object(int i) { return *world.objects[std::size_t(i)]; }
+    // An object to change as a case needs: the rules' index of what lies
+    // still forgets what it knew.
+    SeaObject &object(int i)
+    {
+        world.contacts.forget();
+        return *world.objects[std::size_t(i)];
+    }
     int objectCount() const { return int(world.objects.size()); }
     // Makes an object of that kind at (x, y) covering a square of that side,
     // appended to the objects.
