@@ -49,11 +49,11 @@ TEST(SettingsFile, OnlyAHugeFileOrOneThatIsNoFileIsMovedAside)
 TEST(SettingsFile, ASettingReadsTheSameBeforeAndAfterTheGameKeepsAnother)
 {
     const char *const files[] = {
-        "[view\\]\n[view]\nzoom=3\n",
-        "[view]\nzoom=3\n[view\\]\n",
-        "[view\\\\]\n[view]\nzoom=3\n",
-        "[hints]\n[view\\]\nwon=1\n[view]\nzoom=3\n",
-        "[view%5C]\n[view]\nzoom=3\n",
+        "[view\\]\n[view]\nzoom=3\n",                  // the twin first
+        "[view]\nzoom=3\n[view\\]\n",                  // the twin after
+        "[view\\\\]\n[view]\nzoom=3\n",                // two backslashes
+        "[hints]\n[view\\]\nwon=1\n[view]\nzoom=3\n",  // the twin holding a key
+        "[view%5C]\n[view]\nzoom=3\n",                 // a percent-escaped backslash
     };
     QTemporaryDir dir;
     int n = 0;
