@@ -33,6 +33,13 @@ SeaDescription describeMap(Chart &chart, int n)
     return sea;
 }
 
+std::optional<SeaDescription> describeOnlyMap(Chart &chart)
+{
+    if (chart.mapCount() != 1)
+        return std::nullopt;
+    return describeMap(chart, 0);
+}
+
 QByteArray chartOf(const SeaDescription &sea, std::optional<int> marks)
 {
     QByteArray out;

@@ -30,6 +30,10 @@ struct SeaDescription {
 // Map n of the chart, read as the sea is built from it: the same values and
 // the same errors.
 SeaDescription describeMap(Chart &chart, int n);
+// The sea of a chart that holds exactly one map, as the editor keeps its
+// draft (chartOf's bytes); none for a chart of no map or of several.
+// Throws ChartError as describeMap does.
+std::optional<SeaDescription> describeOnlyMap(Chart &chart);
 // A chart of one map that builds exactly this sea; with marks (1 to 5) the
 // map carries them as its "difficulty", as a proved sea does.
 QByteArray chartOf(const SeaDescription &sea, std::optional<int> marks);

@@ -88,9 +88,7 @@ std::optional<SeaDescription> DraftFile::read() const
     try {
         Chart chart;
         chart.loadFile(path_);  // a regular file under the chart's size cap, well-formed
-        if (chart.mapCount() != 1)
-            return std::nullopt;
-        return describeMap(chart, 0);
+        return describeOnlyMap(chart);
     } catch (const std::exception &) {
         return std::nullopt;  // a draft that cannot be read is no sea to offer
     }

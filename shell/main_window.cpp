@@ -13,6 +13,7 @@
 #include "shell/speed_lever.h"
 #include "sound/sound_player.h"
 #include "storage/record_store.h"
+#include "storage/settings_file.h"
 #include "storage/voyage_writer.h"
 
 #include <QAbstractButton>
@@ -40,12 +41,8 @@ MainWindow::MainWindow(WindowOptions options)
         options_.chart = chartFileName();
     if (options_.dataFolder.isEmpty())
         options_.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    // The desktop's own place: ~/.config/sorvane/sorvane.conf (the game
-    // names no organisation, which QSettings would otherwise make up).
-    const QString name = QCoreApplication::applicationName();
-    settings_ = options_.settings.isEmpty()
-                    ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, name, name)
-                    : std::make_unique<QSettings>(options_.settings, QSettings::IniFormat);
+    // The desktop's own place, ~/.config/sorvane/sorvane.conf, unless told another.
+    settings_ = openSettings(options_.settings);
     records_ = std::make_unique<RecordStore>(options_.dataFolder);
     writer_ = std::make_unique<VoyageWriter>(voyagesFolder());
     // Old voyages go, never those the hall of fame points to.

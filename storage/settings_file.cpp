@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <unistd.h>
 
@@ -44,4 +45,15 @@ SettingsCheck setAsideUnreadableSettings(const QString &path)
     return {true, SettingsFile::tr("The settings file %1 cannot be read (%2); it was moved aside to %3, and the "
                                    "game starts with its defaults.")
                       .arg(isolated(path), reason, isolated(aside))};
+}
+
+std::unique_ptr<QSettings> openSettings(const QString &path)
+{
+    // The desktop's own place names no organisation, which QSettings would otherwise make up.
+    const QString name = QCoreApplication::applicationName();
+    auto settings = path.isEmpty()
+                        ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, name, name)
+                        : std::make_unique<QSettings>(path, QSettings::IniFormat);
+    (void)settings->allKeys();  // parses every section: each key reads as a rewrite keeps it
+    return settings;
 }

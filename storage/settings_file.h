@@ -4,6 +4,9 @@
 // at first, and one over kMaxSettingsBytes (or one that is not a regular
 // file) is moved aside, so the game starts with its defaults.
 #include <QString>
+#include <memory>
+
+class QSettings;
 
 // Far more than the few lines the game keeps.
 constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
@@ -20,3 +23,11 @@ struct SettingsCheck {
 // Call before QSettings opens path: a file that may be read is left alone;
 // another is moved aside ("path.broken-<UTC time>").
 SettingsCheck setAsideUnreadableSettings(const QString &path);
+
+// The game's settings: the user's own file (userSettingsPath) when path is
+// empty, else that INI file; read whole at once. Qt parses a section only
+// when one of its keys is first asked for, and in a file with two sections
+// of one name, one spelt with a backslash ("[view\]" and "[view]"), that
+// lookup misses keys a full read finds: a setting would read as missing,
+// then come back once the game kept another and QSettings rewrote the file.
+std::unique_ptr<QSettings> openSettings(const QString &path);

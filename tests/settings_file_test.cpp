@@ -44,4 +44,35 @@ TEST(SettingsFile, OnlyAHugeFileOrOneThatIsNoFileIsMovedAside)
     EXPECT_EQ(QDir(dir.path()).entryList({"huge.conf.broken-*"}, QDir::Files).size(), 1);
 }
 
+// A section spelt with a backslash beside one of the same name hid the
+// other's keys until the file was rewritten: the zoom came back only after
+// the game had kept some other setting.
+TEST(SettingsFile, ASettingReadsTheSameBeforeAndAfterTheGameKeepsAnother)
+{
+    const char *const files[] = {
+        "[view\\]\n[view]\nzoom=3\n",                  // the twin first
+        "[view]\nzoom=3\n[view\\]\n",                  // the twin after
+        "[view\\\\]\n[view]\nzoom=3\n",                // two backslashes
+        "[hints]\n[view\\]\nwon=1\n[view]\nzoom=3\n",  // the twin holding a key
+        "[view%5C]\n[view]\nzoom=3\n",                 // a percent-escaped backslash
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const char *text : files) {
+        SCOPED_TRACE(text);
+        const QString path = dir.filePath(QStringLiteral("%1.conf").arg(++n));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        {
+            const std::unique_ptr<QSettings> settings = openSettings(path);
+            EXPECT_EQ(settings->value("view/zoom").toString(), "3");
+            settings->setValue("sound/on", false);
+        }
+        EXPECT_EQ(openSettings(path)->value("view/zoom").toString(), "3");
+    }
+}
+
 }  // namespace
