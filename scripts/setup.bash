@@ -26,3 +26,9 @@ sorvane_build() {
     sorvane_configure "$@"
     cmake --build "$1" -j"$(nproc)"
 }
+
+# sorvane_preset NAME [cmake options...]: configures CMakePresets.json's NAME.
+sorvane_preset() {
+    local name=$1; shift
+    (cd "$SORVANE_ROOT" && cmake --preset "$name" "$@" >/dev/null)
+}
