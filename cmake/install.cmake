@@ -101,12 +101,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The sound player's libraries (OpenAL Soft, libsndfile), named outright:
 # the game loads them when the sound device opens, so shlibdeps cannot see
-# them. Recommended: the board's font, a font with Japanese glyphs, and Qt's
-# own catalogues (Yes, No, OK and Cancel in the player's language).
+# them. Recommended: the board's font, a font with Japanese glyphs, Qt's
+# own catalogues (Yes, No, OK and Cancel in the player's language), and Qt's
+# Wayland plugin (without it a Wayland desktop with no Xwayland cannot start
+# the game, and one with Xwayland runs it through X).
 if(SORVANE_SOUND)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libopenal1, libsndfile1")
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-noto-cjk, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-noto-cjk, qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
