@@ -55,14 +55,21 @@ install(FILES ${entry}/${SORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTAL
 install(FILES ${entry}/${SORVANE_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME ${SORVANE_APP_ID}.xml)
 
-foreach(side 32 48 64 128)
-  if(side EQUAL 32)
-    set(icon ${PROJECT_SOURCE_DIR}/display/pictures/icon.png)
-  else()
-    set(icon ${PROJECT_SOURCE_DIR}/display/pictures/icon-${side}.png)
-  endif()
-  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps
-          RENAME ${SORVANE_APP_ID}.png)
+# The icons (desktop/icons: SVG sources and their PNGs, made by
+# scripts/render_icons): the game's, and its two file kinds' under names of
+# its own, which the MIME file names.
+set(icons ${desktop}/icons)
+set(hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+foreach(pair "sorvane|apps|${SORVANE_APP_ID}" "sea-file|mimetypes|${SORVANE_APP_ID}.application-x-sorvane-sea"
+             "voyage-file|mimetypes|${SORVANE_APP_ID}.application-x-sorvane-voyage")
+  string(REPLACE "|" ";" pair ${pair})
+  list(GET pair 0 source)
+  list(GET pair 1 context)
+  list(GET pair 2 name)
+  install(FILES ${icons}/${source}.svg DESTINATION ${hicolor}/scalable/${context} RENAME ${name}.svg)
+  foreach(side 16 24 32 48 64 128 256 512)
+    install(FILES ${icons}/${side}/${source}.png DESTINATION ${hicolor}/${side}x${side}/${context} RENAME ${name}.png)
+  endforeach()
 endforeach()
 
 # Compressed without a time stamp, so the same sources give the same files.

@@ -18,14 +18,18 @@ set(expected
   ${DATADIR}/applications/${APP_ID}.desktop
   ${DATADIR}/doc/sorvane/changelog.gz
   ${DATADIR}/doc/sorvane/copyright
-  ${DATADIR}/icons/hicolor/128x128/apps/${APP_ID}.png
-  ${DATADIR}/icons/hicolor/32x32/apps/${APP_ID}.png
-  ${DATADIR}/icons/hicolor/48x48/apps/${APP_ID}.png
-  ${DATADIR}/icons/hicolor/64x64/apps/${APP_ID}.png
   ${MANDIR}/man6/sorvane.6.gz
   ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
   ${DATADIR}/mime/packages/${APP_ID}.xml
   ${DATADIR}/sorvane/sorvane.xml)
+# The icons: scalable and at every size, the game's and its two file kinds'.
+foreach(icon apps/${APP_ID} mimetypes/${APP_ID}.application-x-sorvane-sea
+             mimetypes/${APP_ID}.application-x-sorvane-voyage)
+  list(APPEND expected ${DATADIR}/icons/hicolor/scalable/${icon}.svg)
+  foreach(side 16 24 32 48 64 128 256 512)
+    list(APPEND expected ${DATADIR}/icons/hicolor/${side}x${side}/${icon}.png)
+  endforeach()
+endforeach()
 list(SORT expected)
 if(NOT found STREQUAL expected)
   string(REPLACE ";" "\n  " found "${found}")
@@ -97,11 +101,21 @@ foreach(line
     "reef.sorvane by name: application/x-sorvane-sea"
     "reef-sea by content: application/x-sorvane-sea \\(Sorvane sea\\)"
     "first.voyage by name: application/x-sorvane-voyage"
-    "first-voyage by content: application/x-sorvane-voyage \\(Sorvane voyage\\)")
+    "first-voyage by content: application/x-sorvane-voyage \\(Sorvane voyage\\)"
+    "application/x-sorvane-sea icon: ${APP_ID}.application-x-sorvane-sea\n"
+    "application/x-sorvane-voyage icon: ${APP_ID}.application-x-sorvane-voyage\n")
   if(NOT rc EQUAL 0 OR NOT said MATCHES "${line}")
     message(FATAL_ERROR "the MIME database does not say \"${line}\":\n${said}${err}")
   endif()
 endforeach()
+
+# xdg-mime, as a desktop's file manager asks, takes the same types from the same database.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_DIRS=${mime}/share XDG_DATA_HOME=${mime}/home
+                        XDG_CURRENT_DESKTOP=X-Generic xdg-mime query filetype ${samples}/reef.sorvane
+                RESULT_VARIABLE rc OUTPUT_VARIABLE said ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT said MATCHES "^application/x-sorvane-sea")
+  message(FATAL_ERROR "xdg-mime does not take reef.sorvane for a sea: ${said}${err}")
+endif()
 
 # The menu entry opens both kinds, and its actions start the game as they say.
 foreach(key "MimeType=application/x-sorvane-sea;application/x-sorvane-voyage;" "Exec=sorvane %f"
