@@ -116,6 +116,11 @@ if(SORVANE_SOUND)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libopenal1, libsndfile1")
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-noto-cjk, qt6-translations-l10n, qt6-wayland")
+# SDL 2 for gamepads, loaded when the window looks for pads: recommended,
+# since the game plays without it (and without pads).
+if(SORVANE_GAMEPAD)
+  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", libsdl2-2.0-0")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -160,6 +160,8 @@ void MainWindow::showEvent(QShowEvent *event)
     shown_ = true;
     // Set up right after the window has become visible, once per run.
     QTimer::singleShot(0, this, [this] { setUpSea(); });
+    // The pads after the sea: SDL stays off the way to the first frame.
+    QTimer::singleShot(0, this, [this] { startGamepad(); });
 }
 
 void MainWindow::setUpSea()

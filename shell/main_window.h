@@ -33,6 +33,8 @@ class QLabel;
 class QTimer;
 class RecordStore;
 class Surface;
+class Gamepad;
+enum class PadButton;
 
 // What the command line (or a test) asks of the window.
 struct WindowOptions {
@@ -128,6 +130,8 @@ public:
     QString resumableFile() const;
     // The file the voyage under way is written to, once it holds a command.
     QString voyageFile() const;
+    // The gamepad, looked for once the window is shown (or now, when asked).
+    Gamepad &gamepad();
 
     // GameView
     void showMoney(int money) override;
@@ -187,6 +191,14 @@ private:
     bool guard(const std::function<void()> &handler);
     void holdHelmByKey(Panel *helm, int key);
     void letGoOfHelmKey();
+    // The gamepad (main_window_pad.cpp): its buttons to the board's commands,
+    // or to the keys of the box, dialog or menu open; Settings > Gamepad.
+    void startGamepad();
+    void createGamepadMenu(QMenu *settings);
+    void showPadFound();
+    void onPadPressed(PadButton button);
+    void onPadReleased(PadButton button);
+    void holdHelmByPad(PadButton direction);
     // What the sea shows may have changed: a frame at the next refresh.
     void markSceneChanged();
     // The sea must be shown again whole (it was exposed, or the window active again).
@@ -294,5 +306,8 @@ private:
     int hushed_ = 0;  // a resume re-sails the past: no box, no sound
     bool sceneChanged_ = false;
     bool shown_ = false, seaReady_ = false, closing_ = false;
-    int helmKey_ = 0;  // the key that holds the helm, if one does
+    int helmKey_ = 0;                    // the key that holds the helm, if one does
+    Gamepad *gamepad_ = nullptr;         // a child: it goes with the window
+    QAction *padFoundAction_ = nullptr;  // Settings > Gamepad's line: the pad found
+    std::optional<PadButton> padHelm_;   // the pad's direction that holds the helm, if one does
 };

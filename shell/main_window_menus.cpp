@@ -74,6 +74,7 @@ void MainWindow::createActions()
     settings->setToolTipsVisible(true);  // why there is no sound, on the switch
     settings->addAction(soundAction_);
     createHintActions(settings);
+    createGamepadMenu(settings);
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(helpAction_);
     help->addSeparator();

@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>Gamepad</source>
+        <translation>Gamepad</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -610,6 +617,18 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>vergrößern, verkleinern, Originalgröße, Vollbild</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepad</source>
+        <translation>&amp;Gamepad</translation>
+    </message>
+    <message>
+        <source>Gamepads need SDL 2, which is not installed</source>
+        <translation>Gamepads brauchen SDL 2, das nicht installiert ist</translation>
+    </message>
+    <message>
+        <source>No gamepad found</source>
+        <translation>Kein Gamepad gefunden</translation>
     </message>
 </context>
 <context>

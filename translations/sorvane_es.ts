@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>Gamepad</source>
+        <translation>Mando</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -610,6 +617,18 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>acercar, alejar, tamaño real, pantalla completa</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepad</source>
+        <translation>&amp;Mando</translation>
+    </message>
+    <message>
+        <source>Gamepads need SDL 2, which is not installed</source>
+        <translation>Los mandos necesitan SDL 2, que no está instalado</translation>
+    </message>
+    <message>
+        <source>No gamepad found</source>
+        <translation>No se encontró ningún mando</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>Gamepad</source>
+        <translation>Manette</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -610,6 +617,18 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>zoom avant, zoom arrière, taille réelle, plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepad</source>
+        <translation>&amp;Manette</translation>
+    </message>
+    <message>
+        <source>Gamepads need SDL 2, which is not installed</source>
+        <translation>Les manettes demandent SDL 2, qui n'est pas installé</translation>
+    </message>
+    <message>
+        <source>No gamepad found</source>
+        <translation>Aucune manette trouvée</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>Gamepad</source>
+        <translation>ゲームパッド</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -610,6 +617,18 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>拡大、縮小、実際のサイズ、全画面表示</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepad</source>
+        <translation>ゲームパッド(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Gamepads need SDL 2, which is not installed</source>
+        <translation>ゲームパッドには SDL 2 が必要ですが、インストールされていません</translation>
+    </message>
+    <message>
+        <source>No gamepad found</source>
+        <translation>ゲームパッドが見つかりません</translation>
     </message>
 </context>
 <context>

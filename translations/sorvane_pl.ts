@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>Gamepad</source>
+        <translation>Kontroler</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -610,6 +617,18 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>powiększ, pomniejsz, rozmiar rzeczywisty, pełny ekran</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepad</source>
+        <translation>&amp;Kontroler</translation>
+    </message>
+    <message>
+        <source>Gamepads need SDL 2, which is not installed</source>
+        <translation>Kontrolery wymagają SDL 2, który nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>No gamepad found</source>
+        <translation>Nie znaleziono kontrolera</translation>
     </message>
 </context>
 <context>

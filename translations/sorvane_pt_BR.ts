@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>Gamepad</source>
+        <translation>Gamepad</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -610,6 +617,18 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>ampliar, reduzir, tamanho real, tela cheia</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepad</source>
+        <translation>&amp;Gamepad</translation>
+    </message>
+    <message>
+        <source>Gamepads need SDL 2, which is not installed</source>
+        <translation>Os gamepads precisam do SDL 2, que não está instalado</translation>
+    </message>
+    <message>
+        <source>No gamepad found</source>
+        <translation>Nenhum gamepad encontrado</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>Gamepad</name>
+    <message>
+        <source>Gamepad</source>
+        <translation>Геймпад</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -610,6 +617,18 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>zoom in, zoom out, actual size, full screen</source>
         <translation>увеличить, уменьшить, исходный размер, полный экран</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepad</source>
+        <translation>&amp;Геймпад</translation>
+    </message>
+    <message>
+        <source>Gamepads need SDL 2, which is not installed</source>
+        <translation>Для геймпадов нужен SDL 2, а он не установлен</translation>
+    </message>
+    <message>
+        <source>No gamepad found</source>
+        <translation>Геймпад не найден</translation>
     </message>
 </context>
 <context>
