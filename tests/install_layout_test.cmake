@@ -47,10 +47,17 @@ endif()
 
 foreach(validate
     "desktop-file-validate;${root}/${DATADIR}/applications/${APP_ID}.desktop"
-    "appstreamcli;validate;--no-net;${root}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
+    "appstreamcli;validate;--pedantic;--no-net;${root}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
   execute_process(COMMAND ${validate} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  # appstreamcli reports success in a line of its own; anything else is a complaint.
+  # appstreamcli reports success in a line of its own; anything else is a
+  # complaint, but for two notes that are known and kept: the application
+  # id has capitals (it names the menu entry, the icons and the settings of
+  # every installed copy; changing it would orphan them), and AppStream 0.16
+  # (Debian 12) does not know <developer> yet, which stores read, beside the
+  # <developer_name> that it does know.
   string(REGEX REPLACE "✔ Validation was successful[^\n]*\n?" "" out "${out}")
+  string(REGEX REPLACE "P: ${APP_ID}:[0-9]+: cid-contains-uppercase-letter ${APP_ID}\n?" "" out "${out}")
+  string(REGEX REPLACE "I: ${APP_ID}:[0-9]+: unknown-tag developer\n?" "" out "${out}")
   string(STRIP "${out}${err}" said)
   if(NOT rc EQUAL 0 OR NOT said STREQUAL "")
     message(FATAL_ERROR "${validate}:\n${out}${err}")
@@ -69,6 +76,24 @@ file(READ ${root}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml metainfo)
 if(NOT metainfo MATCHES "<summary xml:lang=\"de\">")
   message(FATAL_ERROR "the metainfo's summary has no German")
 endif()
+# Its screenshots are the repository's, at the version's tag, and it names
+# the input devices the game takes.
+string(REGEX MATCHALL "docs/screenshots/[a-z-]+\\.png</image>" shots "${metainfo}")
+list(LENGTH shots count)
+if(count LESS 1)
+  message(FATAL_ERROR "the metainfo has no screenshots of docs/screenshots")
+endif()
+foreach(shot ${shots})
+  string(REPLACE "</image>" "" shot ${shot})
+  if(NOT EXISTS ${SOURCE}/${shot})
+    message(FATAL_ERROR "the metainfo shows ${shot}, which is not in the repository")
+  endif()
+endforeach()
+foreach(control keyboard pointing gamepad)
+  if(NOT metainfo MATCHES "<control>${control}</control>")
+    message(FATAL_ERROR "the metainfo does not say the game takes a ${control}")
+  endif()
+endforeach()
 
 # The files' kinds, taken in by update-mime-database with the desktop's own
 # (XML and text, the kinds they come from) into one database, as a package's
