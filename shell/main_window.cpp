@@ -55,10 +55,11 @@ MainWindow::MainWindow(WindowOptions options)
     setWindowTitle(kGameName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    // Each size drawn for it: a desktop at 2x takes the 64 and 128 px pictures.
+    // The desktop's icon, each size drawn for it: a desktop at 2x takes the
+    // 64 px picture for a 32 px icon.
     QIcon icon;
-    for (const char *file : {":/pictures/icon.png", ":/pictures/icon-64.png", ":/pictures/icon-128.png"})
-        icon.addFile(file);
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/%1/sorvane.png").arg(side));
     setWindowIcon(icon);
     board_ = new Board(nullptr);
     stage_ = new BoardStage(this, board_);
