@@ -2,9 +2,9 @@
 # The game under a real Wayland compositor, with no X server at all: headless
 # sway is started here, the game runs on Qt's Wayland plugin, and what it
 # does is seen from outside: grim's screenshot shows the sea, wtype's G sets
-# sail (the voyage file records it), F11 goes full screen and Game > Make a
-# Sea… opens the editor (sway's tree shows both), and the window's place is
-# not kept, since on Wayland it is the compositor's.
+# sail (the voyage file records it), F11 goes full screen, and Ctrl+O's
+# Choose Sea opens the editor (sway's tree shows both), and the window's
+# place is not kept, since on Wayland it is the compositor's.
 #   wayland_smoke_test.sh GAME SCREEN_PROBE
 # Exits 77 (skipped, with the reason on its last line) where no compositor can start.
 set -uo pipefail
@@ -23,6 +23,7 @@ fail() {
     echo "FAILED: $*"
     [ -f "$work/sway.log" ] && tail -20 "$work/sway.log"
     [ -f "$work/game.log" ] && cat "$work/game.log"
+    grim /tmp/wayland_smoke_failed.png 2>/dev/null && echo "the screen: /tmp/wayland_smoke_failed.png"
     exit 1
 }
 
@@ -95,10 +96,18 @@ wtype -s 200 -k F11 -s 200
 wait_for full_screen || fail "F11 did not make the window full screen"
 wait_for sea_shown || fail "the sea is not shown full screen"
 echo "F11: full screen, the sea shown"
+wtype -s 200 -k F11 -s 200
+wait_for '! full_screen' || fail "F11 again did not bring the window back"
+echo "F11 again: the window back"
 
-wtype -s 200 -M alt g -m alt -s 300 m -s 200
-wait_for '[ "$(windows)" -ge 2 ]' || fail "Game > Make a Sea… opened no editor window"
-echo "Game > Make a Sea…: the editor's window open"
+# Ctrl+O: Choose Sea; Tab, Tab and Space: its Edit a Copy. (wtype's Alt
+# reaches no Qt program here, so the menus' Alt letters cannot be typed.)
+wtype -s 200 -M ctrl o -m ctrl -s 200
+titled() { swaymsg -t get_tree | grep -q "\"name\": \"[^\"]*$1"; }
+wait_for 'titled "Choose Sea"' || fail "Ctrl+O opened no Choose Sea"
+wtype -s 600 -k Tab -s 100 -k Tab -s 100 -k space -s 200
+wait_for 'titled "Sea Editor"' || fail "Choose Sea's Edit a Copy opened no editor window"
+echo "Choose Sea > Edit a Copy: the editor's window open"
 
 kill -TERM "$game_pid"
 wait_for '! kill -0 "$game_pid" 2>/dev/null' || fail "the game did not end on SIGTERM"
