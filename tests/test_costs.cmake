@@ -16,6 +16,7 @@ set(sorvane_test_costs
   SoundRecording.NothingSoundsWhileMutedAndMutingStopsWhatIsSounding 6
   SoundFiles.TheGeneratorWritesTheCommittedFilesEveryTime 6
   HostileCharts.ALargeChartLoadsInBoundedMemory 5
+  wayland_smoke 5
 )
 while(sorvane_test_costs)
   list(POP_FRONT sorvane_test_costs name cost)

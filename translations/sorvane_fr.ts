@@ -624,7 +624,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Gamepads need SDL 2, which is not installed</source>
-        <translation>Les manettes demandent SDL 2, qui n'est pas installé</translation>
+        <translation>Les manettes demandent SDL 2, qui n&apos;est pas installé</translation>
     </message>
     <message>
         <source>No gamepad found</source>
