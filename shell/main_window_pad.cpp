@@ -56,6 +56,24 @@ void typeInto(QWidget *target, Qt::Key key)
     QCoreApplication::sendEvent(at, &release);
 }
 
+// Where the pad's buttons are keys: a menu, a box or dialog, or another
+// window of the game's (the editor); null on the board.
+QWidget *padsBox(const QWidget *board)
+{
+    if (QWidget *menu = QApplication::activePopupWidget())
+        return menu;
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *active = modal ? modal : QApplication::activeWindow();
+    if (!active || active == board)
+        return nullptr;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && active->isAncestorOf(focus))
+        return focus;
+    // Not active yet: where its focus goes once it is.
+    QWidget *next = active->focusWidget();
+    return next ? next : active;
+}
+
 }  // namespace
 
 void MainWindow::startGamepad()
@@ -101,20 +119,6 @@ void MainWindow::showPadFound()
     else
         said = tr("No gamepad found");
     padFoundAction_->setText(said);
-}
-
-// Where the pad's buttons are keys: a menu, a box or dialog, or another
-// window of the game's (the editor); null on the board.
-static QWidget *padsBox(const QWidget *board)
-{
-    if (QWidget *menu = QApplication::activePopupWidget())
-        return menu;
-    QWidget *modal = QApplication::activeModalWidget();
-    QWidget *active = modal ? modal : QApplication::activeWindow();
-    if (!active || active == board)
-        return nullptr;
-    QWidget *focus = QApplication::focusWidget();
-    return focus && active->isAncestorOf(focus) ? focus : active;
 }
 
 void MainWindow::onPadPressed(PadButton button)

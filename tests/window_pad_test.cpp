@@ -278,6 +278,17 @@ TEST_F(Pad, BoxesAndMenusAreAnsweredByThePad)
     tap(SDL_CONTROLLER_BUTTON_B);
     tap(SDL_CONTROLLER_BUTTON_B);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // The chooser: the d-pad goes from sea to sea, A sails the one chosen.
+    ASSERT_EQ(w.voyage().map(), 0);
+    WhenThen choose([] { return QApplication::activeModalWidget() && !boxOpen(); },
+                    [&] {
+                        tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+                        tap(SDL_CONTROLLER_BUTTON_A);
+                    });
+    w.chooseSea();
+    EXPECT_TRUE(choose.done());
+    EXPECT_EQ(w.voyage().map(), 1) << "the sea after the first";
 }
 
 TEST_F(Pad, PadsPluggedInAndOutAreFollowedAndShownInSettings)
