@@ -55,14 +55,21 @@ install(FILES ${entry}/${SORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTAL
 install(FILES ${entry}/${SORVANE_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME ${SORVANE_APP_ID}.xml)
 
-foreach(side 32 48 64 128)
-  if(side EQUAL 32)
-    set(icon ${PROJECT_SOURCE_DIR}/display/pictures/icon.png)
-  else()
-    set(icon ${PROJECT_SOURCE_DIR}/display/pictures/icon-${side}.png)
-  endif()
-  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps
-          RENAME ${SORVANE_APP_ID}.png)
+# The icons (desktop/icons: SVG sources and their PNGs, made by
+# scripts/render_icons): the game's, and its two file kinds' under names of
+# its own, which the MIME file names.
+set(icons ${desktop}/icons)
+set(hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+foreach(pair "sorvane|apps|${SORVANE_APP_ID}" "sea-file|mimetypes|${SORVANE_APP_ID}.application-x-sorvane-sea"
+             "voyage-file|mimetypes|${SORVANE_APP_ID}.application-x-sorvane-voyage")
+  string(REPLACE "|" ";" pair ${pair})
+  list(GET pair 0 source)
+  list(GET pair 1 context)
+  list(GET pair 2 name)
+  install(FILES ${icons}/${source}.svg DESTINATION ${hicolor}/scalable/${context} RENAME ${name}.svg)
+  foreach(side 16 24 32 48 64 128 256 512)
+    install(FILES ${icons}/${side}/${source}.png DESTINATION ${hicolor}/${side}x${side}/${context} RENAME ${name}.png)
+  endforeach()
 endforeach()
 
 # Compressed without a time stamp, so the same sources give the same files.
@@ -101,12 +108,19 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The sound player's libraries (OpenAL Soft, libsndfile), named outright:
 # the game loads them when the sound device opens, so shlibdeps cannot see
-# them. Recommended: the board's font, a font with Japanese glyphs, and Qt's
-# own catalogues (Yes, No, OK and Cancel in the player's language).
+# them. Recommended: the board's font, a font with Japanese glyphs, Qt's
+# own catalogues (Yes, No, OK and Cancel in the player's language), and Qt's
+# Wayland plugin (without it a Wayland desktop with no Xwayland cannot start
+# the game, and one with Xwayland runs it through X).
 if(SORVANE_SOUND)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libopenal1, libsndfile1")
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-noto-cjk, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-noto-cjk, qt6-translations-l10n, qt6-wayland")
+# SDL 2 for gamepads, loaded when the window looks for pads: recommended,
+# since the game plays without it (and without pads).
+if(SORVANE_GAMEPAD)
+  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", libsdl2-2.0-0")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -52,10 +52,11 @@ MainWindow::MainWindow(WindowOptions options)
     setWindowTitle(kGameName);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    // Each size drawn for it: a desktop at 2x takes the 64 and 128 px pictures.
+    // The desktop's icon, each size drawn for it: a desktop at 2x takes the
+    // 64 px picture for a 32 px icon.
     QIcon icon;
-    for (const char *file : {":/pictures/icon.png", ":/pictures/icon-64.png", ":/pictures/icon-128.png"})
-        icon.addFile(file);
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/%1/sorvane.png").arg(side));
     setWindowIcon(icon);
     board_ = new Board(nullptr);
     stage_ = new BoardStage(this, board_);
@@ -157,6 +158,8 @@ void MainWindow::showEvent(QShowEvent *event)
     shown_ = true;
     // Set up right after the window has become visible, once per run.
     QTimer::singleShot(0, this, [this] { setUpSea(); });
+    // The pads after the sea: SDL stays off the way to the first frame.
+    QTimer::singleShot(0, this, [this] { startGamepad(); });
 }
 
 void MainWindow::setUpSea()

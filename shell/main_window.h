@@ -34,6 +34,8 @@ class QTimer;
 class RecordStore;
 class Surface;
 class SpokenNews;
+class Gamepad;
+enum class PadButton;
 
 // What the command line (or a test) asks of the window.
 struct WindowOptions {
@@ -131,6 +133,8 @@ public:
     QString resumableFile() const;
     // The file the voyage under way is written to, once it holds a command.
     QString voyageFile() const;
+    // The gamepad, looked for once the window is shown (or now, when asked).
+    Gamepad &gamepad();
 
     // GameView
     void showMoney(int money) override;
@@ -192,6 +196,14 @@ private:
     void letGoOfHelmKey();
     // The helm key that holds the helm now, and its panel shown sunken (none: 0, nullptr).
     void showHelmKey(Panel *helm, int key);
+    // The gamepad (main_window_pad.cpp): its buttons to the board's commands,
+    // or to the keys of the box, dialog or menu open; Settings > Gamepad.
+    void startGamepad();
+    void createGamepadMenu(QMenu *settings);
+    void showPadFound();
+    void onPadPressed(PadButton button);
+    void onPadReleased(PadButton button);
+    void holdHelmByPad(PadButton direction);
     // What the sea shows may have changed: a frame at the next refresh.
     void markSceneChanged();
     // The sea must be shown again whole (it was exposed, or the window active again).
@@ -310,4 +322,8 @@ private:
     bool shown_ = false, seaReady_ = false, closing_ = false;
     int helmKey_ = 0;            // the key that holds the helm, if one does
     Panel *keyPanel_ = nullptr;  // the panel it holds, shown sunken
+    int helmKey_ = 0;                    // the key that holds the helm, if one does
+    Gamepad *gamepad_ = nullptr;         // a child: it goes with the window
+    QAction *padFoundAction_ = nullptr;  // Settings > Gamepad's line: the pad found
+    std::optional<PadButton> padHelm_;   // the pad's direction that holds the helm, if one does
 };

@@ -76,6 +76,7 @@ void MainWindow::createActions()
     settings->addAction(soundAction_);
     createHintActions(settings);
     createAccessActions(settings);
+    createGamepadMenu(settings);
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(helpAction_);
     help->addSeparator();

@@ -52,6 +52,13 @@ bool isOnAScreen(const QRect &frame)
                        [&](const QScreen *screen) { return screen->availableGeometry().intersects(titleBar); });
 }
 
+// Wayland keeps a window's place to the compositor: the game can neither
+// read it (Qt reports a made-up one) nor set it, so it keeps none there.
+bool platformPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 QSize MainWindow::windowChrome() const
@@ -172,7 +179,9 @@ void MainWindow::restoreView()
     stage_->followBoard();
     windowedZoom_ = board_->zoom();
     const QByteArray saved = settings_->value(kGeometryKey).toByteArray();
-    if (!saved.isEmpty() && isOnAScreen(frameOf(saved))) {
+    if (platformPlacesWindows()) {
+        // the compositor's place; a place kept under X stays for X
+    } else if (!saved.isEmpty() && isOnAScreen(frameOf(saved))) {
         restoreGeometry(saved);
     } else if (!saved.isEmpty()) {
         // Its screen is gone: the primary's centre.
@@ -211,5 +220,6 @@ void MainWindow::saveView()
 {
     settings_->setValue(kZoomKey, stage_->isFitting() ? windowedZoom_ : board_->zoom());
     settings_->setValue(kFullScreenKey, stage_->isFitting());
-    settings_->setValue(kGeometryKey, stage_->isFitting() ? windowedGeometry_ : saveGeometry());
+    if (!platformPlacesWindows())
+        settings_->setValue(kGeometryKey, stage_->isFitting() ? windowedGeometry_ : saveGeometry());
 }

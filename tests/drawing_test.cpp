@@ -359,4 +359,20 @@ TEST(Pictures, TheMenuIconsAreTheWindowIconAtLargerSizes)
     }
 }
 
+TEST(Pictures, TheDesktopsIconsStandOnNothingAtEverySize)
+{
+    // The installed icons: each at its size, its corners clear so that it
+    // sits on any panel or folder's background, its middle drawn.
+    const QString folder = QStringLiteral(SORVANE_SOURCE_DIR "/desktop/icons/");
+    for (const char *name : {"sorvane", "sea-file", "voyage-file"})
+        for (int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
+            const QImage icon(folder + QString("%1/%2.png").arg(side).arg(name));
+            ASSERT_EQ(icon.size(), QSize(side, side)) << name << " " << side;
+            EXPECT_TRUE(icon.hasAlphaChannel()) << name << " " << side;
+            for (QPoint corner : {QPoint(0, 0), QPoint(0, side - 1)})
+                EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << name << " " << side;
+            EXPECT_EQ(qAlpha(icon.pixel(side / 2, side / 2)), 255) << name << " " << side;
+        }
+}
+
 }  // namespace

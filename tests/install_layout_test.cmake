@@ -18,14 +18,18 @@ set(expected
   ${DATADIR}/applications/${APP_ID}.desktop
   ${DATADIR}/doc/sorvane/changelog.gz
   ${DATADIR}/doc/sorvane/copyright
-  ${DATADIR}/icons/hicolor/128x128/apps/${APP_ID}.png
-  ${DATADIR}/icons/hicolor/32x32/apps/${APP_ID}.png
-  ${DATADIR}/icons/hicolor/48x48/apps/${APP_ID}.png
-  ${DATADIR}/icons/hicolor/64x64/apps/${APP_ID}.png
   ${MANDIR}/man6/sorvane.6.gz
   ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
   ${DATADIR}/mime/packages/${APP_ID}.xml
   ${DATADIR}/sorvane/sorvane.xml)
+# The icons: scalable and at every size, the game's and its two file kinds'.
+foreach(icon apps/${APP_ID} mimetypes/${APP_ID}.application-x-sorvane-sea
+             mimetypes/${APP_ID}.application-x-sorvane-voyage)
+  list(APPEND expected ${DATADIR}/icons/hicolor/scalable/${icon}.svg)
+  foreach(side 16 24 32 48 64 128 256 512)
+    list(APPEND expected ${DATADIR}/icons/hicolor/${side}x${side}/${icon}.png)
+  endforeach()
+endforeach()
 list(SORT expected)
 if(NOT found STREQUAL expected)
   string(REPLACE ";" "\n  " found "${found}")
@@ -43,10 +47,17 @@ endif()
 
 foreach(validate
     "desktop-file-validate;${root}/${DATADIR}/applications/${APP_ID}.desktop"
-    "appstreamcli;validate;--no-net;${root}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
+    "appstreamcli;validate;--pedantic;--no-net;${root}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
   execute_process(COMMAND ${validate} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  # appstreamcli reports success in a line of its own; anything else is a complaint.
+  # appstreamcli reports success in a line of its own; anything else is a
+  # complaint, but for two notes that are known and kept: the application
+  # id has capitals (it names the menu entry, the icons and the settings of
+  # every installed copy; changing it would orphan them), and AppStream 0.16
+  # (Debian 12) does not know <developer> yet, which stores read, beside the
+  # <developer_name> that it does know.
   string(REGEX REPLACE "✔ Validation was successful[^\n]*\n?" "" out "${out}")
+  string(REGEX REPLACE "P: ${APP_ID}:[0-9]+: cid-contains-uppercase-letter ${APP_ID}\n?" "" out "${out}")
+  string(REGEX REPLACE "I: ${APP_ID}:[0-9]+: unknown-tag developer\n?" "" out "${out}")
   string(STRIP "${out}${err}" said)
   if(NOT rc EQUAL 0 OR NOT said STREQUAL "")
     message(FATAL_ERROR "${validate}:\n${out}${err}")
@@ -65,6 +76,24 @@ file(READ ${root}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml metainfo)
 if(NOT metainfo MATCHES "<summary xml:lang=\"de\">")
   message(FATAL_ERROR "the metainfo's summary has no German")
 endif()
+# Its screenshots are the repository's, at the version's tag, and it names
+# the input devices the game takes.
+string(REGEX MATCHALL "docs/screenshots/[a-z-]+\\.png</image>" shots "${metainfo}")
+list(LENGTH shots count)
+if(count LESS 1)
+  message(FATAL_ERROR "the metainfo has no screenshots of docs/screenshots")
+endif()
+foreach(shot ${shots})
+  string(REPLACE "</image>" "" shot ${shot})
+  if(NOT EXISTS ${SOURCE}/${shot})
+    message(FATAL_ERROR "the metainfo shows ${shot}, which is not in the repository")
+  endif()
+endforeach()
+foreach(control keyboard pointing gamepad)
+  if(NOT metainfo MATCHES "<control>${control}</control>")
+    message(FATAL_ERROR "the metainfo does not say the game takes a ${control}")
+  endif()
+endforeach()
 
 # The files' kinds, taken in by update-mime-database with the desktop's own
 # (XML and text, the kinds they come from) into one database, as a package's
@@ -97,11 +126,21 @@ foreach(line
     "reef.sorvane by name: application/x-sorvane-sea"
     "reef-sea by content: application/x-sorvane-sea \\(Sorvane sea\\)"
     "first.voyage by name: application/x-sorvane-voyage"
-    "first-voyage by content: application/x-sorvane-voyage \\(Sorvane voyage\\)")
+    "first-voyage by content: application/x-sorvane-voyage \\(Sorvane voyage\\)"
+    "application/x-sorvane-sea icon: ${APP_ID}.application-x-sorvane-sea\n"
+    "application/x-sorvane-voyage icon: ${APP_ID}.application-x-sorvane-voyage\n")
   if(NOT rc EQUAL 0 OR NOT said MATCHES "${line}")
     message(FATAL_ERROR "the MIME database does not say \"${line}\":\n${said}${err}")
   endif()
 endforeach()
+
+# xdg-mime, as a desktop's file manager asks, takes the same types from the same database.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_DIRS=${mime}/share XDG_DATA_HOME=${mime}/home
+                        XDG_CURRENT_DESKTOP=X-Generic xdg-mime query filetype ${samples}/reef.sorvane
+                RESULT_VARIABLE rc OUTPUT_VARIABLE said ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT said MATCHES "^application/x-sorvane-sea")
+  message(FATAL_ERROR "xdg-mime does not take reef.sorvane for a sea: ${said}${err}")
+endif()
 
 # The menu entry opens both kinds, and its actions start the game as they say.
 foreach(key "MimeType=application/x-sorvane-sea;application/x-sorvane-voyage;" "Exec=sorvane %f"

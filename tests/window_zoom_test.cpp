@@ -382,10 +382,15 @@ TEST_F(Zoom, TheWindowIconIsDrawnAtEachSizeNotEnlarged)
 {
     open();
     const QIcon icon = w->windowIcon();
-    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
-    // A 32 px icon on a desktop at 2x: the 64 px picture as it was drawn.
-    EXPECT_EQ(icon.pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(QImage::Format_ARGB32),
-              QImage(":/pictures/icon-64.png").convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(icon.availableSizes(),
+              (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    // A 32 px icon on a desktop at 2x: the 64 px picture as it was drawn;
+    // a 16 px one the small picture drawn for that size.
+    // (Compared premultiplied, as a pixmap keeps them: its edges' half-clear
+    // pixels do not come back bit for bit unpremultiplied.)
+    const auto pixels = [](const QImage &image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    EXPECT_EQ(pixels(icon.pixmap(QSize(32, 32), 2.0).toImage()), pixels(QImage(":/icons/64/sorvane.png")));
+    EXPECT_EQ(pixels(icon.pixmap(QSize(16, 16), 1.0).toImage()), pixels(QImage(":/icons/16/sorvane.png")));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -169,8 +168,8 @@
         <translation>Wyświetla wersję i kończy działanie.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation>--%1 wymaga liczby całkowitej, a nie &apos;%2&apos;</translation>
+        <source>--%1 needs a whole number, not '%2'</source>
+        <translation>--%1 wymaga liczby całkowitej, a nie '%2'</translation>
     </message>
 </context>
 <context>
@@ -249,7 +248,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -260,7 +259,7 @@
         <translation>Wskazówka: G — wypłyń; A i D sterują; dźwignia ustawia prędkość.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Wskazówka: kropkowany okrąg to zasięg paliwa; F tankuje w porcie.</translation>
     </message>
     <message>
@@ -642,8 +641,20 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Wznowiono</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Z czytnikiem ekranu wieści z rejsu są wypowiadane, gdy się dzieją, W mówi, gdzie jest statek i jak daleko do następnego portu, a Tab dociera do każdej kontrolki.</translation>
+    </message>
+<message>
+        <source>&amp;Gamepad</source>
+        <translation>&amp;Kontroler</translation>
+    </message>
+    <message>
+        <source>Gamepads need SDL 2, which is not installed</source>
+        <translation>Kontrolery wymagają SDL 2, który nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>No gamepad found</source>
+        <translation>Nie znaleziono kontrolera</translation>
     </message>
 </context>
 <context>
@@ -941,15 +952,15 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>usunięcie skały</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>ustawienie boku skały</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>ustawienie uszkodzeń skały</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>ustawienie typu skały</translation>
     </message>
     <message>
@@ -1236,7 +1247,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Nie udało się uruchomić urządzenia dźwiękowego.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>Nie udało się odczytać dźwięków gry.</translation>
     </message>
     <message>
@@ -1302,7 +1313,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Ten rejs nagrano według zasad %1; ta wersja Sorvane gra według zasad %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>Morze tego rejsu nie jest tym, które wskazuje jego skrót.</translation>
     </message>
     <message>
@@ -1600,8 +1611,8 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Odtwarza rejs nagrany w pliku PLIK.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+        <source>unexpected argument '%1'</source>
+        <translation>nieoczekiwany argument '%1'</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1622,6 +1633,13 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>PLIK, --replay, --resume i --choose-sea nie mogą być podane razem</translation>
+    </message>
+</context>
+<context>
+    <name>Gamepad</name>
+    <message>
+        <source>Gamepad</source>
+        <translation>Kontroler</translation>
     </message>
 </context>
 </TS>
