@@ -320,9 +320,8 @@ private:
     int hushed_ = 0;  // a resume re-sails the past: no box, no sound
     bool sceneChanged_ = false;
     bool shown_ = false, seaReady_ = false, closing_ = false;
-    int helmKey_ = 0;            // the key that holds the helm, if one does
-    Panel *keyPanel_ = nullptr;  // the panel it holds, shown sunken
     int helmKey_ = 0;                    // the key that holds the helm, if one does
+    Panel *keyPanel_ = nullptr;          // the panel it holds, shown sunken
     Gamepad *gamepad_ = nullptr;         // a child: it goes with the window
     QAction *padFoundAction_ = nullptr;  // Settings > Gamepad's line: the pad found
     std::optional<PadButton> padHelm_;   // the pad's direction that holds the helm, if one does
