@@ -44,7 +44,13 @@ WatchVoyageDialog::WatchVoyageDialog(const std::vector<VoyageSummary> &voyages, 
         }
         item->setText(SeaColumn, seaDisplayName(v.seaName, 0));
         item->setText(DateColumn, locale.toString(v.began.toLocalTime(), QLocale::ShortFormat));
-        item->setText(OutcomeColumn, outcomeText(v.outcome));
+        if (v.unproved.isEmpty()) {
+            item->setText(OutcomeColumn, outcomeText(v.outcome));
+        } else {
+            // Watchable, but its end line is not believed: the sailing says what is short.
+            item->setText(OutcomeColumn, tr("Not proved"));
+            item->setToolTip(OutcomeColumn, plainToolTip(v.unproved));
+        }
         item->setText(LengthColumn, HallOfFameDialog::timeSailed(v.ticks, locale));
         item->setTextAlignment(LengthColumn, Qt::AlignRight | Qt::AlignVCenter);
     }

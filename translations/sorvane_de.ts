@@ -1244,6 +1244,33 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>die Reise hält bei Tick %1 an und segelt Zeile %2 nie</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>ihr Ende bei Tick %1 (Zeile %2) wird nie erreicht: bei Tick %3 ist die Reise noch unterwegs</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>sie enthält kein Ereignis und keinen Zustands-Hash</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>die Zeilen %1 bis %2 stehen nach ihrem letzten Zustands-Hash: nichts belegt sie</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>Nicht belegt: %1.</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>bei Tick %1 ist die Reise nicht die, die sie aufgezeichnet hat</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1374,6 +1401,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Unfinished</source>
         <translation>Nicht beendet</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>Nicht belegt</translation>
     </message>
 </context>
 <context>

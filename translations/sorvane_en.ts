@@ -1238,6 +1238,33 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1367,6 +1394,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>Unfinished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not proved</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

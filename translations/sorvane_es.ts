@@ -1244,6 +1244,33 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>la travesía se detiene en el tic %1 y nunca navega la línea %2</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>su final en el tic %1 (línea %2) nunca se alcanza: en el tic %3 la travesía sigue en curso</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>no contiene ningún evento ni ningún hash de estado</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>las líneas %1 a %2 vienen después de su último hash de estado: nada las prueba</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>Sin probar: %1.</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>en el tic %1 la travesía no es la que registró</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1374,6 +1401,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Unfinished</source>
         <translation>Sin terminar</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>Sin probar</translation>
     </message>
 </context>
 <context>

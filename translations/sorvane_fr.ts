@@ -1244,6 +1244,33 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>le voyage s’arrête au tick %1 et ne navigue jamais la ligne %2</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>sa fin au tick %1 (ligne %2) n’est jamais atteinte : au tick %3 le voyage est encore en cours</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>il ne contient aucun événement ni aucun hachage d’état</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>les lignes %1 à %2 viennent après son dernier hachage d’état : rien ne les prouve</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>Non prouvé : %1.</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>au tick %1 le voyage n’est pas celui qu’il a consigné</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1374,6 +1401,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Unfinished</source>
         <translation>Inachevé</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>Non prouvé</translation>
     </message>
 </context>
 <context>

@@ -1242,6 +1242,33 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>航海はティック %1 で止まり、%2 行目は航行されません</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>ティック %1 の終わり（%2 行目）には到達しません。ティック %3 で航海はまだ続いています</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>イベントも状態ハッシュも含まれていません</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>%1 行目から %2 行目は最後の状態ハッシュの後にあり、何も証明していません</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>未証明: %1。</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>ティック %1 で航海が記録と一致しません</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1372,6 +1399,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Unfinished</source>
         <translation>未完了</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>未証明</translation>
     </message>
 </context>
 <context>

@@ -1246,6 +1246,33 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>rejs zatrzymuje się w takcie %1 i nigdy nie dopływa do wiersza %2</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>jego koniec w takcie %1 (wiersz %2) nigdy nie zostaje osiągnięty: w takcie %3 rejs wciąż trwa</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>nie zawiera żadnego zdarzenia ani skrótu stanu</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>wiersze od %1 do %2 są po jego ostatnim skrócie stanu: nic ich nie potwierdza</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>Niepotwierdzony: %1.</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>w takcie %1 rejs nie jest tym, który zapisano</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1376,6 +1403,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Unfinished</source>
         <translation>Niedokończony</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>Niepotwierdzony</translation>
     </message>
 </context>
 <context>

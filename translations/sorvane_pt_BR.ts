@@ -1244,6 +1244,33 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>a viagem para no tique %1 e nunca navega a linha %2</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>seu fim no tique %1 (linha %2) nunca é alcançado: no tique %3 a viagem ainda está em curso</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>não contém nenhum evento nem hash de estado</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>as linhas %1 a %2 vêm depois do seu último hash de estado: nada as prova</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>Não provada: %1.</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>no tique %1 a viagem não é a que foi registrada</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1374,6 +1401,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Unfinished</source>
         <translation>Inacabada</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>Não provada</translation>
     </message>
 </context>
 <context>

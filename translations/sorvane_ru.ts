@@ -1246,6 +1246,33 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>плавание останавливается на такте %1 и не доходит до строки %2</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>его конец на такте %1 (строка %2) не достигается: на такте %3 плавание ещё идёт</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>в нём нет ни события, ни хеша состояния</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>строки с %1 по %2 идут после последнего хеша состояния: их ничто не подтверждает</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>Не подтверждено: %1.</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>на такте %1 плавание не совпадает с записанным</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1376,6 +1403,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Unfinished</source>
         <translation>Не окончено</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>Не подтверждено</translation>
     </message>
 </context>
 <context>
