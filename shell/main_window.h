@@ -45,6 +45,7 @@ struct WindowOptions {
     QString open;                       // a file to open at start, as Game > Open… does
     bool resume = false;                // resume the voyage left under way at start, if there is one
     bool chooseSea = false;             // open Choose Sea at start
+    QString cacheFolder;                // what the lists keep of the files they read; by default the desktop's
 };
 
 class MainWindow : public QMainWindow, public GameView {

@@ -1,0 +1,120 @@
+// What Choose Sea and Watch Voyage cost before their first screenful shows:
+// from the dialog's making to its list's first paint, with a folder of 1,000
+// and of 10,000 files, the list cache cold (emptied before each) or warm.
+// "Whole" is the list made whole before the window shows, as the window
+// did before the lists filled in behind; "Behind" is the window's way now.
+#include "shell/watch_voyage_dialog.h"
+#include "storage/list_cache.h"
+#include "storage/voyage_file.h"
+#include "tests/testkit.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A folder of n kept voyages, made once a size for every benchmark.
+QString voyagesOf(int n)
+{
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<QTemporaryDir> &dir = folders[n];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        RecordedGame game(5, 600);
+        const QByteArray bytes = serializeVoyage(game.log());
+        for (int i = 0; i < n; ++i) {
+            QFile file(QDir(dir->path()).filePath(QString("2026%1.voyage").arg(i, 6, 10, QChar('0'))));
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+        }
+    }
+    return dir->path();
+}
+
+// Shows the dialog and serves events until its list has painted.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QAbstractItemView &list) { list.viewport()->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted_ = painted_ || event->type() == QEvent::Paint;
+        return false;
+    }
+    void waitFor(QDialog &dialog)
+    {
+        dialog.show();
+        while (!painted_)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+
+private:
+    bool painted_ = false;
+};
+
+enum class Cache { Cold, Warm };
+
+void watchVoyage(benchmark::State &state, bool behind, Cache cache)
+{
+    const QString folder = voyagesOf(int(state.range(0)));
+    QTemporaryDir cached;
+    const ListCache lists(cached.path());
+    if (cache == Cache::Warm && behind) {
+        WatchVoyageDialog filling(folder, lists);
+        while (!filling.isFilled())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    for (auto _ : state) {
+        if (cache == Cache::Cold) {
+            state.PauseTiming();
+            QDir(cached.path()).removeRecursively();
+            state.ResumeTiming();
+        }
+        std::unique_ptr<WatchVoyageDialog> dialog =
+            behind ? std::make_unique<WatchVoyageDialog>(folder, lists)
+                   : std::make_unique<WatchVoyageDialog>(VoyageWriter::list(folder));
+        FirstPaint paint(*dialog->findChild<QAbstractItemView *>("voyageList"));
+        paint.waitFor(*dialog);
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+static void BM_WatchVoyageWhole(benchmark::State &state)
+{
+    watchVoyage(state, false, Cache::Cold);
+}
+BENCHMARK(BM_WatchVoyageWhole)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+static void BM_WatchVoyageBehindCold(benchmark::State &state)
+{
+    watchVoyage(state, true, Cache::Cold);
+}
+BENCHMARK(BM_WatchVoyageBehindCold)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_WatchVoyageBehindWarm(benchmark::State &state)
+{
+    watchVoyage(state, true, Cache::Warm);
+}
+BENCHMARK(BM_WatchVoyageBehindWarm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
