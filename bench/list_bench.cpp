@@ -3,9 +3,15 @@
 // and of 10,000 files, the list cache cold (emptied before each) or warm.
 // "Whole" is the list made whole before the window shows, as the window
 // did before the lists filled in behind; "Behind" is the window's way now.
+#include "charts/chart.h"
+#include "charts/sea_description.h"
+#include "charts/sea_thumbnail.h"
+#include "shell/choose_sea_dialog.h"
+#include "shell/main_window.h"
 #include "shell/watch_voyage_dialog.h"
 #include "storage/list_cache.h"
 #include "storage/voyage_file.h"
+#include "storage/your_seas.h"
 #include "tests/testkit.h"
 
 #include <QAbstractItemView>
@@ -86,7 +92,108 @@ void watchVoyage(benchmark::State &state, bool behind, Cache cache)
     }
 }
 
+// A data folder with n of your seas, made once a size for every benchmark.
+QString seasOf(int n)
+{
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<QTemporaryDir> &dir = folders[n];
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        Chart chart;
+        chart.loadFile(shippedChartPath());
+        SeaDescription sea = describeMap(chart, 0);
+        const QDir seas(QDir(dir->path()).filePath("seas"));
+        QDir().mkpath(seas.path());
+        for (int i = 0; i < n; ++i) {
+            sea.name = QString("Bay %1").arg(i, 5, 10, QChar('0'));
+            QFile file(seas.filePath(sea.name + ".sorvane"));
+            file.open(QIODevice::WriteOnly);
+            file.write(chartOf(sea, 1 + i % 5));
+        }
+    }
+    return dir->path();
+}
+
+// Choose Sea as the window makes it: the chart's seas, then yours, the
+// first screenful read and the rest (behind) or all of them (whole).
+std::unique_ptr<ChooseSeaDialog> chooseSea(const QString &data, const ListCache *cache, bool behind)
+{
+    const std::shared_ptr<const ImageList> pictures = ImageList::loadGamePictures();
+    std::vector<SeaChoice> seas;
+    Chart chart;
+    chart.loadFile(shippedChartPath());
+    for (int map = 0; map < chart.mapCount(); ++map) {
+        SeaChoice sea;
+        sea.name = chart.mapName(map);
+        sea.marks = chart.mapDifficulty(map);
+        sea.picture = seaThumbnail(chart, map, pictures, ChooseSeaDialog::kPictureSize);
+        seas.push_back(sea);
+    }
+    const QStringList paths = YourSeas(data).paths();
+    for (int i = 0; i < int(paths.size()); ++i) {
+        SeaChoice sea;
+        if (!behind || i < ChooseSeaDialog::kFirstScreenful) {
+            sea = MainWindow::yourSeaChoice(paths[i], pictures, cache);
+        } else {
+            sea.path = paths[i];
+            sea.pending = true;
+        }
+        seas.push_back(sea);
+    }
+    auto dialog = std::make_unique<ChooseSeaDialog>(seas, 0);
+    std::vector<QString> all;
+    for (const SeaChoice &sea : seas)
+        all.push_back(sea.path);
+    dialog->fillBehind([all, pictures,
+                        cache](int index) { return MainWindow::yourSeaChoice(all[size_t(index)], pictures, cache); },
+                       [](SeaChoice &) {});
+    return dialog;
+}
+
+void chooseSea(benchmark::State &state, bool behind, Cache cache)
+{
+    const QString data = seasOf(int(state.range(0)));
+    QTemporaryDir cached;
+    const ListCache lists(cached.path());
+    if (cache == Cache::Warm) {
+        std::unique_ptr<ChooseSeaDialog> filling = chooseSea(data, &lists, true);
+        while (!filling->isFilled())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    for (auto _ : state) {
+        if (cache == Cache::Cold) {
+            state.PauseTiming();
+            QDir(cached.path()).removeRecursively();
+            state.ResumeTiming();
+        }
+        std::unique_ptr<ChooseSeaDialog> dialog = chooseSea(data, behind ? &lists : nullptr, behind);
+        FirstPaint paint(*dialog->findChild<QAbstractItemView *>("yourSeaList"));
+        paint.waitFor(*dialog);
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
+
+static void BM_ChooseSeaWhole(benchmark::State &state)
+{
+    chooseSea(state, false, Cache::Cold);
+}
+BENCHMARK(BM_ChooseSeaWhole)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+static void BM_ChooseSeaBehindCold(benchmark::State &state)
+{
+    chooseSea(state, true, Cache::Cold);
+}
+BENCHMARK(BM_ChooseSeaBehindCold)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_ChooseSeaBehindWarm(benchmark::State &state)
+{
+    chooseSea(state, true, Cache::Warm);
+}
+BENCHMARK(BM_ChooseSeaBehindWarm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 static void BM_WatchVoyageWhole(benchmark::State &state)
 {

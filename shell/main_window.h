@@ -17,6 +17,9 @@
 #include <optional>
 
 struct SeaDescription;
+struct SeaChoice;
+class ImageList;
+class ListCache;
 class Board;
 class SeaEditor;
 class BoardStage;
@@ -101,6 +104,9 @@ public:
     void stopWatching();
     // The seas of the chart and your seas, to choose one; the captain's demo.
     void chooseSea();
+    // One of your seas as Choose Sea lists it, without its best; safe from any thread.
+    static SeaChoice yourSeaChoice(const QString &path, const std::shared_ptr<const ImageList> &pictures,
+                                   const ListCache *cache);
     void startDemo();
     // Game > Open…: a voyage file is watched; a sea file is offered to sail
     // now or to add to your seas; anything else is told, and nothing happens.
