@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -194,6 +195,47 @@ static void BM_ChooseSeaBehindWarm(benchmark::State &state)
     chooseSea(state, true, Cache::Warm);
 }
 BENCHMARK(BM_ChooseSeaBehindWarm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Resident memory, in MiB.
+static double residentMiB()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024) : 0;
+}
+
+// What a list filled whole holds: the resident memory it added, once every
+// sea of yours is read behind (the window's way) or made whole before it
+// shows (the way before).
+static void BM_ChooseSeaFilledMemory(benchmark::State &state)
+{
+    const QString data = seasOf(int(state.range(0)));
+    const bool behind = state.range(1) != 0;
+    QTemporaryDir cached;
+    const ListCache lists(cached.path());
+    chooseSea(data, &lists, true).reset();  // Qt's own allocations made once
+    double added = 0;
+    for (auto _ : state) {
+        const double before = residentMiB();
+        std::unique_ptr<ChooseSeaDialog> dialog = chooseSea(data, behind ? &lists : nullptr, behind);
+        dialog->show();
+        while (!dialog->isFilled())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
+        added = residentMiB() - before;
+    }
+    state.counters["MiB"] = added;
+    state.SetLabel(behind ? "behind" : "whole");
+}
+BENCHMARK(BM_ChooseSeaFilledMemory)
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 static void BM_WatchVoyageWhole(benchmark::State &state)
 {
