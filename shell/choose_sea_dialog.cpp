@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -126,6 +127,13 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
 
 ChooseSeaDialog::~ChooseSeaDialog() = default;
 
+void ChooseSeaDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // More (or fewer) of your seas in sight: once the lists are laid out anew.
+    QTimer::singleShot(0, this, [this] { keepPicturesInSight(); });
+}
+
 void ChooseSeaDialog::done(int result)
 {
     // The sea chosen stays as it was when the dialog closed: the focus then
@@ -201,6 +209,7 @@ void ChooseSeaDialog::fillBehind(Describe make, std::function<void(SeaChoice &)>
             describe(items_[size_t(firstYours_ + row)], sea, row >= first && row <= last);
         };
     });
+    connect(filler_.get(), &ListFiller::finished, this, [this] { keepPicturesInSight(); });
     filler_->start(int(firstPending - pending_.begin()));
 }
 

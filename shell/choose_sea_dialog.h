@@ -53,6 +53,7 @@ public:
     static QString marksText(int marks);
 
     void done(int result) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     // The seas still pending are made by make on a worker (given their
     // index into seas) and shown as they come; finish completes each on the
