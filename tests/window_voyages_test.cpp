@@ -208,6 +208,7 @@ TEST(WindowVoyages, AForgedEndIsListedAndWatchedAsNotProvedNeverAsItsOutcome)
         const char *what;
         QByteArray bytes;
         const char *sentence;
+        bool overAtOnce = false;  // nothing to sail: the replay is over as it begins
     } cases[] = {
         {"a real voyage cut at tick 300 with a forged win", forgedEnd(game.log(), 300),
          "Not proved: its end at tick 300 (line "},
@@ -216,6 +217,7 @@ TEST(WindowVoyages, AForgedEndIsListedAndWatchedAsNotProvedNeverAsItsOutcome)
         {"commands after the last hash",
          forgedEnd(game.log(), 250).replace("\"end\",\"won\",\"0123456789abcdef\"", "\"lever\",2"),
          "Not proved: lines "},
+        {"a header alone", voyageHeaderLine(game.log()), "Not proved: it holds no event and no state hash.", true},
     };
     for (const auto &c : cases) {
         QTemporaryDir data;
@@ -241,6 +243,9 @@ TEST(WindowVoyages, AForgedEndIsListedAndWatchedAsNotProvedNeverAsItsOutcome)
         MainWindow w(options);
         showAndWait(w);
         ASSERT_TRUE(isHeldBy(w, "replay")) << c.what;
+        if (c.overAtOnce) {
+            EXPECT_TRUE(part<QLabel>(w, "statusLabel")->text().contains(QString::fromUtf8(c.sentence))) << c.what;
+        }
         QTest::keyClick(w.focusWidget(), Qt::Key_End);
         const QString status = part<QLabel>(w, "statusLabel")->text();
         EXPECT_TRUE(status.contains(QString::fromUtf8(c.sentence))) << c.what << ": " << status.toStdString();
