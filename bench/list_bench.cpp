@@ -2,7 +2,9 @@
 // from the dialog's making to its list's first paint, with a folder of 1,000
 // and of 10,000 files, the list cache cold (emptied before each) or warm.
 // "Whole" is the list made whole before the window shows, as the window
-// did before the lists filled in behind; "Behind" is the window's way now.
+// did before the lists filled in behind (Watch Voyage's "as before" with
+// its end lines believed, as it was made then); "Behind" is the window's
+// way now.
 #include "charts/chart.h"
 #include "charts/sea_description.h"
 #include "charts/sea_thumbnail.h"
@@ -26,20 +28,19 @@
 
 namespace {
 
-// A folder of n kept voyages, made once a size for every benchmark.
+// A folder of n kept voyages, made once a size for every benchmark: the
+// golden replays (the captain's wins of 5 to 9 minutes, one a sea) in turn.
 QString voyagesOf(int n)
 {
     static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
     std::unique_ptr<QTemporaryDir> &dir = folders[n];
     if (!dir) {
         dir = std::make_unique<QTemporaryDir>();
-        RecordedGame game(5, 600);
-        const QByteArray bytes = serializeVoyage(game.log());
-        for (int i = 0; i < n; ++i) {
-            QFile file(QDir(dir->path()).filePath(QString("2026%1.voyage").arg(i, 6, 10, QChar('0'))));
-            file.open(QIODevice::WriteOnly);
-            file.write(bytes);
-        }
+        const QDir replays(QStringLiteral(SORVANE_SOURCE_DIR "/tests/replays"));
+        const QStringList golden = replays.entryList({"*.voyage"}, QDir::Files, QDir::Name);
+        for (int i = 0; i < n; ++i)
+            QFile::copy(replays.filePath(golden[i % golden.size()]),
+                        QDir(dir->path()).filePath(QString("2026%1.voyage").arg(i, 6, 10, QChar('0'))));
     }
     return dir->path();
 }
@@ -65,6 +66,30 @@ private:
 };
 
 enum class Cache { Cold, Warm };
+
+// The list as it was made before: every file read whole before the window
+// shows, its end line believed (nothing sailed again).
+std::vector<VoyageSummary> believedList(const QString &folder)
+{
+    std::vector<VoyageSummary> voyages;
+    const QDir dir(folder);
+    for (const QString &name : VoyageWriter::listNames(folder)) {
+        VoyageSummary v;
+        v.fileName = name;
+        try {
+            const VoyageLog log = readVoyageFile(dir.filePath(name));
+            v.seaName = log.sea.name;
+            v.began = log.began;
+            v.ticks = log.lastTick();
+            if (const VoyageEvent *end = log.end())
+                v.outcome = static_cast<Outcome>(end->value);
+        } catch (const VoyageFileError &e) {
+            v.error = QString::fromStdString(e.what());
+        }
+        voyages.push_back(v);
+    }
+    return voyages;
+}
 
 void watchVoyage(benchmark::State &state, bool behind, Cache cache)
 {
@@ -236,6 +261,20 @@ BENCHMARK(BM_ChooseSeaFilledMemory)
     ->Args({10000, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+static void BM_WatchVoyageAsBefore(benchmark::State &state)
+{
+    const QString folder = voyagesOf(int(state.range(0)));
+    for (auto _ : state) {
+        auto dialog = std::make_unique<WatchVoyageDialog>(believedList(folder));
+        FirstPaint paint(*dialog->findChild<QAbstractItemView *>("voyageList"));
+        paint.waitFor(*dialog);
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WatchVoyageAsBefore)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 static void BM_WatchVoyageWhole(benchmark::State &state)
 {

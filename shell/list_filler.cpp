@@ -1,5 +1,7 @@
 #include "shell/list_filler.h"
 
+#include <algorithm>
+
 ListFiller::ListFiller(int count, Make make, QObject *parent) : QObject(parent), make_(std::move(make)), count_(count)
 {
 }
@@ -24,8 +26,10 @@ void ListFiller::prefer(const std::vector<int> &indexes)
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
+        // Asked for again while scrolling: made once.
         for (int index : indexes)
-            if (index >= 0 && index < count_)
+            if (index >= 0 && index < count_ &&
+                std::find(preferred_.begin(), preferred_.end(), index) == preferred_.end())
                 preferred_.push_back(index);
         wake = idle_ && !preferred_.empty();
         if (wake)
