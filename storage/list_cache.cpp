@@ -5,8 +5,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <cstdio>
 
 namespace {
 
@@ -52,7 +54,14 @@ void ListCache::store(const QByteArray &key, const QByteArray &value) const
     const QString path = pathOf(key);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(value) == value.size())
-        file.commit();
+    // Written beside and renamed over, so that a reader finds it whole or not
+    // at all; not synced to disk: an entry lost in a crash is made again.
+    const QString part = path + QStringLiteral(".part-%1").arg(quintptr(QThread::currentThreadId()));
+    QFile file(part);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    const bool written = file.write(value) == value.size() && file.flush();
+    file.close();
+    if (!written || ::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
+        QFile::remove(part);
 }
