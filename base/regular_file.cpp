@@ -5,10 +5,22 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Reads of a file that keeps changing before it is named as changing.
+constexpr int kSteadyTries = 3;
+
+std::optional<FileTimes> timesOf(const QByteArray &nativePath)
+{
+    struct stat st {};
+    if (::stat(nativePath.constData(), &st) != 0)
+        return std::nullopt;
+    return FileTimes{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
 
 // Why a file that is there is not one to read, or none.
 QString notRegular(mode_t mode)
@@ -91,4 +103,18 @@ RegularFileBytes readRegularFile(const QByteArray &nativePath, qint64 maxBytes)
     if (bytes.size() > maxBytes)
         return {{}, RegularFile::Refusal::TooBig, {}};
     return {std::move(bytes), RegularFile::Refusal::None, {}};
+}
+
+SteadyFileBytes readSteadyFile(const QByteArray &nativePath, qint64 maxBytes)
+{
+    for (int attempt = 0; attempt < kSteadyTries; ++attempt) {
+        const std::optional<FileTimes> before = timesOf(nativePath);
+        RegularFileBytes read = readRegularFile(nativePath, maxBytes);
+        if (read.refusal != RegularFile::Refusal::None)
+            return {std::move(read), {}};
+        const std::optional<FileTimes> after = timesOf(nativePath);
+        if (before && after && *before == *after && after->size == read.bytes.size())
+            return {std::move(read), *after};
+    }
+    return {{{}, RegularFile::Refusal::Failed, QStringLiteral("it changed while it was read")}, {}};
 }

@@ -33,3 +33,19 @@ struct RegularFileBytes {
     QString reason;
 };
 RegularFileBytes readRegularFile(const QByteArray &nativePath, qint64 maxBytes);
+
+// A file's size and modification time when it was read: with its content's
+// hash, what tells a file kept from one it has become.
+struct FileTimes {
+    qint64 size = -1;
+    qint64 modifiedNs = -1;  // since the epoch
+    bool operator==(const FileTimes &) const = default;
+};
+
+// readRegularFile, with the file looked at before and after: a file that
+// changed while it was read (another size or time) is read again, and
+// after a few tries refused as Failed, "it changed while it was read".
+struct SteadyFileBytes : RegularFileBytes {
+    FileTimes times;  // as it was read, when refusal is None
+};
+SteadyFileBytes readSteadyFile(const QByteArray &nativePath, qint64 maxBytes);

@@ -1,14 +1,18 @@
 #include "shell/choose_sea_dialog.h"
 #include "base/isolated.h"
 #include "editor/plain_text.h"
+#include "shell/list_filler.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,6 +29,12 @@ constexpr int kIndexRole = Qt::UserRole + 1;
 constexpr int kSailableRole = Qt::UserRole + 2;
 // The window manager's frame and a panel, kept free of a dialog on a small screen.
 constexpr int kFrameRoom = 60;
+// Whether the item holds its sea's own picture (not the blank of one to come).
+constexpr int kPicturedRole = Qt::UserRole + 3;
+// Rows of your seas either side of those in sight that keep their pictures.
+constexpr int kRowsAbout = 2;
+// The cells a row of your seas holds at the most, for the rows in sight.
+constexpr int kMostInARow = 16;
 
 }  // namespace
 
@@ -43,10 +53,22 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
         list->setSpacing(6);
         list->setIconSize(kPictureSize);
         list->setGridSize(kCellSize);
+        list->setUniformItemSizes(true);  // laid out by the grid, not measured item by item
     }
-    std::vector<QListWidgetItem *> items;
-    for (int i = 0; i < int(seas.size()); ++i)
+    // One blank picture, shared by every sea that shows none.
+    QPixmap blank(kPictureSize);
+    blank.fill(palette().color(QPalette::Mid));
+    blank_ = QIcon(blank);
+    std::vector<QListWidgetItem *> &items = items_;
+    firstYours_ = int(seas.size());
+    for (int i = 0; i < int(seas.size()); ++i) {
+        if (!seas[size_t(i)].path.isEmpty())
+            firstYours_ = std::min(firstYours_, i);
         items.push_back(addSea(seas[size_t(i)].path.isEmpty() ? list_ : yourList_, seas[size_t(i)], i));
+    }
+    for (int i = firstYours_; i < int(seas.size()); ++i)
+        pending_.push_back(seas[size_t(i)].pending);
+    connect(yourList_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { keepPicturesInSight(); });
     auto *yourLabel = new QLabel(tr("Your seas"));
     yourLabel->setObjectName("yourSeasLabel");
     yourLabel->setBuddy(yourList_);
@@ -104,6 +126,15 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     }
 }
 
+ChooseSeaDialog::~ChooseSeaDialog() = default;
+
+void ChooseSeaDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // More (or fewer) of your seas in sight: once the lists are laid out anew.
+    QTimer::singleShot(0, this, [this] { keepPicturesInSight(); });
+}
+
 void ChooseSeaDialog::done(int result)
 {
     // The sea chosen stays as it was when the dialog closed: the focus then
@@ -114,11 +145,22 @@ void ChooseSeaDialog::done(int result)
 
 QListWidgetItem *ChooseSeaDialog::addSea(QListWidget *list, const SeaChoice &sea, int index)
 {
+    auto *item = new QListWidgetItem(list);
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    item->setData(kIndexRole, index);
+    describe(item, sea, true);
+    return item;
+}
+
+void ChooseSeaDialog::describe(QListWidgetItem *item, const SeaChoice &sea, bool withPicture)
+{
     const QLocale locale;
     const bool yours = !sea.path.isEmpty();
-    const bool readable = sea.error.isEmpty();
-    QStringList lines{isolated(sea.name)};
-    if (yours && !readable)
+    const bool readable = sea.error.isEmpty() && !sea.pending;
+    QStringList lines{isolated(sea.pending ? QFileInfo(sea.path).fileName() : sea.name)};
+    if (sea.pending)
+        lines << QString();
+    else if (yours && !readable)
         lines << tr("cannot be read");
     else if (sea.marks)
         lines << marksText(*sea.marks);
@@ -126,27 +168,101 @@ QListWidgetItem *ChooseSeaDialog::addSea(QListWidget *list, const SeaChoice &sea
         lines << (yours ? tr("not proved") : QString());
     if (sea.best)
         lines << tr("Won \u2713  best %1").arg(locale.toString(*sea.best, 'f', 1));
-    // A file that cannot be read has no picture: a blank one keeps its lines level with the others'.
-    QImage picture = sea.picture;
-    if (picture.isNull()) {
-        picture = QImage(kPictureSize, QImage::Format_RGB32);
-        picture.fill(palette().color(QPalette::Mid));
+    item->setText(lines.join('\n'));
+    // A file that cannot be read (or is still to be) has no picture: a blank
+    // one keeps its lines level with the others'.
+    const bool pictured = withPicture && !sea.picture.isNull();
+    if (pictured) {
+        item->setIcon(QIcon(QPixmap::fromImage(sea.picture)));
+    } else if (item->icon().isNull() || item->data(kPicturedRole).toBool()) {
+        item->setIcon(blank_);
     }
-    auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), lines.join('\n'), list);
-    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    if (sea.marks)
-        item->setToolTip(tr("Difficulty %1 of %2").arg(*sea.marks).arg(kMostMarks));
+    item->setData(kPicturedRole, pictured);
+    item->setToolTip(sea.marks ? tr("Difficulty %1 of %2").arg(*sea.marks).arg(kMostMarks) : QString());
     item->setData(Qt::UserRole, readable ? sea.character : sea.error);
-    item->setData(kIndexRole, index);
     item->setData(kSailableRole, readable);
-    if (!readable) {
+    if (!readable && !sea.pending) {
         // A shipped sea that cannot be built is shown greyed; a file of yours
         // that cannot be read can be chosen, so that its why is read out.
         if (!yours)
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
         item->setToolTip(plainToolTip(sea.error));
     }
-    return item;
+    if (item->isSelected() || item->listWidget()->currentItem() == item)
+        choose(item);
+}
+
+void ChooseSeaDialog::fillBehind(Describe make, std::function<void(SeaChoice &)> finish)
+{
+    finish_ = std::move(finish);
+    const int yours = int(items_.size()) - firstYours_;
+    const auto firstPending = std::find(pending_.begin(), pending_.end(), true);
+    if (firstPending == pending_.end())
+        return;
+    // Every sea of yours by its row: the pending ones in order, and any
+    // scrolled to again for its picture.
+    filler_ = std::make_unique<ListFiller>(yours, [this, make](int row) {
+        SeaChoice sea = make(firstYours_ + row);
+        return [this, row, sea = std::move(sea)]() mutable {
+            finish_(sea);
+            pending_[size_t(row)] = false;
+            const auto [first, last] = rowsAbout();
+            describe(items_[size_t(firstYours_ + row)], sea, row >= first && row <= last);
+        };
+    });
+    connect(filler_.get(), &ListFiller::finished, this, [this] { keepPicturesInSight(); });
+    filler_->start(int(firstPending - pending_.begin()));
+}
+
+bool ChooseSeaDialog::isFilled() const
+{
+    return !filler_ || filler_->isFinished();
+}
+
+int ChooseSeaDialog::picturesHeld() const
+{
+    int held = 0;
+    for (int row = 0; row < yourList_->count(); ++row)
+        held += yourList_->item(row)->data(kPicturedRole).toBool();
+    return held;
+}
+
+bool ChooseSeaDialog::holdsPicture(int index) const
+{
+    return index >= 0 && index < int(items_.size()) && items_[size_t(index)]->data(kPicturedRole).toBool();
+}
+
+std::pair<int, int> ChooseSeaDialog::rowsAbout() const
+{
+    // The grid's cells in sight, from the corners of the list's viewport.
+    const QSize grid = yourList_->gridSize();
+    const QRect sight = yourList_->viewport()->rect();
+    const int perRow = std::clamp(sight.width() / std::max(1, grid.width()), 1, kMostInARow);
+    const QModelIndex top = yourList_->indexAt(sight.topLeft() + QPoint(grid.width() / 2, grid.height() / 2));
+    const int first = top.isValid() ? top.row() : 0;
+    const int rows = sight.height() / std::max(1, grid.height()) + 1;
+    return {std::max(0, first - kRowsAbout * perRow), first + (rows + kRowsAbout) * perRow};
+}
+
+void ChooseSeaDialog::keepPicturesInSight()
+{
+    if (!filler_)
+        return;
+    const auto [first, last] = rowsAbout();
+    std::vector<int> wanted;
+    for (int row = 0; row < yourList_->count(); ++row) {
+        QListWidgetItem *item = yourList_->item(row);
+        const bool pictured = item->data(kPicturedRole).toBool();
+        if (row >= first && row <= last) {
+            if (!pictured && item->data(kSailableRole).toBool())
+                wanted.push_back(row);
+        } else if (pictured) {
+            item->setIcon(blank_);
+            item->setData(kPicturedRole, false);
+        }
+    }
+    // Made again (from the cache) before the rest, and shown as they come.
+    filler_->prefer(wanted);
 }
 
 void ChooseSeaDialog::choose(QListWidgetItem *item)
@@ -178,9 +294,12 @@ QSize ChooseSeaDialog::cellSize() const
 {
     // The view measures each sea's picture and lines as it will draw them,
     // wrapped to the cell's width.
+    // Seas still to be read are not measured: the first screenful is.
     QSize cell = kCellSize;
     for (const QListWidget *list : {list_, yourList_})
         for (int row = 0; row < list->count(); ++row) {
+            if (list == yourList_ && pending_[size_t(row)])
+                break;
             const QSize needed = list->sizeHintForIndex(list->model()->index(row, 0));
             cell = cell.expandedTo(needed + QSize(kCellMargin, kCellMargin));
         }

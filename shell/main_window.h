@@ -17,6 +17,9 @@
 #include <optional>
 
 struct SeaDescription;
+struct SeaChoice;
+class ImageList;
+class ListCache;
 class Board;
 class SeaEditor;
 class BoardStage;
@@ -48,6 +51,7 @@ struct WindowOptions {
     QString open;                       // a file to open at start, as Game > Open… does
     bool resume = false;                // resume the voyage left under way at start, if there is one
     bool chooseSea = false;             // open Choose Sea at start
+    QString cacheFolder;                // what the lists keep of the files they read; by default the desktop's
 };
 
 class MainWindow : public QMainWindow, public GameView {
@@ -103,6 +107,9 @@ public:
     void stopWatching();
     // The seas of the chart and your seas, to choose one; the captain's demo.
     void chooseSea();
+    // One of your seas as Choose Sea lists it, without its best; safe from any thread.
+    static SeaChoice yourSeaChoice(const QString &path, const std::shared_ptr<const ImageList> &pictures,
+                                   const ListCache *cache);
     void startDemo();
     // Game > Open…: a voyage file is watched; a sea file is offered to sail
     // now or to add to your seas; anything else is told, and nothing happens.

@@ -32,14 +32,33 @@ QString firstLine(const QString &why)
 
 }  // namespace
 
+SeaChoice MainWindow::yourSeaChoice(const QString &path, const std::shared_ptr<const ImageList> &pictures,
+                                    const ListCache *cache)
+{
+    const YourSeaSummary yours = YourSeas::summarize(path, pictures, ChooseSeaDialog::kPictureSize, cache);
+    SeaChoice sea;
+    sea.path = path;
+    sea.marks = yours.marks;
+    sea.error = firstLine(yours.error);
+    sea.name = sea.error.isEmpty() ? seaDisplayName(yours.name, 0) : QFileInfo(path).fileName();
+    sea.picture = yours.picture;
+    sea.seaKey = yours.seaKey;
+    return sea;
+}
+
 void MainWindow::chooseSea()
 {
     std::vector<SeaChoice> seas;
-    std::vector<SeaDescription> described;  // each choice's sea, for Edit a Copy
+    std::vector<SeaDescription> described;  // each shipped sea, for Edit a Copy
+    const std::shared_ptr<const ImageList> pictures = ImageList::loadGamePictures();
+    const ListCache cache(options_.cacheFolder);
+    const auto withBest = [this](SeaChoice &sea) {
+        if (!sea.seaKey.isEmpty())
+            sea.best = records_->hall().bestAverage(sea.seaKey);
+    };
     guard([&] {
         Chart chart;
         chart.loadFile(options_.chart);
-        const std::shared_ptr<const ImageList> pictures = ImageList::loadGamePictures();
         for (int map = 0; map < chart.mapCount(); ++map) {
             SeaChoice sea;
             sea.name = seaDisplayName(chart.mapName(map), map);
@@ -55,24 +74,19 @@ void MainWindow::chooseSea()
             }
             seas.push_back(sea);
         }
-        // Your seas, after the chart's: one that cannot be read is named, with why.
-        for (const YourSea &yours : YourSeas(options_.dataFolder).list()) {
+        // Your seas, after the chart's: the first screenful read now, the
+        // rest listed by name and read behind; one that cannot be read is
+        // named, with why.
+        const QStringList paths = YourSeas(options_.dataFolder).paths();
+        for (int i = 0; i < int(paths.size()); ++i) {
             SeaChoice sea;
-            sea.path = yours.path;
-            sea.marks = yours.marks;
-            sea.error = firstLine(yours.error);
-            sea.name = sea.error.isEmpty() ? seaDisplayName(yours.sea.name, 0) : QFileInfo(yours.path).fileName();
-            if (sea.error.isEmpty()) {
-                try {
-                    Chart own;
-                    own.load(chartOf(yours.sea));
-                    sea.picture = seaThumbnail(own, 0, pictures, ChooseSeaDialog::kPictureSize);
-                    sea.best = records_->hall().bestAverage(seaHash(yours.sea));
-                } catch (const Error &e) {
-                    sea.error = QString::fromStdString(errorBoxText(e.what()));
-                }
+            if (i < ChooseSeaDialog::kFirstScreenful) {
+                sea = yourSeaChoice(paths[i], pictures, &cache);
+                withBest(sea);
+            } else {
+                sea.path = paths[i];
+                sea.pending = true;
             }
-            described.push_back(yours.sea);
             seas.push_back(sea);
         }
     });
@@ -86,6 +100,15 @@ void MainWindow::chooseSea()
     ChooseSeaDialog dialog(seas, current, this);
     if (seas.empty())
         return;
+    const std::vector<QString> paths = [&] {
+        std::vector<QString> all;
+        for (const SeaChoice &sea : seas)
+            all.push_back(sea.path);
+        return all;
+    }();
+    dialog.fillBehind([paths, pictures,
+                       cache](int index) { return yourSeaChoice(paths[size_t(index)], pictures, &cache); },
+                      withBest);
     const int result = dialog.exec();
     const int chosen = dialog.chosenMap();
     if (chosen < 0 || chosen >= int(seas.size()))
@@ -93,7 +116,11 @@ void MainWindow::chooseSea()
     const SeaChoice &sea = seas[size_t(chosen)];
     if (result == ChooseSeaDialog::kEditCopy) {
         // A shipped sea is never written: the editor saves a copy of it as one of your seas.
-        openSeaEditor(described[size_t(chosen)], sea.path);
+        // One of yours is edited as its file holds it now.
+        if (sea.path.isEmpty())
+            openSeaEditor(described[size_t(chosen)], sea.path);
+        else
+            guard([&] { openSeaEditor(YourSeas::read(sea.path).sea, sea.path); });
         return;
     }
     if (result != QDialog::Accepted || !mayLeaveVoyage(LeaveFor::NewVoyage))

@@ -151,7 +151,7 @@ void MainWindow::resumeVoyage()
 
 void MainWindow::chooseVoyageToWatch()
 {
-    WatchVoyageDialog dialog(VoyageWriter::list(voyagesFolder()), this);
+    WatchVoyageDialog dialog(voyagesFolder(), ListCache(options_.cacheFolder), this);
     if (dialog.exec() == QDialog::Accepted)
         watchVoyage(QDir(voyagesFolder()).filePath(dialog.chosenFile()));
 }

@@ -1,6 +1,7 @@
 #include "shell/replay.h"
 
 #include "shell/hall_of_fame_dialog.h"
+#include "storage/voyage_check.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -18,6 +19,7 @@ void Replay::start()
 {
     resail_->begin();
     schedule();
+    report();  // a log with nothing to sail is over at once
 }
 
 void Replay::faster()
@@ -74,10 +76,13 @@ void Replay::report()
     if (!isOver())
         return;
     timer_.stop();
-    if (resail_->status() == Resail::Status::Desync)
+    if (resail_->status() == Resail::Status::Desync) {
         emit desynced(resail_->desyncTick());
-    else
-        emit ended();
+        return;
+    }
+    // The outcome shown is the one sailed: a file's end line alone proves nothing.
+    unproved_ = unprovedSentence(log_, *resail_);
+    emit ended();
 }
 
 QString Replay::statusText() const

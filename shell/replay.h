@@ -37,6 +37,9 @@ public:
     const Resail &resail() const { return *resail_; }
     // "Replay 4× · 1:23 of 5:40"
     QString statusText() const;
+    // Once the whole log is sailed: what it leaves unproved (an end it
+    // claims and never reaches, commands after its last hash), or empty.
+    const QString &unproved() const { return unproved_; }
     // Why a re-sailed log stopped short, for the player: the line that does
     // not fit, or the tick where a hash differs.
     static QString whyItStopped(const Resail &resail);
@@ -56,4 +59,5 @@ private:
     QTimer timer_;
     int speed_ = 1;
     bool paused_ = false, waiting_ = false;
+    QString unproved_;
 };

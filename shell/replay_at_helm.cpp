@@ -106,7 +106,12 @@ void ReplayAtHelm::togglePause()
 
 QStringList ReplayAtHelm::statusWords() const
 {
-    return replay_ ? QStringList{replay_->statusText()} : QStringList{};
+    if (!replay_)
+        return {};
+    QStringList words{replay_->statusText()};
+    if (!replay_->unproved().isEmpty())
+        words << replay_->unproved();
+    return words;
 }
 
 void ReplayAtHelm::changed()

@@ -4,6 +4,7 @@
 #include "rules/silent_view.h"
 #include "storage/voyage_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -30,33 +31,50 @@ int lineOf(std::size_t index)
     return int(index) + 2;  // the header is line 1
 }
 
+// What is short of a proof, in the checker's English or the player's language.
+enum class Words { Checker, Player };
+
+QString say(Words words, const char *source)
+{
+    return words == Words::Player ? QCoreApplication::translate("VoyageCheck", source) : QString::fromUtf8(source);
+}
+
 // What the sailing proved short of the log, or nothing when it proved it
 // all: a logged end reached at its tick with its hash, or (for a voyage
 // without an end) every event sailed up to a last state hash that matched.
-QString shortfall(const VoyageLog &log, const Resail &resail)
+QString shortfall(const VoyageLog &log, const Resail &resail, Words words)
 {
     const std::vector<VoyageEvent> &events = log.events;
     if (resail.status() != Resail::Status::Finished) {
         const std::size_t next = std::min(resail.provedEvents(), events.size() - 1);
-        return QString("the voyage stops at tick %1 and never sails line %2").arg(resail.tick()).arg(lineOf(next));
+        return say(words, QT_TRANSLATE_NOOP("VoyageCheck", "the voyage stops at tick %1 and never sails line %2"))
+            .arg(resail.tick())
+            .arg(lineOf(next));
     }
     if (const VoyageEvent *end = log.end()) {
         if (!resail.endReached())
-            return QString("its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way")
+            return say(words, QT_TRANSLATE_NOOP("VoyageCheck", "its end at tick %1 (line %2) is never reached: at "
+                                                               "tick %3 the voyage is still under way"))
                 .arg(end->tick)
                 .arg(lineOf(std::size_t(end - events.data())))
                 .arg(resail.tick());
         return {};
     }
     if (events.empty())
-        return "it holds no event and no state hash";
+        return say(words, QT_TRANSLATE_NOOP("VoyageCheck", "it holds no event and no state hash"));
     if (resail.provedEvents() < events.size()) {
         const std::size_t first = resail.provedEvents();
-        return QString("lines %1 to %2 come after its last state hash: nothing proves them")
+        return say(words, QT_TRANSLATE_NOOP("VoyageCheck",
+                                            "lines %1 to %2 come after its last state hash: nothing proves them"))
             .arg(lineOf(first))
             .arg(lineOf(events.size() - 1));
     }
     return {};
+}
+
+QString notProved(const QString &shortfall)
+{
+    return QCoreApplication::translate("VoyageCheck", "Not proved: %1.").arg(shortfall);
 }
 
 }  // namespace
@@ -76,7 +94,7 @@ VoyageCheck checkVoyageFile(const QByteArray &nativePath, std::shared_ptr<const 
                                .arg(resail.desyncTick())
                                .arg(hashHex(resail.expected()), hashHex(resail.got()))};
         }
-        if (const QString missing = shortfall(log, resail); !missing.isEmpty())
+        if (const QString missing = shortfall(log, resail, Words::Checker); !missing.isEmpty())
             return {false, "not proved: " + missing + "."};
         if (const VoyageEvent *end = log.end())
             return {true, QString("ok: %1 at tick %2, hash %3")
@@ -93,4 +111,38 @@ VoyageCheck checkVoyageFile(const QByteArray &nativePath, std::shared_ptr<const 
 VoyageCheck checkVoyageFile(const QString &path, std::shared_ptr<const ImageList> pictures)
 {
     return checkVoyageFile(QFile::encodeName(path), std::move(pictures));
+}
+
+VoyageProof proveVoyage(const VoyageLog &log, std::shared_ptr<const ImageList> pictures)
+{
+    VoyageProof proof;
+    try {
+        SilentView view;
+        Voyage voyage(view, std::move(pictures));
+        Resail resail(voyage, log, voyage);
+        resail.begin();
+        resail.sailTo(log.lastTick());
+        proof.ticks = resail.tick();
+        if (resail.status() == Resail::Status::Desync) {
+            proof.why = !resail.misfit().isEmpty()
+                            ? resail.misfit()
+                            : notProved(say(Words::Player, QT_TRANSLATE_NOOP("VoyageCheck", "at tick %1 the voyage is "
+                                                                                            "not the one it logged"))
+                                            .arg(resail.desyncTick()));
+            return proof;
+        }
+        proof.why = unprovedSentence(log, resail);
+        proof.proved = proof.why.isEmpty();
+        if (const VoyageEvent *end = log.end(); proof.proved && end)
+            proof.outcome = static_cast<Outcome>(end->value);
+    } catch (const Error &e) {
+        proof.why = QString::fromStdString(errorBoxText(e.what()));
+    }
+    return proof;
+}
+
+QString unprovedSentence(const VoyageLog &log, const Resail &resail)
+{
+    const QString missing = shortfall(log, resail, Words::Player);
+    return missing.isEmpty() ? QString() : notProved(missing);
 }

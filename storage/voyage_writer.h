@@ -15,8 +15,10 @@
 // The folder keeps the newest kKeptVoyages voyages that hold a command,
 // every voyage the records file on disk points to (and those keep() names),
 // and never one that a running copy of the game claims.
+#include "display/image_list.h"
 #include "rules/voyage.h"
 #include "rules/voyage_log.h"
+#include "storage/list_cache.h"
 #include "storage/voyage_claim.h"
 
 #include <QDateTime>
@@ -35,7 +37,8 @@ struct VoyageSummary {
     QString seaName;
     QDateTime began;  // UTC
     int ticks = 0;
-    std::optional<Outcome> outcome;  // how it ended, or none: it stopped unfinished
+    std::optional<Outcome> outcome;  // how it ended as sailing it again proves, or none
+    QString unproved;                // when sailing it again does not prove it: why, for the player
     QString error;                   // the sentence when the file cannot be read
 };
 
@@ -81,8 +84,17 @@ public:
     // A game's file was made: its first command came.
     std::function<void()> onCreated;
 
-    // The kept voyages, the newest first.
+    // The kept voyages, the newest first, each summed up by summarize().
     static std::vector<VoyageSummary> list(const QString &folder);
+    static std::vector<VoyageSummary> list(const QString &folder, const std::shared_ptr<const ImageList> &pictures);
+    // The names of the kept voyages, the newest first: whatever lies there
+    // named like a voyage (a FIFO, a folder too), so that the list names it.
+    static QStringList listNames(const QString &folder);
+    // One kept voyage as the list shows it, its outcome proved by sailing it
+    // again; cache, when given, keeps what was made for the file as it is.
+    // Safe from any thread.
+    static VoyageSummary summarize(const QString &folder, const QString &name,
+                                   const std::shared_ptr<const ImageList> &pictures, const ListCache *cache = nullptr);
     // Removes all but the newest kKeptVoyages that hold a command, never one
     // named in keep nor one claimed by a running copy.
     static void prune(const QString &folder, const QStringList &keep);

@@ -3,8 +3,11 @@
 #include "base/isolated.h"
 #include "charts/chart.h"
 #include "charts/chart_error.h"
+#include "charts/chart_file.h"
+#include "charts/sea_thumbnail.h"
 #include "storage/records_file.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,7 +70,7 @@ QString YourSeas::folder() const
     return folder_;
 }
 
-std::vector<YourSea> YourSeas::list() const
+QStringList YourSeas::paths() const
 {
     // Everything named like a sea, a folder or a FIFO too, so that the list
     // names it; read() opens none of those.
@@ -79,9 +82,16 @@ std::vector<YourSea> YourSeas::list() const
     std::stable_sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
         return stem(a).compare(stem(b), Qt::CaseInsensitive) < 0;
     });
+    QStringList paths;
+    for (const QString &name : names)
+        paths << dir.filePath(name);
+    return paths;
+}
+
+std::vector<YourSea> YourSeas::list() const
+{
     std::vector<YourSea> seas;
-    for (const QString &name : names) {
-        const QString path = dir.filePath(name);
+    for (const QString &path : paths()) {
         try {
             seas.push_back(read(path));
         } catch (const Error &e) {
@@ -176,4 +186,89 @@ void YourSeas::makeFolder() const
         fail(tr("The folder for your seas, %1, cannot be made: something else lies there.").arg(isolated(folder_)));
     if (!QDir().mkpath(folder_))
         fail(tr("The folder for your seas, %1, cannot be made.").arg(isolated(folder_)));
+}
+
+namespace {
+
+// The version of a cached summary's layout.
+constexpr qint32 kSummaryLayout = 1;
+
+QByteArray encode(const YourSeaSummary &sea)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << kSummaryLayout << sea.name << qint32(sea.marks.value_or(0)) << sea.seaKey << sea.picture << sea.error;
+    return bytes;
+}
+
+std::optional<YourSeaSummary> decode(const QByteArray &bytes, QSize pictureSize)
+{
+    QDataStream in(bytes);
+    qint32 layout = 0, marks = 0;
+    YourSeaSummary sea;
+    in >> layout >> sea.name >> marks >> sea.seaKey >> sea.picture >> sea.error;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || layout != kSummaryLayout || marks < 0 || marks > 5 ||
+        (sea.error.isEmpty() && sea.picture.size() != pictureSize))
+        return std::nullopt;
+    if (marks > 0)
+        sea.marks = marks;
+    return sea;
+}
+
+YourSeaSummary summaryOf(Chart &chart, const QString &path, const std::shared_ptr<const ImageList> &pictures,
+                         QSize pictureSize)
+{
+    YourSeaSummary summary;
+    try {
+        const YourSea sea = seaOf(chart, path);
+        summary.name = sea.sea.name;
+        summary.marks = sea.marks;
+        summary.seaKey = seaHash(sea.sea);
+        Chart own;
+        own.load(chartOf(sea.sea));
+        summary.picture = seaThumbnail(own, 0, pictures, pictureSize);
+    } catch (const Error &e) {
+        summary = {};
+        summary.error = QString::fromStdString(e.what());
+    }
+    return summary;
+}
+
+}  // namespace
+
+YourSeaSummary YourSeas::summarize(const QString &path, const std::shared_ptr<const ImageList> &pictures,
+                                   QSize pictureSize, const ListCache *cache)
+{
+    const SteadyFileBytes read = readSteadyFile(QFile::encodeName(path), kMaxChartBytes);
+    if (read.refusal != RegularFile::Refusal::None) {
+        // Told in the reader's own sentence; a file that reads by now is summed up as it is.
+        try {
+            Chart chart;
+            chart.loadFile(path);
+            return summaryOf(chart, path, pictures, pictureSize);
+        } catch (const Error &e) {
+            YourSeaSummary summary;
+            summary.error = QString::fromStdString(e.what());
+            return summary;
+        }
+    }
+    const QByteArray key = ListCache::keyOf("sea",
+                                            read.bytes + QByteArray::number(pictureSize.width()) + 'x' +
+                                                QByteArray::number(pictureSize.height()),
+                                            read.times);
+    if (cache)
+        if (const std::optional<QByteArray> kept = cache->find(key))
+            if (std::optional<YourSeaSummary> known = decode(*kept, pictureSize))
+                return *known;
+    YourSeaSummary summary;
+    try {
+        Chart chart;
+        chart.load(read.bytes);
+        summary = summaryOf(chart, path, pictures, pictureSize);
+    } catch (const Error &e) {
+        summary.error = QString::fromStdString(e.what());
+    }
+    if (cache)
+        cache->store(key, encode(summary));
+    return summary;
 }

@@ -6,8 +6,11 @@
 // written whole or not at all, and read back before a save counts.
 #include "base/errors.h"
 #include "charts/sea_description.h"
+#include "display/image_list.h"
+#include "storage/list_cache.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -22,6 +25,16 @@ struct YourSea {
     QString error;             // why it cannot be read (the file is named in the list, never blocks it)
 };
 
+// What Choose Sea shows of a sea of yours: made off the window's thread and
+// kept in the list cache.
+struct YourSeaSummary {
+    QString name;              // the sea's name as its file holds it, when it can be read
+    std::optional<int> marks;  // as YourSea's
+    QString seaKey;            // seaHash of the sea: its best in the hall of fame
+    QImage picture;            // seaThumbnail at the size asked for
+    QString error;             // why it cannot be read or drawn (the reader's sentence, whole)
+};
+
 class YourSeas {
     Q_DECLARE_TR_FUNCTIONS(YourSeas)
 
@@ -31,6 +44,12 @@ public:
     // Every *.sorvane in the folder, sorted by name; the unreadable ones with error set. Never blocks
     // (FIFOs, oversize files, folders named like a sea: listed with their error, not opened for reading).
     std::vector<YourSea> list() const;
+    // The paths list() reads, in its order, none of them opened.
+    QStringList paths() const;
+    // One sea as Choose Sea lists it, its picture pictureSize; cache, when
+    // given, keeps what was made for the file as it is. Safe from any thread.
+    static YourSeaSummary summarize(const QString &path, const std::shared_ptr<const ImageList> &pictures,
+                                    QSize pictureSize, const ListCache *cache = nullptr);
     // Writes a one-map chart of the sea (QSaveFile, synced), then reads it back under the hostile-file
     // rules before it counts as saved. path empty: a new file named from the sea's name in the folder
     // (never overwriting another sea). Returns the file's path. Throws Error with the reason on failure

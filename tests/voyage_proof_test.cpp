@@ -3,6 +3,7 @@
 // that is a sentence naming what does not fit.
 #include "storage/voyage_check.h"
 #include "storage/voyage_file.h"
+#include "storage/voyage_writer.h"
 #include "testkit.h"
 
 #include <QFile>
@@ -78,18 +79,21 @@ TEST(VoyageProof, ARealVoyageIsProvedAndItsPrefixUpToACheckToo)
     EXPECT_TRUE(cut.line.startsWith("ok: stopped at tick 300, hash ")) << cut.line.toStdString();
 }
 
-TEST(VoyageProof, EveryFileThatIsNotProvedIsASentenceAndNoOk)
+struct HostileVoyage {
+    const char *what;
+    QByteArray bytes;
+    const char *sentence;  // how the checker's line begins
+};
+
+// Files that claim more than their sailing proves, or cannot be read at all.
+std::vector<HostileVoyage> hostileVoyages()
 {
     const std::vector<VoyageEvent> prefix = prefixTo(300);
     const QByteArray forgedWin = "[300,\"end\",\"won\",\"0123456789abcdef\"]\n";
     const QByteArray loneSurrogate = withHeader("\"name\":\"Home waters\"", "\"name\":\"Home\\ud800waters\"");
     const QByteArray controlInName = withHeader("\"name\":\"Home waters\"", "\"name\":\"Home\\u0001waters\"");
     const char *began = "The voyage file does not say how its voyage began.";
-    const struct {
-        const char *what;
-        QByteArray bytes;
-        const char *sentence;
-    } cases[] = {
+    return {
         {"a forged end at tick 0", header() + "[0,\"end\",\"won\",\"0123456789abcdef\"]\n",
          "not proved: its end at tick 0 (line 2) is never reached: at tick 0 the voyage is still under way."},
         {"a forged end after a real prefix", header() + lines(prefix) + forgedWin,
@@ -128,12 +132,50 @@ TEST(VoyageProof, EveryFileThatIsNotProvedIsASentenceAndNoOk)
         {"six helm steps in one tick", header() + QByteArray("[4,\"helm\",3]\n").repeated(6),
          "Line 7 of the voyage file turns the helm more often in one tick than a held helm does."},
     };
-    for (const auto &c : cases) {
+}
+
+QString writeVoyage(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+TEST(VoyageProof, EveryFileThatIsNotProvedIsASentenceAndNoOk)
+{
+    for (const auto &c : hostileVoyages()) {
         const VoyageCheck answer = check(c.bytes);
         EXPECT_FALSE(answer.fits) << c.what;
         EXPECT_TRUE(answer.line.startsWith(QString::fromUtf8(c.sentence)))
             << c.what << ": " << answer.line.toStdString();
     }
+}
+
+TEST(VoyageProof, TheListTakesTheOutcomeFromTheSailingNeverFromTheEndLine)
+{
+    // Every file the checker refuses is listed with no outcome and a reason;
+    // a real voyage with the outcome its sailing reaches.
+    QTemporaryDir dir;
+    const std::shared_ptr<const ImageList> pictures = ImageList::loadGamePictures();
+    for (const auto &c : hostileVoyages()) {
+        writeVoyage(dir, "a.voyage", c.bytes);
+        const VoyageSummary listed = VoyageWriter::summarize(dir.path(), "a.voyage", pictures);
+        EXPECT_FALSE(listed.outcome) << c.what;
+        EXPECT_TRUE(!listed.unproved.isEmpty() || !listed.error.isEmpty()) << c.what;
+        if (listed.error.isEmpty()) {
+            EXPECT_TRUE(listed.unproved.startsWith("Not proved: ") || listed.unproved.startsWith("Line "))
+                << c.what << ": " << listed.unproved.toStdString();
+        }
+    }
+    RecordedGame game(7, 3000);
+    ASSERT_TRUE(game.log().end());
+    writeVoyage(dir, "a.voyage", serializeVoyage(game.log()));
+    const VoyageSummary won = VoyageWriter::summarize(dir.path(), "a.voyage", pictures);
+    EXPECT_EQ(won.outcome, static_cast<Outcome>(game.log().end()->value));
+    EXPECT_EQ(won.ticks, game.log().end()->tick);
+    EXPECT_TRUE(won.unproved.isEmpty()) << won.unproved.toStdString();
 }
 
 TEST(VoyageProof, HelmStepsAsAHeldPanelGivesThemAreTaken)

@@ -47,6 +47,7 @@ inline WindowOptions testWindow(const QTemporaryDir &data, std::uint32_t seed = 
     options.seed = seed;
     options.dataFolder = data.path();
     options.settings = data.filePath("settings.ini");
+    options.cacheFolder = data.filePath("cache");
     return options;
 }
 

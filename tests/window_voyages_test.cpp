@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/panel.h"
 #include "shell/speed_lever.h"
+#include "shell/watch_voyage_dialog.h"
 #include "storage/voyage_check.h"
 #include "storage/voyage_file.h"
 #include "storage/voyage_writer.h"
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,6 +233,74 @@ TEST(WindowVoyages, AVoyageThatNoLongerFitsStopsWithASentence)
     EXPECT_EQ(answerer.seen, QStringList{"This voyage no longer fits this Sorvane at 0:10 (tick 50)."});
     EXPECT_EQ(w.voyage().world().ship->ticksSailed, 50);
     EXPECT_TRUE(isHeldBy(w, "replay"));
+}
+
+// A real voyage's events up to its last check at or before tick, then a forged end.
+QByteArray forgedEnd(const VoyageLog &log, int tick)
+{
+    QByteArray bytes = voyageHeaderLine(log);
+    std::vector<QByteArray> lines;
+    for (const VoyageEvent &e : log.events)
+        if (e.tick <= tick)
+            lines.push_back(voyageEventLine(e));
+    while (!lines.empty() && !lines.back().contains("\"check\""))
+        lines.pop_back();
+    for (const QByteArray &line : lines)
+        bytes += line;
+    return bytes + QByteArray("[%1,\"end\",\"won\",\"0123456789abcdef\"]\n").replace("%1", QByteArray::number(tick));
+}
+
+TEST(WindowVoyages, AForgedEndIsListedAndWatchedAsNotProvedNeverAsItsOutcome)
+{
+    RecordedGame game(5, 600);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        const char *sentence;
+        bool overAtOnce = false;  // nothing to sail: the replay is over as it begins
+    } cases[] = {
+        {"a real voyage cut at tick 300 with a forged win", forgedEnd(game.log(), 300),
+         "Not proved: its end at tick 300 (line "},
+        {"a header and a forged end", forgedEnd(game.log(), 0),
+         "Not proved: its end at tick 0 (line 2) is never reached: at tick 0 the voyage is still under way."},
+        {"commands after the last hash",
+         forgedEnd(game.log(), 250).replace("\"end\",\"won\",\"0123456789abcdef\"", "\"lever\",2"),
+         "Not proved: lines "},
+        {"a header alone", voyageHeaderLine(game.log()), "Not proved: it holds no event and no state hash.", true},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir data;
+        QDir(data.path()).mkpath("voyages");
+        const QString path = data.filePath("voyages/20261216-0001.voyage");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        {
+            // The list: watchable, but no outcome believed.
+            WatchVoyageDialog dialog(VoyageWriter::list(data.filePath("voyages")));
+            const QTreeWidgetItem *item = part<QTreeWidget>(dialog, "voyageList")->topLevelItem(0);
+            ASSERT_NE(item, nullptr) << c.what;
+            EXPECT_EQ(item->text(2), "Not proved") << c.what;
+            EXPECT_TRUE(item->toolTip(2).contains(QString::fromUtf8(c.sentence)))
+                << c.what << ": " << item->toolTip(2).toStdString();
+            EXPECT_TRUE(item->flags() & Qt::ItemIsEnabled) << c.what;
+        }
+        // Watched from the command line to its end: the sentence, and no word of a win.
+        WindowOptions options = testWindow(data);
+        options.replay = path;
+        MainWindow w(options);
+        showAndWait(w);
+        ASSERT_TRUE(isHeldBy(w, "replay")) << c.what;
+        if (c.overAtOnce) {
+            EXPECT_TRUE(part<QLabel>(w, "statusLabel")->text().contains(QString::fromUtf8(c.sentence))) << c.what;
+        }
+        QTest::keyClick(w.focusWidget(), Qt::Key_End);
+        const QString status = part<QLabel>(w, "statusLabel")->text();
+        EXPECT_TRUE(status.contains(QString::fromUtf8(c.sentence))) << c.what << ": " << status.toStdString();
+        EXPECT_FALSE(status.contains("Won")) << c.what;
+        EXPECT_TRUE(w.voyage().isUnderWay()) << c.what << ": the ship still at sea, as it was sailed";
+    }
 }
 
 TEST(WindowVoyages, AFileThatIsNotAVoyageIsToldAndThePlayGoesOn)

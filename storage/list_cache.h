@@ -1,0 +1,34 @@
+#pragma once
+// What the lists (Choose Sea, Watch Voyage) made of a file before, kept in
+// the desktop's cache folder so that a list opened again reads each file but
+// sails or draws none of them again. An entry is found by the file's size,
+// modification time and content hash together with the game's version, its
+// rules and the language: a changed file, a new game or another language
+// makes its entry anew. The cache is only ever a help: an entry that cannot
+// be read or written is made again, and nothing the player keeps lives here.
+#include "base/regular_file.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class ListCache {
+public:
+    // folder: where the entries are kept (made when the first is stored);
+    // empty: the desktop's cache folder (QStandardPaths::CacheLocation)/lists.
+    explicit ListCache(const QString &folder = {});
+    const QString &folder() const { return folder_; }
+
+    // The key of what a list makes of a file of this kind ("voyage", "sea"),
+    // read whole as bytes with these times.
+    static QByteArray keyOf(const char *kind, const QByteArray &bytes, const FileTimes &times);
+
+    // Safe from any thread: each entry is a file of its own, written whole.
+    std::optional<QByteArray> find(const QByteArray &key) const;
+    void store(const QByteArray &key, const QByteArray &value) const;
+
+private:
+    QString pathOf(const QByteArray &key) const;
+
+    QString folder_;
+};
