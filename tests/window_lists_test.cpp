@@ -2,6 +2,7 @@
 // and fill in behind, every good file with its figures or picture, every
 // bad one (a FIFO, a huge file, broken contents, a folder) named with why,
 // and a file changed since it was last listed read again.
+#include "base/isolated.h"
 #include "charts/chart.h"
 #include "charts/chart_file.h"
 #include "charts/sea_description.h"
@@ -95,7 +96,7 @@ TEST(Lists, WatchVoyageListsAThousandVoyagesAtOnceAndNamesEveryBadFile)
         const auto rows = rowsByFile(*list);
         for (int i = 0; i < kGood; ++i) {
             const QTreeWidgetItem *row = rows.at(QString("2026%1.voyage").arg(i, 6, 10, QChar('0')));
-            EXPECT_EQ(row->text(SeaColumn), "Home waters") << round << " " << i;
+            EXPECT_EQ(row->text(SeaColumn), isolated("Home waters")) << round << " " << i;
             EXPECT_EQ(row->text(OutcomeColumn), i % 2 ? endedLabel : "Unfinished") << round << " " << i;
             EXPECT_EQ(row->text(LengthColumn),
                       HallOfFameDialog::timeSailed(i % 2 ? ended.log().lastTick() : cut.log().lastTick(), QLocale()))
@@ -103,7 +104,7 @@ TEST(Lists, WatchVoyageListsAThousandVoyagesAtOnceAndNamesEveryBadFile)
         }
         for (const Hostile &bad : kHostileVoyages) {
             const QTreeWidgetItem *row = rows.at(bad.name);
-            EXPECT_EQ(row->text(SeaColumn), bad.name) << round;
+            EXPECT_EQ(row->text(SeaColumn), isolated(bad.name)) << round;
             EXPECT_EQ(row->text(OutcomeColumn), "Cannot be watched") << round << " " << bad.name;
             EXPECT_TRUE(row->toolTip(OutcomeColumn).contains(bad.why))
                 << round << " " << bad.name << ": " << row->toolTip(OutcomeColumn).toStdString();
@@ -213,16 +214,17 @@ TEST(Lists, ChooseSeaListsHundredsOfYourSeasAtOnceAndHoldsOnlyThePicturesInSight
             for (int row = 0; row < yours->count(); ++row)
                 rows[yours->item(row)->text().section('\n', 0, 0)] = yours->item(row);
             for (int i = 0; i < kGood; ++i) {
-                const QString name = nameOf(i, round);
+                const QString name = isolated(nameOf(i, round));
                 ASSERT_TRUE(rows.count(name)) << round << " " << name.toStdString();
                 EXPECT_EQ(rows.at(name)->text().section('\n', 1, 1), ChooseSeaDialog::marksText(1 + i % 5))
                     << round << " " << name.toStdString();
             }
             for (const Hostile &bad : kHostileSeas) {
-                ASSERT_TRUE(rows.count(bad.name)) << round << " " << bad.name;
-                EXPECT_EQ(rows.at(bad.name)->text().section('\n', 1, 1), "cannot be read") << round << " " << bad.name;
-                EXPECT_TRUE(rows.at(bad.name)->toolTip().contains(bad.why))
-                    << round << " " << bad.name << ": " << rows.at(bad.name)->toolTip().toStdString();
+                const QString badName = isolated(bad.name);
+                ASSERT_TRUE(rows.count(badName)) << round << " " << bad.name;
+                EXPECT_EQ(rows.at(badName)->text().section('\n', 1, 1), "cannot be read") << round << " " << bad.name;
+                EXPECT_TRUE(rows.at(badName)->toolTip().contains(bad.why))
+                    << round << " " << bad.name << ": " << rows.at(badName)->toolTip().toStdString();
             }
             // The pictures of the seas in sight, not of the thousand.
             const int first = 12;  // after the chart's seas
