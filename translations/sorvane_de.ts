@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -168,8 +169,8 @@
         <translation>Die Version ausgeben und beenden.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 braucht eine ganze Zahl, nicht '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 braucht eine ganze Zahl, nicht &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -255,7 +256,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -266,7 +267,7 @@
         <translation>Tipp: G legt ab; A und D steuern; der Hebel bestimmt die Fahrt.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Tipp: Der gepunktete Kreis ist die Reichweite des Treibstoffs; F tankt im Hafen.</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Fortgesetzt</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Mit einem Bildschirmleser werden die Neuigkeiten der Reise gesprochen, sobald sie geschehen, W sagt, wo das Schiff ist und wie weit der nächste Hafen, und Tab erreicht jedes Bedienelement.</translation>
     </message>
     <message>
@@ -958,15 +959,15 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Felsen löschen</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>Felsgröße</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>Felsschaden</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>Felstyp</translation>
     </message>
     <message>
@@ -1252,7 +1253,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Das Audiogerät konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>Die Klänge des Spiels konnten nicht gelesen werden.</translation>
     </message>
     <message>
@@ -1296,6 +1297,33 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>die Reise hält bei Tick %1 an und segelt Zeile %2 nie</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>ihr Ende bei Tick %1 (Zeile %2) wird nie erreicht: bei Tick %3 ist die Reise noch unterwegs</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>sie enthält kein Ereignis und keinen Zustands-Hash</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>die Zeilen %1 bis %2 stehen nach ihrem letzten Zustands-Hash: nichts belegt sie</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>Nicht belegt: %1.</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>bei Tick %1 ist die Reise nicht die, die sie aufgezeichnet hat</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1318,7 +1346,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Diese Reise wurde mit den Regeln %1 aufgezeichnet; dieses Sorvane spielt nach den Regeln %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>Das Meer der Reise ist nicht das, das ihr Hash angibt.</translation>
     </message>
     <message>
@@ -1619,8 +1647,8 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Die in DATEI aufgezeichnete Reise ansehen.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>unerwartetes Argument '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1641,33 +1669,6 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>DATEI, --replay, --resume und --choose-sea können nicht zusammen angegeben werden</translation>
-    </message>
-</context>
-<context>
-    <name>VoyageCheck</name>
-    <message>
-        <source>the voyage stops at tick %1 and never sails line %2</source>
-        <translation>die Reise hält bei Tick %1 an und segelt Zeile %2 nie</translation>
-    </message>
-    <message>
-        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
-        <translation>ihr Ende bei Tick %1 (Zeile %2) wird nie erreicht: bei Tick %3 ist die Reise noch unterwegs</translation>
-    </message>
-    <message>
-        <source>it holds no event and no state hash</source>
-        <translation>sie enthält kein Ereignis und keinen Zustands-Hash</translation>
-    </message>
-    <message>
-        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
-        <translation>die Zeilen %1 bis %2 stehen nach ihrem letzten Zustands-Hash: nichts belegt sie</translation>
-    </message>
-    <message>
-        <source>Not proved: %1.</source>
-        <translation>Nicht belegt: %1.</translation>
-    </message>
-    <message>
-        <source>at tick %1 the voyage is not the one it logged</source>
-        <translation>bei Tick %1 ist die Reise nicht die, die sie aufgezeichnet hat</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -168,8 +169,8 @@
         <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 necesita un número entero, no '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 necesita un número entero, no &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -255,7 +256,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -266,7 +267,7 @@
         <translation>Consejo: G zarpa; A y D gobiernan; la palanca fija la velocidad.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Consejo: el círculo punteado es el alcance del combustible; F repone en puerto.</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Reanudado</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Con un lector de pantalla, las noticias del viaje se dicen en cuanto ocurren, W dice dónde está el barco y a qué distancia el próximo puerto, y Tab llega a todos los controles.</translation>
     </message>
     <message>
@@ -958,15 +959,15 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Eliminar roca</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>Lado de la roca</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>Daño de la roca</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>Tipo de la roca</translation>
     </message>
     <message>
@@ -1252,7 +1253,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>No se pudo iniciar el dispositivo de sonido.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>No se pudieron leer los sonidos del juego.</translation>
     </message>
     <message>
@@ -1296,6 +1297,33 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>la travesía se detiene en el tic %1 y nunca navega la línea %2</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>su final en el tic %1 (línea %2) nunca se alcanza: en el tic %3 la travesía sigue en curso</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>no contiene ningún evento ni ningún hash de estado</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>las líneas %1 a %2 vienen después de su último hash de estado: nada las prueba</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>Sin probar: %1.</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>en el tic %1 la travesía no es la que registró</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1318,7 +1346,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Esta travesía se grabó con las reglas %1; esta versión de Sorvane juega con las reglas %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>El mar de la travesía no es el que indica su hash.</translation>
     </message>
     <message>
@@ -1619,8 +1647,8 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Muestra la travesía grabada en ARCHIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argumento inesperado '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1641,33 +1669,6 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ARCHIVO, --replay, --resume y --choose-sea no se pueden indicar a la vez</translation>
-    </message>
-</context>
-<context>
-    <name>VoyageCheck</name>
-    <message>
-        <source>the voyage stops at tick %1 and never sails line %2</source>
-        <translation>la travesía se detiene en el tic %1 y nunca navega la línea %2</translation>
-    </message>
-    <message>
-        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
-        <translation>su final en el tic %1 (línea %2) nunca se alcanza: en el tic %3 la travesía sigue en curso</translation>
-    </message>
-    <message>
-        <source>it holds no event and no state hash</source>
-        <translation>no contiene ningún evento ni ningún hash de estado</translation>
-    </message>
-    <message>
-        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
-        <translation>las líneas %1 a %2 vienen después de su último hash de estado: nada las prueba</translation>
-    </message>
-    <message>
-        <source>Not proved: %1.</source>
-        <translation>Sin probar: %1.</translation>
-    </message>
-    <message>
-        <source>at tick %1 the voyage is not the one it logged</source>
-        <translation>en el tic %1 la travesía no es la que registró</translation>
     </message>
 </context>
 </TS>

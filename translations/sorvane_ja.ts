@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -168,7 +169,7 @@
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>--%1 には「%2」ではなく整数を指定してください</translation>
     </message>
 </context>
@@ -255,7 +256,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -266,7 +267,7 @@
         <translation>ヒント：G で出航、A と D で舵、レバーで速度。</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>ヒント：点線の円は燃料で届く範囲。港で F を押すと給油。</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>再開</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>スクリーンリーダーでは航海の知らせが読み上げられ、W で船の位置と次の港までの距離、Tab で全ての操作部品へ。</translation>
     </message>
     <message>
@@ -957,15 +958,15 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>岩を削除</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>岩のサイズ</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>岩のダメージ</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>岩の種類</translation>
     </message>
     <message>
@@ -1250,7 +1251,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>サウンドデバイスを開始できませんでした。</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>ゲームのサウンドを読み込めませんでした。</translation>
     </message>
     <message>
@@ -1294,6 +1295,33 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>航海はティック %1 で止まり、%2 行目は航行されません</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>ティック %1 の終わり（%2 行目）には到達しません。ティック %3 で航海はまだ続いています</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>イベントも状態ハッシュも含まれていません</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>%1 行目から %2 行目は最後の状態ハッシュの後にあり、何も証明していません</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>未証明: %1。</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>ティック %1 で航海が記録と一致しません</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1316,7 +1344,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>この航海はルール %1 で記録されています。この Sorvane のルールは %2 です。</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>航海の海域が、そのハッシュが示す海域と一致しません。</translation>
     </message>
     <message>
@@ -1616,7 +1644,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>FILE に記録された航海を再生します。</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <translation>予期しない引数「%1」</translation>
     </message>
     <message>
@@ -1638,33 +1666,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>FILE、--replay、--resume、--choose-sea は同時に指定できません</translation>
-    </message>
-</context>
-<context>
-    <name>VoyageCheck</name>
-    <message>
-        <source>the voyage stops at tick %1 and never sails line %2</source>
-        <translation>航海はティック %1 で止まり、%2 行目は航行されません</translation>
-    </message>
-    <message>
-        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
-        <translation>ティック %1 の終わり（%2 行目）には到達しません。ティック %3 で航海はまだ続いています</translation>
-    </message>
-    <message>
-        <source>it holds no event and no state hash</source>
-        <translation>イベントも状態ハッシュも含まれていません</translation>
-    </message>
-    <message>
-        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
-        <translation>%1 行目から %2 行目は最後の状態ハッシュの後にあり、何も証明していません</translation>
-    </message>
-    <message>
-        <source>Not proved: %1.</source>
-        <translation>未証明: %1。</translation>
-    </message>
-    <message>
-        <source>at tick %1 the voyage is not the one it logged</source>
-        <translation>ティック %1 で航海が記録と一致しません</translation>
     </message>
 </context>
 </TS>

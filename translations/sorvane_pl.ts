@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -168,8 +169,8 @@
         <translation>Wyświetla wersję i kończy działanie.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 wymaga liczby całkowitej, a nie '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 wymaga liczby całkowitej, a nie &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -255,7 +256,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -266,7 +267,7 @@
         <translation>Wskazówka: G — wypłyń; A i D sterują; dźwignia ustawia prędkość.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Wskazówka: kropkowany okrąg to zasięg paliwa; F tankuje w porcie.</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Wznowiono</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Z czytnikiem ekranu wieści z rejsu są wypowiadane, gdy się dzieją, W mówi, gdzie jest statek i jak daleko do następnego portu, a Tab dociera do każdej kontrolki.</translation>
     </message>
     <message>
@@ -959,15 +960,15 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>usunięcie skały</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>ustawienie boku skały</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>ustawienie uszkodzeń skały</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>ustawienie typu skały</translation>
     </message>
     <message>
@@ -1254,7 +1255,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Nie udało się uruchomić urządzenia dźwiękowego.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>Nie udało się odczytać dźwięków gry.</translation>
     </message>
     <message>
@@ -1298,6 +1299,33 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>rejs zatrzymuje się w takcie %1 i nigdy nie dopływa do wiersza %2</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>jego koniec w takcie %1 (wiersz %2) nigdy nie zostaje osiągnięty: w takcie %3 rejs wciąż trwa</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>nie zawiera żadnego zdarzenia ani skrótu stanu</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>wiersze od %1 do %2 są po jego ostatnim skrócie stanu: nic ich nie potwierdza</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>Niepotwierdzony: %1.</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>w takcie %1 rejs nie jest tym, który zapisano</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1320,7 +1348,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Ten rejs nagrano według zasad %1; ta wersja Sorvane gra według zasad %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>Morze tego rejsu nie jest tym, które wskazuje jego skrót.</translation>
     </message>
     <message>
@@ -1622,8 +1650,8 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Odtwarza rejs nagrany w pliku PLIK.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>nieoczekiwany argument '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1644,33 +1672,6 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>PLIK, --replay, --resume i --choose-sea nie mogą być podane razem</translation>
-    </message>
-</context>
-<context>
-    <name>VoyageCheck</name>
-    <message>
-        <source>the voyage stops at tick %1 and never sails line %2</source>
-        <translation>rejs zatrzymuje się w takcie %1 i nigdy nie dopływa do wiersza %2</translation>
-    </message>
-    <message>
-        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
-        <translation>jego koniec w takcie %1 (wiersz %2) nigdy nie zostaje osiągnięty: w takcie %3 rejs wciąż trwa</translation>
-    </message>
-    <message>
-        <source>it holds no event and no state hash</source>
-        <translation>nie zawiera żadnego zdarzenia ani skrótu stanu</translation>
-    </message>
-    <message>
-        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
-        <translation>wiersze od %1 do %2 są po jego ostatnim skrócie stanu: nic ich nie potwierdza</translation>
-    </message>
-    <message>
-        <source>Not proved: %1.</source>
-        <translation>Niepotwierdzony: %1.</translation>
-    </message>
-    <message>
-        <source>at tick %1 the voyage is not the one it logged</source>
-        <translation>w takcie %1 rejs nie jest tym, który zapisano</translation>
     </message>
 </context>
 </TS>

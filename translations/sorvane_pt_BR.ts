@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -168,8 +169,8 @@
         <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 precisa de um número inteiro, não '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 precisa de um número inteiro, não &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -255,7 +256,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -266,7 +267,7 @@
         <translation>Dica: G zarpa; A e D governam; a alavanca define a velocidade.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Dica: o círculo pontilhado é o alcance do combustível; F abastece no porto.</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Retomado</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Com um leitor de tela, as notícias da viagem são faladas assim que acontecem, W diz onde o navio está e a que distância fica o próximo porto, e Tab alcança todos os controles.</translation>
     </message>
     <message>
@@ -958,15 +959,15 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Excluir rocha</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>Lado da rocha</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>Dano da rocha</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>Tipo da rocha</translation>
     </message>
     <message>
@@ -1252,7 +1253,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Não foi possível iniciar o dispositivo de som.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>Não foi possível ler os sons do jogo.</translation>
     </message>
     <message>
@@ -1296,6 +1297,33 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>a viagem para no tique %1 e nunca navega a linha %2</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>seu fim no tique %1 (linha %2) nunca é alcançado: no tique %3 a viagem ainda está em curso</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>não contém nenhum evento nem hash de estado</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>as linhas %1 a %2 vêm depois do seu último hash de estado: nada as prova</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>Não provada: %1.</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>no tique %1 a viagem não é a que foi registrada</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1318,7 +1346,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Esta viagem foi gravada com as regras %1; esta versão do Sorvane joga com as regras %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>O mar da viagem não é o que o seu hash indica.</translation>
     </message>
     <message>
@@ -1619,8 +1647,8 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Assiste à viagem gravada em ARQUIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argumento inesperado '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1641,33 +1669,6 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ARQUIVO, --replay, --resume e --choose-sea não podem ser usados juntos</translation>
-    </message>
-</context>
-<context>
-    <name>VoyageCheck</name>
-    <message>
-        <source>the voyage stops at tick %1 and never sails line %2</source>
-        <translation>a viagem para no tique %1 e nunca navega a linha %2</translation>
-    </message>
-    <message>
-        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
-        <translation>seu fim no tique %1 (linha %2) nunca é alcançado: no tique %3 a viagem ainda está em curso</translation>
-    </message>
-    <message>
-        <source>it holds no event and no state hash</source>
-        <translation>não contém nenhum evento nem hash de estado</translation>
-    </message>
-    <message>
-        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
-        <translation>as linhas %1 a %2 vêm depois do seu último hash de estado: nada as prova</translation>
-    </message>
-    <message>
-        <source>Not proved: %1.</source>
-        <translation>Não provada: %1.</translation>
-    </message>
-    <message>
-        <source>at tick %1 the voyage is not the one it logged</source>
-        <translation>no tique %1 a viagem não é a que foi registrada</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -168,7 +169,7 @@
         <translation>Показать версию и выйти.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>для --%1 нужно целое число, а не «%2»</translation>
     </message>
 </context>
@@ -255,7 +256,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -266,7 +267,7 @@
         <translation>Совет: G — отплыть; A и D — руль; рычаг задаёт скорость.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Совет: пунктирный круг — запас хода; F покупает топливо в порту.</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Продолжение</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>С программой чтения с экрана новости плавания произносятся сразу, W говорит, где корабль и как далеко следующий порт, а Tab достаёт до всех элементов.</translation>
     </message>
     <message>
@@ -959,15 +960,15 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>удаление скалы</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>изменение стороны скалы</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>изменение урона скалы</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>изменение типа скалы</translation>
     </message>
     <message>
@@ -1254,7 +1255,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Не удалось запустить звуковое устройство.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>Не удалось прочитать звуки игры.</translation>
     </message>
     <message>
@@ -1298,6 +1299,33 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>VoyageCheck</name>
+    <message>
+        <source>the voyage stops at tick %1 and never sails line %2</source>
+        <translation>плавание останавливается на такте %1 и не доходит до строки %2</translation>
+    </message>
+    <message>
+        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
+        <translation>его конец на такте %1 (строка %2) не достигается: на такте %3 плавание ещё идёт</translation>
+    </message>
+    <message>
+        <source>it holds no event and no state hash</source>
+        <translation>в нём нет ни события, ни хеша состояния</translation>
+    </message>
+    <message>
+        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
+        <translation>строки с %1 по %2 идут после последнего хеша состояния: их ничто не подтверждает</translation>
+    </message>
+    <message>
+        <source>Not proved: %1.</source>
+        <translation>Не подтверждено: %1.</translation>
+    </message>
+    <message>
+        <source>at tick %1 the voyage is not the one it logged</source>
+        <translation>на такте %1 плавание не совпадает с записанным</translation>
+    </message>
+</context>
+<context>
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
@@ -1320,7 +1348,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Это плавание записано по правилам %1; эта версия Sorvane играет по правилам %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>Море в файле плавания не совпадает со своим хешем.</translation>
     </message>
     <message>
@@ -1622,7 +1650,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Смотреть плавание, записанное в ФАЙЛЕ.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <translation>лишний аргумент «%1»</translation>
     </message>
     <message>
@@ -1644,33 +1672,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ФАЙЛ, --replay, --resume и --choose-sea нельзя указывать вместе</translation>
-    </message>
-</context>
-<context>
-    <name>VoyageCheck</name>
-    <message>
-        <source>the voyage stops at tick %1 and never sails line %2</source>
-        <translation>плавание останавливается на такте %1 и не доходит до строки %2</translation>
-    </message>
-    <message>
-        <source>its end at tick %1 (line %2) is never reached: at tick %3 the voyage is still under way</source>
-        <translation>его конец на такте %1 (строка %2) не достигается: на такте %3 плавание ещё идёт</translation>
-    </message>
-    <message>
-        <source>it holds no event and no state hash</source>
-        <translation>в нём нет ни события, ни хеша состояния</translation>
-    </message>
-    <message>
-        <source>lines %1 to %2 come after its last state hash: nothing proves them</source>
-        <translation>строки с %1 по %2 идут после последнего хеша состояния: их ничто не подтверждает</translation>
-    </message>
-    <message>
-        <source>Not proved: %1.</source>
-        <translation>Не подтверждено: %1.</translation>
-    </message>
-    <message>
-        <source>at tick %1 the voyage is not the one it logged</source>
-        <translation>на такте %1 плавание не совпадает с записанным</translation>
     </message>
 </context>
 </TS>
