@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -46,7 +45,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == windowHandle() && (event->type() == QEvent::Expose || event->type() == QEvent::Move))
         placeFrame();  // the window manager has framed the window: its frame goes to its place
     if (watched == windowHandle() && event->type() == QEvent::Expose)
-        QTimer::singleShot(0, this, &MainWindow::showHeldFrame);  // once the window knows it is exposed
+        showHeldFrame();  // before the paint this expose brings: the window knows it is exposed by now
     if (event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat() && helmKey_ && key->key() == helmKey_)
