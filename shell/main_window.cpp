@@ -137,6 +137,22 @@ void MainWindow::redrawWhole()
     markSceneChanged();
 }
 
+void MainWindow::showHeldFrame()
+{
+    if (!frameHeld_ || !isSeaSeen())
+        return;
+    frameHeld_ = false;
+    redrawWhole();
+    onFrameDue();  // now, whether or not the application is the active one
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        QTimer::singleShot(0, this, &MainWindow::showHeldFrame);
+}
+
 void MainWindow::onFrameDue()
 {
     if (!sceneChanged_)
@@ -200,11 +216,23 @@ void MainWindow::setUpSea()
     QTimer::singleShot(0, this, [this] { showRecordNotices(); });
 }
 
+bool MainWindow::isSeaSeen() const
+{
+    const QWindow *window = windowHandle();
+    return isVisible() && !isMinimized() && window && window->isExposed();
+}
+
 void MainWindow::drawFrame()
 {
     // Cannot throw: drawing only reads the sea.
     if (!voyage_->hasSea())
         return;  // no sea: a failed start leaves the cleared surface as it is
+    if (!isSeaSeen()) {
+        // Minimised or not exposed: the view keeps its last frame, and the
+        // sea as the ticks left it is drawn whole once it shows again.
+        frameHeld_ = true;
+        return;
+    }
     if (board_->seaView()->drawFrame(voyage_->world().engine, helm_->isPaused()))
         emit presented();
 }

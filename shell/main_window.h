@@ -169,6 +169,8 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Minimised or shown again: a frame held meanwhile is shown.
+    void changeEvent(QEvent *event) override;
     // The helm keys, held, wherever the focus is in the window (the lever
     // passes on what it does not use); the rest of the keys are actions.
     void keyPressEvent(QKeyEvent *event) override;
@@ -215,6 +217,11 @@ private:
     void markSceneChanged();
     // The sea must be shown again whole (it was exposed, or the window active again).
     void redrawWhole();
+    // Whether a frame would reach anybody's eyes: the window shown, not
+    // minimised, and exposed.
+    bool isSeaSeen() const;
+    // The sea shows again: the frames held meanwhile come as one, whole.
+    void showHeldFrame();
     // The actions' state and the status bar follow the voyage and its holder.
     void updateActions();
     QString seaName();
@@ -326,6 +333,7 @@ private:
     bool waiting_ = false;
     int hushed_ = 0;  // a resume re-sails the past: no box, no sound
     bool sceneChanged_ = false;
+    bool frameHeld_ = false;  // a frame was due while nobody saw the sea
     bool shown_ = false, seaReady_ = false, closing_ = false;
     int helmKey_ = 0;                    // the key that holds the helm, if one does
     Panel *keyPanel_ = nullptr;          // the panel it holds, shown sunken

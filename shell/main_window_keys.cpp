@@ -40,6 +40,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && (event->type() == QEvent::Expose || event->type() == QEvent::Move))
         placeFrame();  // the window manager has framed the window: its frame goes to its place
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        showHeldFrame();  // before the paint this expose brings: the window knows it is exposed by now
     if (event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->isAutoRepeat() && helmKey_ && key->key() == helmKey_)

@@ -6,9 +6,16 @@
 
 class SoundPlayer::Device {};
 
-SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
+SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent), pauseAfterMs_(0), closeAfterMs_(0) {}
 
 SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::setRest(int, int) {}
+
+bool SoundPlayer::isAsleep() const
+{
+    return false;
+}
 
 void SoundPlayer::start()
 {
@@ -33,3 +40,9 @@ void SoundPlayer::setMuted(bool muted)
 }
 
 void SoundPlayer::becomeUnavailable(const QString &) {}
+
+void SoundPlayer::open() {}
+
+void SoundPlayer::rest() {}
+
+void SoundPlayer::close() {}

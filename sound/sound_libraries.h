@@ -14,7 +14,7 @@
     X(alcOpenDevice) X(alcCreateContext) X(alcMakeContextCurrent) X(alcIsExtensionPresent) X(alcGetIntegerv)   \
     X(alcDestroyContext) X(alcCloseDevice) X(alDistanceModel) X(alGetError) X(alGenBuffers) X(alGenSources)     \
     X(alDeleteSources) X(alDeleteBuffers) X(alBufferData) X(alSourcei) X(alSource3f) X(alSourcePlay)            \
-    X(alSourceStop) X(alSourceStopv) X(alGetSourcei) X(alListenerf)
+    X(alSourceStop) X(alSourceStopv) X(alGetSourcei) X(alListenerf) X(alcGetProcAddress)
 #define SORVANE_SNDFILE_FUNCTIONS(X) X(sf_open_virtual) X(sf_readf_short) X(sf_close)
 // clang-format on
 

@@ -3,7 +3,8 @@
 // that sounds overlap. The device opens on a thread of its own, and the two
 // libraries (with the dozen they bring: codecs, ALSA) are loaded there too,
 // so none of it is on the way to the window's first frame; the owner's
-// thread learns the outcome through its event loop.
+// thread learns the outcome through its event loop. The device pauses
+// through OpenAL Soft's ALC_SOFT_pause_device, which stops its mixing thread.
 #include "sound/sound_player.h"
 
 #include "sound/sound_files.h"
@@ -32,6 +33,11 @@ constexpr float kEdgeAngle = 0.5235988f;
 // (tests/sound_levels_test.cpp). Beyond that, OpenAL Soft's output limiter
 // keeps a pile-up of sounds from clipping.
 constexpr float kMixGain = 0.7f;
+// The device pauses half a second to a second after the last sound ends,
+// and closes after a long rest: a context holds some 8 MiB of OpenAL Soft's
+// voices however few it uses, and opening again takes a few milliseconds.
+constexpr int kPauseAfterMs = 500;
+constexpr int kCloseAfterMs = 20000;
 
 // libsndfile reads a compiled-in file from memory through these.
 struct Memory {
@@ -111,6 +117,33 @@ public:
             lib_->alcCloseDevice(device_);
     }
 
+    // Where the device offers it; otherwise it is closed to sleep.
+    bool canPause() const { return pause_ && resume_; }
+    bool isAsleep() const { return asleep_; }
+    void pause()
+    {
+        pause_(device_);
+        asleep_ = true;
+    }
+    // False when the device would not start again.
+    bool resume()
+    {
+        resume_(device_);
+        asleep_ = false;
+        return connected();
+    }
+
+    bool isPlaying()
+    {
+        for (ALuint voice : voices_) {
+            ALint state = AL_STOPPED;
+            lib_->alGetSourcei(voice, AL_SOURCE_STATE, &state);
+            if (state == AL_PLAYING)
+                return true;
+        }
+        return false;
+    }
+
     // The libraries, the default device, a context, every sound and the voices.
     void open(bool quiet)
     {
@@ -157,6 +190,10 @@ private:
         if (!context_ || !lib_->alcMakeContextCurrent(context_))
             return Failure::NoContext;
         canTellConnected_ = lib_->alcIsExtensionPresent(device_, "ALC_EXT_disconnect");
+        if (lib_->alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) {
+            pause_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(lib_->alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+            resume_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(lib_->alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+        }
         lib_->alDistanceModel(AL_NONE);  // a sound's place on the sea is its direction alone
         lib_->alListenerf(AL_GAIN, kMixGain);
         lib_->alGetError();
@@ -194,13 +231,20 @@ private:
     ALCdevice *device_ = nullptr;
     ALCcontext *context_ = nullptr;
     bool canTellConnected_ = false;
+    LPALCDEVICEPAUSESOFT pause_ = nullptr;
+    LPALCDEVICERESUMESOFT resume_ = nullptr;
+    bool asleep_ = false;
     std::array<ALuint, kSoundCount> buffers_{};
     std::array<ALuint, kVoiceCount> voices_{};
     int nextVoice_ = 0;
     Failure failure_ = Failure::None;
 };
 
-SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
+SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent), pauseAfterMs_(kPauseAfterMs), closeAfterMs_(kCloseAfterMs)
+{
+    rest_.setSingleShot(true);
+    connect(&rest_, &QTimer::timeout, this, &SoundPlayer::rest);
+}
 
 SoundPlayer::~SoundPlayer()
 {
@@ -208,14 +252,35 @@ SoundPlayer::~SoundPlayer()
         opener_.join();
 }
 
+void SoundPlayer::setRest(int pauseAfterMs, int closeAfterMs)
+{
+    pauseAfterMs_ = std::max(0, pauseAfterMs);
+    closeAfterMs_ = closeAfterMs;
+}
+
+bool SoundPlayer::isAsleep() const
+{
+    return state_ == State::Ready && device_->isAsleep();
+}
+
 void SoundPlayer::start()
+{
+    if (wanted_)
+        return;
+    wanted_ = true;
+    // Before the libraries first load, on the owner's thread: it sets a variable of the environment.
+    quiet_ = quietOpenAl();
+    if (!muted_)
+        open();
+}
+
+void SoundPlayer::open()
 {
     if (state_ != State::Idle)
         return;
     state_ = State::Opening;
-    const bool quiet = quietOpenAl();
     device_ = std::make_unique<Device>();
-    opener_ = std::thread([this, quiet] {
+    opener_ = std::thread([this, quiet = quiet_] {
         device_->open(quiet);
         QMetaObject::invokeMethod(this, &SoundPlayer::finishOpening, Qt::QueuedConnection);
     });
@@ -239,16 +304,35 @@ void SoundPlayer::finishOpening()
     if (!device_->connected())
         return becomeUnavailable(tr("The sound device was disconnected."));
     state_ = State::Ready;
+    opened_ = true;
+    heard_ = false;
+    rest_.start(pauseAfterMs_);
     emit ready();
+    if (const std::optional<Pending> sound = std::exchange(pending_, std::nullopt))
+        play(sound->sound, sound->pan);
 }
 
 void SoundPlayer::play(Sound sound, float pan)
 {
-    if (state_ != State::Ready || muted_)
+    if (muted_)
+        return;
+    if (opened_ && (state_ == State::Idle || state_ == State::Opening)) {
+        pending_ = Pending{sound, pan};  // the latest one: it plays as the device opens again
+        return open();
+    }
+    if (state_ != State::Ready)
         return;
     if (!device_->connected())
         return becomeUnavailable(tr("The sound device was disconnected."));
+    if (device_->isAsleep()) {
+        if (!device_->resume())
+            return becomeUnavailable(tr("The sound device was disconnected."));
+        rest_.stop();  // it was counting towards closing
+    }
     device_->play(sound, pan);
+    heard_ = true;
+    if (!rest_.isActive())
+        rest_.start(pauseAfterMs_);
 }
 
 void SoundPlayer::setMuted(bool muted)
@@ -256,10 +340,44 @@ void SoundPlayer::setMuted(bool muted)
     muted_ = muted;
     if (muted && state_ == State::Ready)
         device_->stopAll();
+    if (muted)
+        pending_.reset();
+    else if (wanted_)
+        open();
+}
+
+void SoundPlayer::rest()
+{
+    if (state_ != State::Ready)
+        return;
+    if (muted_)
+        return close();  // Play Sounds off: no device at all
+    if (device_->isAsleep())
+        return close();  // a long rest
+    if (device_->isPlaying())
+        heard_ = true;
+    if (std::exchange(heard_, false)) {
+        rest_.start(pauseAfterMs_);
+        return;
+    }
+    if (!device_->canPause())
+        return close();
+    device_->pause();
+    if (closeAfterMs_ >= 0)
+        rest_.start(closeAfterMs_);
+}
+
+void SoundPlayer::close()
+{
+    rest_.stop();
+    device_.reset();
+    state_ = State::Idle;
 }
 
 void SoundPlayer::becomeUnavailable(const QString &reason)
 {
+    rest_.stop();
+    pending_.reset();
     state_ = State::Unavailable;
     reason_ = reason;
     device_.reset();

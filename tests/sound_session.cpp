@@ -13,13 +13,30 @@
 //                           winning docking under a cloud and on a rock all
 //                           at once at the sea's edge, and prints "ready" and
 //                           the plays as script does
+//   sound_session sleep WAVE
+//                           plays a sound, waits for the device to pause and
+//                           copies the recording WAVE to asleep.wav beside it,
+//                           again to later.wav a while after, then plays a
+//                           sound and copies it to woken.wav a tick after;
+//                           prints "ready", "asleep", "woke"
+//   sound_session close WAVE
+//                           waits for the device to pause and close, copies
+//                           WAVE to closed.wav, plays a sound and waits for
+//                           it; prints "ready", "closed", "ready"
+//   sound_session muted WAVE
+//                           starts muted, then unmutes; prints what is open:
+//                           "muted: device no, library no", then "ready" and
+//                           "unmuted: device yes, library yes"
 // Each exits 0 unless the device never answers.
 #include "sound/sound_files.h"
 #include "sound/sound_player.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -143,6 +160,103 @@ int levels(SoundPlayer &player)
     return 0;
 }
 
+// Serves the event loop (where the player looks at what sounds) for a while.
+void serve(int milliseconds)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Serves the event loop until `done`, or gives up.
+template <typename Done> bool serveUntil(Done done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < kAnswerTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+// The recording as it stands, copied beside it under this name.
+void keepRecording(const QString &wave, const QString &name)
+{
+    const QString copy = QFileInfo(wave).dir().filePath(name);
+    QFile::remove(copy);
+    QFile::copy(wave, copy);
+}
+
+// The quiet before the device pauses, in these sessions: short, so that they are.
+constexpr int kPauseAfterMs = 300;
+constexpr int kTickMs = 200;
+// Long enough that a device writing while paused would show it.
+constexpr int kAsleepMs = 600;
+
+int sleepAndWake(SoundPlayer &player, const QString &wave)
+{
+    player.setRest(kPauseAfterMs, -1);
+    player.start();
+    if (!waitForAnswer(player) || !player.isReady())
+        return 1;
+    std::printf("ready\n");
+    player.play(Sound::RockContact, 0.0f);
+    if (!serveUntil([&] { return player.isAsleep(); }))
+        return 1;
+    std::printf("asleep\n");
+    keepRecording(wave, "asleep.wav");
+    serve(kAsleepMs);
+    keepRecording(wave, "later.wav");
+    player.play(Sound::Docking, 0.0f);
+    if (!player.isAsleep())
+        std::printf("woke\n");
+    serve(kTickMs);
+    keepRecording(wave, "woken.wav");
+    return 0;
+}
+
+int closeAndOpen(SoundPlayer &player, const QString &wave)
+{
+    player.setRest(kPauseAfterMs, kPauseAfterMs);
+    player.start();
+    if (!waitForAnswer(player) || !player.isReady())
+        return 1;
+    std::printf("ready\n");
+    if (!serveUntil([&] { return !player.isReady(); }))
+        return 1;
+    std::printf("closed\n");
+    keepRecording(wave, "closed.wav");
+    player.play(Sound::Docking, 0.0f);
+    if (!serveUntil([&] { return player.isReady(); }))
+        return 1;
+    std::printf("ready\n");
+    serve(kTickMs);
+    return 0;
+}
+
+// What is open: the device (its recording's file) and OpenAL Soft itself.
+void sayWhatIsOpen(const char *when, const QString &wave)
+{
+    QFile maps("/proc/self/maps");
+    const bool library = maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libopenal");
+    std::printf("%s: device %s, library %s\n", when, QFileInfo::exists(wave) ? "yes" : "no", library ? "yes" : "no");
+}
+
+int startMuted(SoundPlayer &player, const QString &wave)
+{
+    player.setMuted(true);  // Play Sounds off, as the settings keep it
+    player.start();
+    player.play(Sound::Docking, 0.0f);
+    serve(kPauseAfterMs);
+    sayWhatIsOpen("muted", wave);
+    player.setMuted(false);
+    if (!waitForAnswer(player) || !player.isReady())
+        return 1;
+    std::printf("ready\n");
+    sayWhatIsOpen("unmuted", wave);
+    return 0;
+}
+
 int openAndPlay(SoundPlayer &player, bool untilLost)
 {
     int told = 0;
@@ -176,14 +290,20 @@ int openAndPlay(SoundPlayer &player, bool untilLost)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString mode = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (mode != "script" && mode != "lose" && mode != "keep" && mode != "levels") {
-        std::fprintf(stderr, "usage: sound_session script|lose|keep|levels\n");
+    const QStringList args = app.arguments().mid(1);
+    const QString mode = args.value(0);
+    const bool withWave = mode == "sleep" || mode == "close" || mode == "muted";
+    if (args.size() != (withWave ? 2 : 1) ||
+        (!withWave && mode != "script" && mode != "lose" && mode != "keep" && mode != "levels")) {
+        std::fprintf(stderr, "usage: sound_session script|lose|keep|levels, or sleep|close|muted WAVE\n");
         return 2;
     }
     SoundPlayer player;
     const int rc = mode == "script"   ? script(player)
                    : mode == "levels" ? levels(player)
+                   : mode == "sleep"  ? sleepAndWake(player, args[1])
+                   : mode == "close"  ? closeAndOpen(player, args[1])
+                   : mode == "muted"  ? startMuted(player, args[1])
                                       : openAndPlay(player, mode == "lose");
     std::fflush(stdout);
     return rc;

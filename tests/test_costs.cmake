@@ -26,5 +26,8 @@ while(sorvane_test_costs)
 endwhile()
 # The sound levels place their windows by the recording session's clock,
 # which a machine loaded by the other tests can throw off: they run alone.
+# So do the rests, which look for a sound within a tick of waking the device.
 set_tests_properties(SoundLevels.RewardsStandOutAboveWarningsAndWarningsAboveTheEverydaySounds
-  SoundLevels.TheLoudestMixTheGameMakesPeaksBelowTheCeiling PROPERTIES RUN_SERIAL TRUE)
+  SoundLevels.TheLoudestMixTheGameMakesPeaksBelowTheCeiling
+  SoundRest.NothingIsWrittenWhilePausedAndTheNextSoundIsHeardWithinATick
+  SoundRest.AClosedDeviceOpensAgainForTheSoundThatWakesIt PROPERTIES RUN_SERIAL TRUE)

@@ -51,6 +51,9 @@ int main(int argc, char **argv)
     MainWindow w(options);
     w.show();
     auto *sounds = w.findChild<SoundPlayer *>();
+    // Awake throughout: OpenAL Soft 1.19's wave-file writer writes from its
+    // file's start again after a pause, and this recording is read whole.
+    sounds->setRest(60000, -1);
     QElapsedTimer t;
     t.start();
     while ((!w.isSeaReady() || !sounds->isReady()) && t.elapsed() < 20000)

@@ -201,4 +201,39 @@ TEST_F(Window, AFrameIsDrawnOnlyWhenTheSceneChangedAndOnceForEachChange)
     EXPECT_EQ(answerer.seen, (QStringList{"You lost this game!", "Play new game?"}));
 }
 
+TEST_F(Window, NoFrameIsPresentedWhileNobodySeesTheSeaAndTheTicksGoOn)
+{
+    const struct {
+        const char *how;
+        std::function<void()> away, back;
+    } ways[] = {
+        {"minimised", [&] { w.showMinimized(); }, [&] { w.showNormal(); }},
+        {"hidden", [&] { w.hide(); }, [&] { w.show(); }},
+    };
+    part<QTimer>(w, "gameTimer")->stop();  // the test makes the ticks
+    w.setSail();
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        w.onFrameDue();
+        const int frames = w.framesPresented();
+        const QImage shown = w.backSurface()->image().copy();
+        const int ticks = ship->ticksSailed;
+        way.away();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 5; ++i) {
+            w.onGameTick();
+            w.drawFrame();  // as the helm loop draws
+            w.onFrameDue();
+        }
+        EXPECT_EQ(ship->ticksSailed, ticks + 5) << "the ticks go on";
+        EXPECT_EQ(w.framesPresented(), frames);
+        EXPECT_TRUE(w.backSurface()->image() == shown) << "the view keeps the frame presented last";
+        way.back();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(w.framesPresented(), frames + 1) << "one frame, as the ticks left the sea";
+        EXPECT_FALSE(w.backSurface()->image() == shown) << "the sea as the ticks left it";
+    }
+}
+
 }  // namespace
