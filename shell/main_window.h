@@ -8,6 +8,7 @@
 #include "rules/hint_cues.h"
 #include "rules/voyage.h"
 #include "shell/helm.h"
+#include "shell/sea_pace.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -127,6 +128,8 @@ public:
     const Helmsman &helm() const { return *helm_; }
     // The sea waits: a dialog or a menu of the game's is open.
     bool isWaiting() const;
+    // How fast the sea runs now (fast sailing), and the helm's pause at that pace.
+    const SeaPace &seaPace() const { return pace_; }
     // The file of the voyage left under way to resume, if there is one to offer.
     QString resumableFile() const;
     // The file the voyage under way is written to, once it holds a command.
@@ -258,6 +261,13 @@ private:
     void addHoldersMenu(QMenu *menu);
     void applyTimers();
     void giveFocusToLever();
+    // Fast sailing: Space held (let go when a box or a menu takes the
+    // keyboard, or the window is left), or Game > Fast Sailing; the game
+    // timer's interval follows, and the status bar's word for it.
+    void createPaceActions(QMenu *game);
+    void holdFastSailing(bool held);
+    void applyPace();
+    QString paceWord() const;
 
     QString voyagesFolder() const;
     void keepResumable(const QString &fileName);
@@ -283,6 +293,7 @@ private:
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
     QAction *hintsAction_, *clearSeaAction_, *whereAction_;
+    QAction *fastAction_ = nullptr;
     QAction *openAction_, *reachAction_ = nullptr;
     SpokenNews *news_ = nullptr;  // a child of the window
     QAction *makeSeaAction_ = nullptr;
@@ -305,6 +316,7 @@ private:
     bool sailsOnBehindBox_ = false;  // ... but it is a port's box: the tick goes on behind it
     int menusOpen_ = 0;
     bool waiting_ = false;
+    SeaPace pace_;
     int hushed_ = 0;  // a resume re-sails the past: no box, no sound
     bool sceneChanged_ = false;
     bool shown_ = false, seaReady_ = false, closing_ = false;

@@ -1,6 +1,7 @@
 // The helm keys: A or "," to port, D or "." to starboard, held as the
-// panels are. They act only without Ctrl, Alt or Meta, so those stay the
-// menus' and the shortcuts'. The other keys are the actions' shortcuts.
+// panels are; Space, held, sails fast. They act only without Ctrl, Alt or
+// Meta, so those stay the menus' and the shortcuts'. The other keys are the
+// actions' shortcuts.
 #include "shell/main_window.h"
 
 #include "shell/board.h"
@@ -14,6 +15,13 @@
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    if (key == Qt::Key_Space && isPlainKey(event)) {
+        // Reaches the window only when no button has the focus to press.
+        event->accept();
+        if (!event->isAutoRepeat())
+            holdFastSailing(true);
+        return;
+    }
     const bool helmKey = key == Qt::Key_A || key == Qt::Key_Comma || key == Qt::Key_D || key == Qt::Key_Period;
     if (!helmKey || !isPlainKey(event)) {
         QMainWindow::keyPressEvent(event);
@@ -28,6 +36,11 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 void MainWindow::keyReleaseEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        holdFastSailing(false);
+        event->accept();
+        return;
+    }
     if (!event->isAutoRepeat() && helmKey_ && event->key() == helmKey_) {
         letGoOfHelmKey();
         event->accept();

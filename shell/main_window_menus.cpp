@@ -57,6 +57,7 @@ void MainWindow::createActions()
     createEditorActions(game, demoAction_);
     game->addSeparator();
     game->addAction(pauseAction_);
+    createPaceActions(game);
     game->addSeparator();
     game->addAction(resumeAction_);
     game->addAction(hallAction_);
@@ -123,6 +124,7 @@ void MainWindow::watchMenu(QMenu *menu)
     // focus again when the menu closes, so the arrows are the lever's.
     connect(menu, &QMenu::aboutToShow, this, [this] {
         letGoOfHelmKey();
+        holdFastSailing(false);
         ++menusOpen_;
         updateWaiting();
     });
@@ -207,12 +209,15 @@ void MainWindow::updateActions()
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_})
         action->setEnabled(port);
     resumeAction_->setEnabled(free && !resumable_.isEmpty() && resumable_ != writer_->currentFile());
+    fastAction_->setEnabled(helm_->usesGameTimer());
 
     QStringList status;
     if (sea)
         status << seaName() << helm_->statusWords();
     else if (helm_->isPaused())
         status << tr("Paused");
+    if (sea && !paceWord().isEmpty())
+        status << paceWord();
     statusLabel_->setText(status.join(QString::fromUtf8("  \u00b7  ")));
     showSeaToAssistiveTechnology();
 }
@@ -284,14 +289,25 @@ QString MainWindow::keyTable() const
         return texts.join(tr(" or "));
     };
     const auto plain = [](QString text) { return text.remove('&').remove(QChar(0x2026)); };
+    const auto held = [keysOf](const QList<QKeySequence> &keys) { return tr("%1 (held)").arg(keysOf(keys)); };
     rows << std::pair{tr("A or , (held)"), tr("turn to port")}
          << std::pair{tr("D or . (held)"), tr("turn to starboard")}
          << std::pair{keysOf({Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp}), tr("the lever a step toward Reverse")}
          << std::pair{keysOf({Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}), tr("the lever a step toward Full speed")}
-         << std::pair{keysOf({Qt::Key_Home, Qt::Key_End}), tr("the lever to Reverse, to Full speed")};
+         << std::pair{keysOf({Qt::Key_Home, Qt::Key_End}), tr("the lever to Reverse, to Full speed")}
+         << std::pair{held({Qt::Key_Space}) + tr(" or ") + keysOf(fastAction_->shortcuts()),
+                      tr("sail %1 times as fast").arg(kFastSailingFactor)};
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_, whereAction_, pauseAction_, soundAction_,
-                            newVoyageAction_, chooseSeaAction_, openAction_, hallAction_, helpAction_, quitAction_})
+                            hallAction_, helpAction_, quitAction_})
         rows << std::pair{keysOf(action->shortcuts()), plain(action->text())};
+    // The voyages' three in one row, as the View menu's four below: the
+    // table stands whole on a small screen.
+    rows << std::pair{
+        QStringList{keysOf(newVoyageAction_->shortcuts()), keysOf(chooseSeaAction_->shortcuts()),
+                    keysOf(openAction_->shortcuts())}
+            .join(", "),
+        QStringList{plain(newVoyageAction_->text()), plain(chooseSeaAction_->text()), plain(openAction_->text())}.join(
+            ", ")};
     // The View menu's four in one row: the table stands whole on a small screen.
     rows << std::pair{QStringList{keysOf(zoomInAction_->shortcuts()), keysOf(zoomOutAction_->shortcuts()),
                                   keysOf(actualSizeAction_->shortcuts()), keysOf(fullScreenAction_->shortcuts())}

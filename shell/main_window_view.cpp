@@ -21,7 +21,6 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -173,9 +172,4 @@ bool MainWindow::isClosing() const
 void MainWindow::processEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void MainWindow::waitBetweenHelmSteps(int milliseconds)
-{
-    QThread::msleep(milliseconds);
 }

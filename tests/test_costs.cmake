@@ -18,6 +18,7 @@ set(sorvane_test_costs
   SoundFiles.TheGeneratorWritesTheCommittedFilesEveryTime 6
   HostileCharts.ALargeChartLoadsInBoundedMemory 5
   HelmPace.QuickHandsOnTheHelmWriteVoyagesThatAreProved 4
+  FastSailing.AVoyageSailedPartlyFastReSailsToTheSameHashes 4
 )
 while(sorvane_test_costs)
   list(POP_FRONT sorvane_test_costs name cost)

@@ -645,6 +645,22 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Mit einem Bildschirmleser werden die Neuigkeiten der Reise gesprochen, sobald sie geschehen, W sagt, wo das Schiff ist und wie weit der nächste Hafen, und Tab erreicht jedes Bedienelement.</translation>
     </message>
+    <message>
+        <source>sail %1 times as fast</source>
+        <translation>%1-mal so schnell segeln</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>Schnell se&amp;geln</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>Schnell %1×</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (gehalten)</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>

@@ -639,6 +639,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>sail %1 times as fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>

@@ -645,6 +645,22 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Con un lector de pantalla, las noticias del viaje se dicen en cuanto ocurren, W dice dónde está el barco y a qué distancia el próximo puerto, y Tab llega a todos los controles.</translation>
     </message>
+    <message>
+        <source>sail %1 times as fast</source>
+        <translation>navegar %1 veces más rápido</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>Nave&amp;gación rápida</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>Rápido %1×</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (mantenida)</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>

@@ -645,6 +645,22 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Avec un lecteur d&apos;écran, les nouvelles du voyage sont dites dès qu&apos;elles arrivent, W dit où est le navire et à quelle distance le prochain port, et Tab atteint chaque commande.</translation>
     </message>
+    <message>
+        <source>sail %1 times as fast</source>
+        <translation>naviguer %1 fois plus vite</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>Navi&amp;gation rapide</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>Rapide %1×</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (maintenue)</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>

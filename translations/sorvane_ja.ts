@@ -645,6 +645,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>スクリーンリーダーでは航海の知らせが読み上げられ、W で船の位置と次の港までの距離、Tab で全ての操作部品へ。</translation>
     </message>
+    <message>
+        <source>sail %1 times as fast</source>
+        <translation>%1倍の速さで航行</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>高速航行(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>高速 %1×</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1（押し続ける）</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>

@@ -645,6 +645,22 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Z czytnikiem ekranu wieści z rejsu są wypowiadane, gdy się dzieją, W mówi, gdzie jest statek i jak daleko do następnego portu, a Tab dociera do każdej kontrolki.</translation>
     </message>
+    <message>
+        <source>sail %1 times as fast</source>
+        <translation>żegluga %1 razy szybciej</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>Szy&amp;bka żegluga</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>Szybko %1×</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (przytrzymany)</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>

@@ -645,6 +645,22 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Com um leitor de tela, as notícias da viagem são faladas assim que acontecem, W diz onde o navio está e a que distância fica o próximo porto, e Tab alcança todos os controles.</translation>
     </message>
+    <message>
+        <source>sail %1 times as fast</source>
+        <translation>navegar %1 vezes mais rápido</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>Nave&amp;gação rápida</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>Rápido %1×</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (segurada)</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>

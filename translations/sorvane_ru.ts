@@ -645,6 +645,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>С программой чтения с экрана новости плавания произносятся сразу, W говорит, где корабль и как далеко следующий порт, а Tab достаёт до всех элементов.</translation>
     </message>
+    <message>
+        <source>sail %1 times as fast</source>
+        <translation>плыть в %1 раза быстрее</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>&amp;Быстрое плавание</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>Быстро %1×</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (удерживать)</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
