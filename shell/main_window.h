@@ -288,7 +288,7 @@ private:
     BoardStage *stage_;
     QTimer *gameTimer_, *flushTimer_;
     FrameTimer *frameTimer_;
-    QLabel *statusLabel_;
+    QLabel *statusLabel_, *averageLabel_;
     QAction *newVoyageAction_, *hallAction_, *pauseAction_, *quitAction_, *helpAction_, *aboutAction_, *aboutQtAction_;
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;

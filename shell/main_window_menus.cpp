@@ -96,6 +96,11 @@ void MainWindow::createActions()
     statusLabel_->setObjectName("statusLabel");
     statusLabel_->setContentsMargins(0, 0, 6, 0);
     statusBar()->addPermanentWidget(statusLabel_);
+    // The one figure that decides the game, always in sight; empty until the first tick.
+    averageLabel_ = new QLabel(this);
+    averageLabel_->setObjectName("averageLabel");
+    averageLabel_->setContentsMargins(0, 0, 6, 0);
+    statusBar()->addPermanentWidget(averageLabel_);
     statusBar()->setSizeGripEnabled(false);
 }
 

@@ -39,6 +39,7 @@ void MainWindow::enablePortPanel(bool enabled)
 void MainWindow::showReputation(int average)
 {
     board_->showReputation(average);
+    averageLabel_->setText(tr("Average %1 of %2").arg(average).arg(kWinningAverage));
 }
 
 void MainWindow::showHull(int hull)

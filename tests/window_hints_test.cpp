@@ -143,8 +143,10 @@ TEST(WindowHints, TheOutcomeBoxSaysWhyUnderItsSentence)
 TEST_F(WindowFixture, EveryHintFitsTheStatusBarBesideTheSeasNameEvenFortyPercentLonger)
 {
     const QFontMetrics metrics(w.statusBar()->font());
-    const int room = w.statusBar()->width() - part<QLabel>(w, "statusLabel")->width() - 20;
     ship->reputation = -99.5 * ship->ticks;  // the widest average
+    w.onGameTick();                          // ... beside it, always in sight
+    const int room = w.statusBar()->width() - part<QLabel>(w, "statusLabel")->width() -
+                     part<QLabel>(w, "averageLabel")->width() - 20;
     for (Hint h : {Hint::SetSail, Hint::FuelLow, Hint::Cloud, Hint::Rock, Hint::Docked, Hint::LongStay}) {
         const QString text = hintOf(w, h);
         EXPECT_LE(metrics.horizontalAdvance(text) * 1.4, room) << qPrintable(text);

@@ -103,6 +103,10 @@
         <source>%1 money</source>
         <translation>%1 Geld</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>Die Nadel zeigt den Durchschnitt: Ihre Marken stehen von links nach rechts bei %1. Legen Sie mit einem Durchschnitt von %2 oder mehr an, um zu gewinnen.</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -660,6 +664,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>%1 (held)</source>
         <translation>%1 (gehalten)</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>Durchschnitt %1 von %2</translation>
     </message>
 </context>
 <context>

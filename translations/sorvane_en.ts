@@ -103,6 +103,10 @@
         <source>%1 money</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -653,6 +657,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>%1 (held)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

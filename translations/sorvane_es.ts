@@ -103,6 +103,10 @@
         <source>%1 money</source>
         <translation>%1 de dinero</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>La aguja muestra la media: sus marcas están en %1, de izquierda a derecha. Atraca con una media de %2 o más para ganar.</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -660,6 +664,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>%1 (held)</source>
         <translation>%1 (mantenida)</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>Media %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@
         <source>%1 money</source>
         <translation>%1 d&apos;argent</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>L&apos;aiguille montre la moyenne : ses repères sont à %1, de gauche à droite. Accostez avec une moyenne de %2 ou plus pour gagner.</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -660,6 +664,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>%1 (held)</source>
         <translation>%1 (maintenue)</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>Moyenne %1 sur %2</translation>
     </message>
 </context>
 <context>

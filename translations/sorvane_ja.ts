@@ -103,6 +103,10 @@
         <source>%1 money</source>
         <translation>所持金 %1</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>針は平均を示します。目盛りは左から右へ %1 です。平均 %2 以上で入港すれば勝ちです。</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -660,6 +664,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>%1 (held)</source>
         <translation>%1（押し続ける）</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>平均 %1 / %2</translation>
     </message>
 </context>
 <context>

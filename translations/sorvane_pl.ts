@@ -103,6 +103,10 @@
         <source>%1 money</source>
         <translation>%1 pieniędzy</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>Wskazówka pokazuje średnią: jej znaczniki stoją od lewej do prawej na %1. Zawiń do portu ze średnią %2 lub wyższą, aby wygrać.</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -660,6 +664,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>%1 (held)</source>
         <translation>%1 (przytrzymany)</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>Średnia %1 z %2</translation>
     </message>
 </context>
 <context>

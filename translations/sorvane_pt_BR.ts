@@ -103,6 +103,10 @@
         <source>%1 money</source>
         <translation>%1 de dinheiro</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>A agulha mostra a média: suas marcas ficam em %1, da esquerda para a direita. Atraque com média de %2 ou mais para vencer.</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -660,6 +664,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>%1 (held)</source>
         <translation>%1 (segurada)</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>Média %1 de %2</translation>
     </message>
 </context>
 <context>

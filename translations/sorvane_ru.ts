@@ -103,6 +103,10 @@
         <source>%1 money</source>
         <translation>Деньги: %1</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>Стрелка показывает среднее: её отметки слева направо — %1. Причальте со средним %2 или больше, чтобы победить.</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -660,6 +664,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>%1 (held)</source>
         <translation>%1 (удерживать)</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>Среднее %1 из %2</translation>
     </message>
 </context>
 <context>
