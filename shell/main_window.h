@@ -192,6 +192,9 @@ private:
     void setUpSea();
     bool guard(const std::function<void()> &handler);
     void holdHelmByKey(Panel *helm, int key);
+    // Settings > Arrow Keys Steer: Left and Right to the helm, remembered.
+    void createKeyActions(QMenu *settings);
+    bool arrowsSteer() const;
     void letGoOfHelmKey();
     // The helm key that holds the helm now, and its panel shown sunken (none: 0, nullptr).
     void showHelmKey(Panel *helm, int key);
@@ -293,7 +296,7 @@ private:
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
     QAction *hintsAction_, *clearSeaAction_, *whereAction_;
-    QAction *fastAction_ = nullptr;
+    QAction *fastAction_ = nullptr, *arrowsAction_ = nullptr;
     QAction *openAction_, *reachAction_ = nullptr;
     SpokenNews *news_ = nullptr;  // a child of the window
     QAction *makeSeaAction_ = nullptr;

@@ -77,6 +77,7 @@ void MainWindow::createActions()
     settings->addAction(soundAction_);
     createHintActions(settings);
     createAccessActions(settings);
+    createKeyActions(settings);
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(helpAction_);
     help->addSeparator();
@@ -295,10 +296,20 @@ QString MainWindow::keyTable() const
     };
     const auto plain = [](QString text) { return text.remove('&').remove(QChar(0x2026)); };
     const auto held = [keysOf](const QList<QKeySequence> &keys) { return tr("%1 (held)").arg(keysOf(keys)); };
-    rows << std::pair{tr("A or , (held)"), tr("turn to port")}
-         << std::pair{tr("D or . (held)"), tr("turn to starboard")}
-         << std::pair{keysOf({Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp}), tr("the lever a step toward Reverse")}
-         << std::pair{keysOf({Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}), tr("the lever a step toward Full speed")}
+    // Left and Right are the helm's or the lever's, as Settings > Arrow Keys Steer says.
+    const bool arrows = arrowsSteer();
+    QList<QKeySequence> toPort{Qt::Key_A, Qt::Key_Comma}, toStarboard{Qt::Key_D, Qt::Key_Period};
+    QList<QKeySequence> toReverse{Qt::Key_Up, Qt::Key_PageUp}, toFull{Qt::Key_Down, Qt::Key_PageDown};
+    if (arrows) {
+        toPort << Qt::Key_Left;
+        toStarboard << Qt::Key_Right;
+    } else {
+        toReverse.prepend(Qt::Key_Left);
+        toFull.prepend(Qt::Key_Right);
+    }
+    rows << std::pair{held(toPort), tr("turn to port")} << std::pair{held(toStarboard), tr("turn to starboard")}
+         << std::pair{keysOf(toReverse), tr("the lever a step toward Reverse")}
+         << std::pair{keysOf(toFull), tr("the lever a step toward Full speed")}
          << std::pair{keysOf({Qt::Key_Home, Qt::Key_End}), tr("the lever to Reverse, to Full speed")}
          << std::pair{held({Qt::Key_Space}) + tr(" or ") + keysOf(fastAction_->shortcuts()),
                       tr("sail %1 times as fast").arg(kFastSailingFactor)};

@@ -283,6 +283,10 @@
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Tipp: Ein langer Aufenthalt im Hafen kostet Ruf; G legt ab.</translation>
     </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>Tipp: A und D steuern; die Pfeiltasten bestimmen die Fahrt.</translation>
+    </message>
 </context>
 <context>
     <name>LockFile</name>
@@ -474,16 +478,8 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation> oder </translation>
     </message>
     <message>
-        <source>A or , (held)</source>
-        <translation>A oder , (gehalten)</translation>
-    </message>
-    <message>
         <source>turn to port</source>
         <translation>nach Backbord drehen</translation>
-    </message>
-    <message>
-        <source>D or . (held)</source>
-        <translation>D oder . (gehalten)</translation>
     </message>
     <message>
         <source>turn to starboard</source>
@@ -660,6 +656,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Fast %1×</source>
         <translation>Schnell %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>&amp;Pfeiltasten steuern</translation>
     </message>
     <message>
         <source>%1 (held)</source>

@@ -283,6 +283,10 @@
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LockFile</name>
@@ -468,15 +472,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A or , (held)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>turn to port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>D or . (held)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -653,6 +649,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>Fast %1×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -283,6 +283,10 @@
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Consejo: una estancia larga en puerto cuesta reputación; G zarpa.</translation>
     </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>Consejo: A y D gobiernan; las flechas fijan la velocidad.</translation>
+    </message>
 </context>
 <context>
     <name>LockFile</name>
@@ -474,16 +478,8 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation> o </translation>
     </message>
     <message>
-        <source>A or , (held)</source>
-        <translation>A o , (mantenida)</translation>
-    </message>
-    <message>
         <source>turn to port</source>
         <translation>virar a babor</translation>
-    </message>
-    <message>
-        <source>D or . (held)</source>
-        <translation>D o . (mantenida)</translation>
     </message>
     <message>
         <source>turn to starboard</source>
@@ -660,6 +656,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Fast %1×</source>
         <translation>Rápido %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>&amp;Flechas al timón</translation>
     </message>
     <message>
         <source>%1 (held)</source>

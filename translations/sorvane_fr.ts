@@ -283,6 +283,10 @@
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Astuce : rester longtemps au port coûte de la réputation ; G fait appareiller.</translation>
     </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>Astuce : A et D gouvernent ; les flèches règlent la vitesse.</translation>
+    </message>
 </context>
 <context>
     <name>LockFile</name>
@@ -474,16 +478,8 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <translation> ou </translation>
     </message>
     <message>
-        <source>A or , (held)</source>
-        <translation>A ou , (maintenue)</translation>
-    </message>
-    <message>
         <source>turn to port</source>
         <translation>virer à bâbord</translation>
-    </message>
-    <message>
-        <source>D or . (held)</source>
-        <translation>D ou . (maintenue)</translation>
     </message>
     <message>
         <source>turn to starboard</source>
@@ -660,6 +656,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Fast %1×</source>
         <translation>Rapide %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>&amp;Flèches à la barre</translation>
     </message>
     <message>
         <source>%1 (held)</source>

@@ -283,6 +283,10 @@
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>ヒント：港に長くいると評判が下がる。G で出航。</translation>
     </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>ヒント：A と D で舵、矢印キーで速度。</translation>
+    </message>
 </context>
 <context>
     <name>LockFile</name>
@@ -474,16 +478,8 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation> または </translation>
     </message>
     <message>
-        <source>A or , (held)</source>
-        <translation>A または ,（押し続ける）</translation>
-    </message>
-    <message>
         <source>turn to port</source>
         <translation>左へ回頭</translation>
-    </message>
-    <message>
-        <source>D or . (held)</source>
-        <translation>D または .（押し続ける）</translation>
     </message>
     <message>
         <source>turn to starboard</source>
@@ -660,6 +656,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Fast %1×</source>
         <translation>高速 %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>矢印キーで操舵(&amp;A)</translation>
     </message>
     <message>
         <source>%1 (held)</source>

@@ -283,6 +283,10 @@
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Wskazówka: długi postój w porcie kosztuje reputację; G — wypłyń.</translation>
     </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>Wskazówka: A i D sterują; strzałki ustawiają prędkość.</translation>
+    </message>
 </context>
 <context>
     <name>LockFile</name>
@@ -474,16 +478,8 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation> lub </translation>
     </message>
     <message>
-        <source>A or , (held)</source>
-        <translation>A lub , (przytrzymany)</translation>
-    </message>
-    <message>
         <source>turn to port</source>
         <translation>skręt w lewo</translation>
-    </message>
-    <message>
-        <source>D or . (held)</source>
-        <translation>D lub . (przytrzymany)</translation>
     </message>
     <message>
         <source>turn to starboard</source>
@@ -660,6 +656,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Fast %1×</source>
         <translation>Szybko %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>&amp;Strzałki sterują</translation>
     </message>
     <message>
         <source>%1 (held)</source>

@@ -283,6 +283,10 @@
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Dica: ficar muito tempo no porto custa reputação; G zarpa.</translation>
     </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>Dica: A e D governam; as setas definem a velocidade.</translation>
+    </message>
 </context>
 <context>
     <name>LockFile</name>
@@ -474,16 +478,8 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation> ou </translation>
     </message>
     <message>
-        <source>A or , (held)</source>
-        <translation>A ou , (segurada)</translation>
-    </message>
-    <message>
         <source>turn to port</source>
         <translation>virar a bombordo</translation>
-    </message>
-    <message>
-        <source>D or . (held)</source>
-        <translation>D ou . (segurada)</translation>
     </message>
     <message>
         <source>turn to starboard</source>
@@ -660,6 +656,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Fast %1×</source>
         <translation>Rápido %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>Setas no &amp;leme</translation>
     </message>
     <message>
         <source>%1 (held)</source>

@@ -283,6 +283,10 @@
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Совет: долгая стоянка в порту стоит репутации; G — отплыть.</translation>
     </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>Совет: A и D — руль; стрелки задают скорость.</translation>
+    </message>
 </context>
 <context>
     <name>LockFile</name>
@@ -474,16 +478,8 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation> или </translation>
     </message>
     <message>
-        <source>A or , (held)</source>
-        <translation>A или , (удерживать)</translation>
-    </message>
-    <message>
         <source>turn to port</source>
         <translation>поворот налево</translation>
-    </message>
-    <message>
-        <source>D or . (held)</source>
-        <translation>D или . (удерживать)</translation>
     </message>
     <message>
         <source>turn to starboard</source>
@@ -660,6 +656,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Fast %1×</source>
         <translation>Быстро %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>&amp;Стрелки управляют рулём</translation>
     </message>
     <message>
         <source>%1 (held)</source>
