@@ -53,6 +53,15 @@ std::optional<Hint> HintCues::look(const World &world, bool underWay)
     return std::nullopt;
 }
 
+std::optional<Hint> HintCues::arrowMovedLever(const World &world, bool underWay)
+{
+    // In port the lever is what the player sets before GO; at sea an arrow
+    // that slows the ship was most likely meant to turn it.
+    if (!world.ship || !underWay || world.ship->inPort)
+        return std::nullopt;
+    return once(Hint::Arrows);
+}
+
 QString hintText(Hint hint, const World &world)
 {
     const auto translated = [](const char *text) { return QCoreApplication::translate("Hints", text); };
@@ -75,6 +84,8 @@ QString hintText(Hint hint, const World &world)
     }
     case Hint::LongStay:
         return translated(QT_TRANSLATE_NOOP("Hints", "Hint: a long stay in port costs reputation; G sets sail."));
+    case Hint::Arrows:
+        return translated(QT_TRANSLATE_NOOP("Hints", "Hint: A and D steer; the arrows set the speed."));
     }
     return {};
 }

@@ -20,8 +20,9 @@ enum class Hint {
     Rock,      // the first rock contact
     Docked,    // a docking that did not end the game
     LongStay,  // in port long enough for the stay to cost
+    Arrows,    // Left or Right moved the lever at sea: the player meant to steer
 };
-constexpr int kHintCount = static_cast<int>(Hint::LongStay) + 1;
+constexpr int kHintCount = static_cast<int>(Hint::Arrows) + 1;
 
 class HintCues {
 public:
@@ -32,6 +33,8 @@ public:
     // The sea after a tick (or as a voyage begins): the hint it calls for,
     // the first time only; a voyage that has ended calls for none.
     std::optional<Hint> look(const World &world, bool underWay);
+    // Left or Right moved the lever: the hint at sea, the first time only.
+    std::optional<Hint> arrowMovedLever(const World &world, bool underWay);
     bool told(Hint hint) const { return told_[std::size_t(hint)]; }
 
 private:

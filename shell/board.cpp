@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -244,6 +245,15 @@ void Board::nameControls()
     // Named, so that a new price is a new value, not a new name.
     repairPriceLabel_->setAccessibleName(tr("Repair price"));
     reputationGauge_->setAccessibleName(tr("Reputation"));
+    // The dial has marks but no figures: the figures and the goal in words.
+    QStringList marks;
+    for (int mark : reputationGauge_->marks())
+        marks << QLocale().toString(mark);
+    reputationGauge_->setToolTip(tr("The needle shows the average: its marks stand at %1, from left to right. "
+                                    "Dock with an average of %2 or more to win.")
+                                     .arg(QLocale().createSeparatedList(marks))
+                                     .arg(kWinningAverage));
+    reputationGauge_->setAccessibleDescription(reputationGauge_->toolTip());
     seaView_->setAccessibleName(tr("Sea"));
     showHull(hullGauge_->value());
     showReputation(reputationGauge_->value());

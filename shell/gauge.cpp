@@ -19,6 +19,14 @@ void Gauge::setValue(int value)
     update();
 }
 
+QList<int> Gauge::marks() const
+{
+    QList<int> values;
+    for (int i = 0; i <= kDialSteps; ++i)
+        values << min_ + (max_ - min_) * i / kDialSteps;
+    return values;
+}
+
 void Gauge::setZoom(int zoom)
 {
     zoom_ = std::max(1, zoom);
@@ -49,8 +57,8 @@ void Gauge::paintEvent(QPaintEvent *)
     const QPointF centre(r.center().x() + 0.5, r.bottom());
     const double rx = r.width() / 2.0 - 1, ry = r.height() - 2.0;
     p.drawArc(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), 0, 180 * 16);
-    for (int i = 0; i <= 4; ++i) {
-        const double a = M_PI * i / 4;
+    for (int i = 0; i <= kDialSteps; ++i) {
+        const double a = M_PI * i / kDialSteps;
         const QPointF dir(std::cos(a) * rx, -std::sin(a) * ry);
         p.drawLine(centre + dir * 0.85, centre + dir);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A gauge in black on white: a needle on a half dial, or a vertical bar.
 // The value is kept within its minimum and maximum.
+#include <QList>
 #include <QWidget>
 
 class Gauge : public QWidget {
@@ -11,6 +12,9 @@ public:
 
     void setValue(int value);
     int value() const { return value_; }
+    // The needle's dial marks, from left to right: the minimum, the
+    // maximum and the even steps between them.
+    QList<int> marks() const;
     // Drawn at the zoom times its laid out size; its size is the board's to set.
     void setZoom(int zoom);
 
@@ -18,6 +22,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static constexpr int kDialSteps = 4;  // the dial's marks stand this many steps apart
     Kind kind_;
     int min_, max_, value_ = 0;
     bool border_;

@@ -8,6 +8,7 @@
 #include "rules/hint_cues.h"
 #include "rules/voyage.h"
 #include "shell/helm.h"
+#include "shell/sea_pace.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -136,6 +137,8 @@ public:
     const Helmsman &helm() const { return *helm_; }
     // The sea waits: a dialog or a menu of the game's is open.
     bool isWaiting() const;
+    // How fast the sea runs now (fast sailing), and the helm's pause at that pace.
+    const SeaPace &seaPace() const { return pace_; }
     // The file of the voyage left under way to resume, if there is one to offer.
     QString resumableFile() const;
     // The file the voyage under way is written to, once it holds a command.
@@ -202,6 +205,9 @@ private:
     void setUpSea();
     bool guard(const std::function<void()> &handler);
     void holdHelmByKey(Panel *helm, int key);
+    // Settings > Arrow Keys Steer: Left and Right to the helm, remembered.
+    void createKeyActions(QMenu *settings);
+    bool arrowsSteer() const;
     void letGoOfHelmKey();
     // The helm key that holds the helm now, and its panel shown sunken (none: 0, nullptr).
     void showHelmKey(Panel *helm, int key);
@@ -284,6 +290,13 @@ private:
     void addHoldersMenu(QMenu *menu);
     void applyTimers();
     void giveFocusToLever();
+    // Fast sailing: Space held (let go when a box or a menu takes the
+    // keyboard, or the window is left), or Game > Fast Sailing; the game
+    // timer's interval follows, and the status bar's word for it.
+    void createPaceActions(QMenu *game);
+    void holdFastSailing(bool held);
+    void applyPace();
+    QString paceWord() const;
 
     QString voyagesFolder() const;
     void keepResumable(const QString &fileName);
@@ -304,11 +317,12 @@ private:
     BoardStage *stage_;
     QTimer *gameTimer_, *flushTimer_;
     FrameTimer *frameTimer_;
-    QLabel *statusLabel_;
+    QLabel *statusLabel_, *averageLabel_;
     QAction *newVoyageAction_, *hallAction_, *pauseAction_, *quitAction_, *helpAction_, *aboutAction_, *aboutQtAction_;
     QAction *setSailAction_, *buyFuelAction_, *repairAction_;
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
     QAction *hintsAction_, *clearSeaAction_, *whereAction_;
+    QAction *fastAction_ = nullptr, *arrowsAction_ = nullptr;
     QAction *openAction_, *reachAction_ = nullptr;
     SpokenNews *news_ = nullptr;  // a child of the window
     QAction *makeSeaAction_ = nullptr;
@@ -331,6 +345,7 @@ private:
     bool sailsOnBehindBox_ = false;  // ... but it is a port's box: the tick goes on behind it
     int menusOpen_ = 0;
     bool waiting_ = false;
+    SeaPace pace_;
     int hushed_ = 0;  // a resume re-sails the past: no box, no sound
     bool sceneChanged_ = false;
     bool frameHeld_ = false;  // a frame was due while nobody saw the sea

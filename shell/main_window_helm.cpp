@@ -153,11 +153,14 @@ bool MainWindow::event(QEvent *event)
     switch (event->type()) {
     case QEvent::WindowBlocked:
         blocked_ = true;
+        holdFastSailing(false);  // the box takes the keyboard: Space's release would never come
         updateWaiting();
+        applyPace();
         break;
     case QEvent::WindowUnblocked:
         blocked_ = false;
         updateWaiting();
+        applyPace();
         // Offscreen and on some desktops a closed dialog gives the activation back to nobody.
         QTimer::singleShot(0, this, [this] {
             if (!blocked_ && !closing_ && isVisible()) {
@@ -165,6 +168,9 @@ bool MainWindow::event(QEvent *event)
                 giveFocusToLever();
             }
         });
+        break;
+    case QEvent::WindowDeactivate:
+        holdFastSailing(false);  // another window has the keyboard now
         break;
     default:
         break;

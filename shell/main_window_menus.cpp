@@ -57,6 +57,7 @@ void MainWindow::createActions()
     createEditorActions(game, demoAction_);
     game->addSeparator();
     game->addAction(pauseAction_);
+    createPaceActions(game);
     game->addSeparator();
     game->addAction(resumeAction_);
     game->addAction(hallAction_);
@@ -77,6 +78,7 @@ void MainWindow::createActions()
     createHintActions(settings);
     createAccessActions(settings);
     createGamepadMenu(settings);
+    createKeyActions(settings);
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(helpAction_);
     help->addSeparator();
@@ -96,6 +98,11 @@ void MainWindow::createActions()
     statusLabel_->setObjectName("statusLabel");
     statusLabel_->setContentsMargins(0, 0, 6, 0);
     statusBar()->addPermanentWidget(statusLabel_);
+    // The one figure that decides the game, always in sight; empty until the first tick.
+    averageLabel_ = new QLabel(this);
+    averageLabel_->setObjectName("averageLabel");
+    averageLabel_->setContentsMargins(0, 0, 6, 0);
+    statusBar()->addPermanentWidget(averageLabel_);
     statusBar()->setSizeGripEnabled(false);
 }
 
@@ -124,6 +131,7 @@ void MainWindow::watchMenu(QMenu *menu)
     // focus again when the menu closes, so the arrows are the lever's.
     connect(menu, &QMenu::aboutToShow, this, [this] {
         letGoOfHelmKey();
+        holdFastSailing(false);
         ++menusOpen_;
         updateWaiting();
     });
@@ -208,12 +216,15 @@ void MainWindow::updateActions()
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_})
         action->setEnabled(port);
     resumeAction_->setEnabled(free && !resumable_.isEmpty() && resumable_ != writer_->currentFile());
+    fastAction_->setEnabled(helm_->usesGameTimer());
 
     QStringList status;
     if (sea)
         status << seaName() << helm_->statusWords();
     else if (helm_->isPaused())
         status << tr("Paused");
+    if (sea && !paceWord().isEmpty())
+        status << paceWord();
     statusLabel_->setText(status.join(QString::fromUtf8("  \u00b7  ")));
     showSeaToAssistiveTechnology();
 }
@@ -285,14 +296,35 @@ QString MainWindow::keyTable() const
         return texts.join(tr(" or "));
     };
     const auto plain = [](QString text) { return text.remove('&').remove(QChar(0x2026)); };
-    rows << std::pair{tr("A or , (held)"), tr("turn to port")}
-         << std::pair{tr("D or . (held)"), tr("turn to starboard")}
-         << std::pair{keysOf({Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp}), tr("the lever a step toward Reverse")}
-         << std::pair{keysOf({Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}), tr("the lever a step toward Full speed")}
-         << std::pair{keysOf({Qt::Key_Home, Qt::Key_End}), tr("the lever to Reverse, to Full speed")};
+    const auto held = [keysOf](const QList<QKeySequence> &keys) { return tr("%1 (held)").arg(keysOf(keys)); };
+    // Left and Right are the helm's or the lever's, as Settings > Arrow Keys Steer says.
+    const bool arrows = arrowsSteer();
+    QList<QKeySequence> toPort{Qt::Key_A, Qt::Key_Comma}, toStarboard{Qt::Key_D, Qt::Key_Period};
+    QList<QKeySequence> toReverse{Qt::Key_Up, Qt::Key_PageUp}, toFull{Qt::Key_Down, Qt::Key_PageDown};
+    if (arrows) {
+        toPort << Qt::Key_Left;
+        toStarboard << Qt::Key_Right;
+    } else {
+        toReverse.prepend(Qt::Key_Left);
+        toFull.prepend(Qt::Key_Right);
+    }
+    rows << std::pair{held(toPort), tr("turn to port")} << std::pair{held(toStarboard), tr("turn to starboard")}
+         << std::pair{keysOf(toReverse), tr("the lever a step toward Reverse")}
+         << std::pair{keysOf(toFull), tr("the lever a step toward Full speed")}
+         << std::pair{keysOf({Qt::Key_Home, Qt::Key_End}), tr("the lever to Reverse, to Full speed")}
+         << std::pair{held({Qt::Key_Space}) + tr(" or ") + keysOf(fastAction_->shortcuts()),
+                      tr("sail %1 times as fast").arg(kFastSailingFactor)};
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_, whereAction_, pauseAction_, soundAction_,
-                            newVoyageAction_, chooseSeaAction_, openAction_, hallAction_, helpAction_, quitAction_})
+                            hallAction_, helpAction_, quitAction_})
         rows << std::pair{keysOf(action->shortcuts()), plain(action->text())};
+    // The voyages' three in one row, as the View menu's four below: the
+    // table stands whole on a small screen.
+    rows << std::pair{
+        QStringList{keysOf(newVoyageAction_->shortcuts()), keysOf(chooseSeaAction_->shortcuts()),
+                    keysOf(openAction_->shortcuts())}
+            .join(", "),
+        QStringList{plain(newVoyageAction_->text()), plain(chooseSeaAction_->text()), plain(openAction_->text())}.join(
+            ", ")};
     // The View menu's four in one row: the table stands whole on a small screen.
     rows << std::pair{QStringList{keysOf(zoomInAction_->shortcuts()), keysOf(zoomOutAction_->shortcuts()),
                                   keysOf(actualSizeAction_->shortcuts()), keysOf(fullScreenAction_->shortcuts())}

@@ -21,7 +21,6 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -40,6 +39,7 @@ void MainWindow::enablePortPanel(bool enabled)
 void MainWindow::showReputation(int average)
 {
     board_->showReputation(average);
+    averageLabel_->setText(tr("Average %1 of %2").arg(average).arg(kWinningAverage));
 }
 
 void MainWindow::showHull(int hull)
@@ -173,9 +173,4 @@ bool MainWindow::isClosing() const
 void MainWindow::processEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void MainWindow::waitBetweenHelmSteps(int milliseconds)
-{
-    QThread::msleep(milliseconds);
 }

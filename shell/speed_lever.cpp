@@ -69,6 +69,12 @@ void SpeedLever::setZoom(int zoom)
 
 void SpeedLever::keyPressEvent(QKeyEvent *event)
 {
+    const bool sideways = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (sideways && sidewaysPassedOn_) {
+        event->ignore();  // on to the window: the helm's keys
+        return;
+    }
+    const int before = value();
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -91,6 +97,8 @@ void SpeedLever::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+    if (sideways && value() != before)
+        emit movedBySidewaysArrow();
 }
 
 void SpeedLever::paintEvent(QPaintEvent *event)

@@ -123,6 +123,23 @@ TEST(HintCues, AnEndedGameAndAResumedVoyagesPastDockingsGiveNone)
     EXPECT_EQ(hints.look(f.world, true), Hint::Docked);
 }
 
+TEST(HintCues, TheArrowsHintComesOnlyAtSeaAndOnceAVoyage)
+{
+    HintedVoyage v;
+    const auto arrow = [&v] { return v.hints.arrowMovedLever(v.world, v.voyage.isUnderWay()); };
+    EXPECT_EQ(arrow(), std::nullopt) << "in port the lever is the player's to set";
+    v.sailTo(200, 200);
+    EXPECT_EQ(arrow(), Hint::Arrows);
+    EXPECT_EQ(arrow(), std::nullopt) << "once";
+    v.hints.reset();
+    EXPECT_EQ(arrow(), Hint::Arrows) << "a new voyage";
+    v.hints.reset();
+    v.ship().fuel = 0;
+    v.ticks(1);  // the tank ran dry: the voyage is over
+    ASSERT_FALSE(v.voyage.isUnderWay());
+    EXPECT_EQ(arrow(), std::nullopt);
+}
+
 TEST(HintCues, TheDockingHintGivesTheAverageAndTheRule)
 {
     VoyageFixture f;
@@ -131,7 +148,7 @@ TEST(HintCues, TheDockingHintGivesTheAverageAndTheRule)
     f.ship().ticks = 1000;
     EXPECT_EQ(hintText(Hint::Docked, f.world),
               QString::fromUtf8("Average 74 \u2014 dock at 100+ to win: full speed, sound hull."));
-    for (Hint h : {Hint::SetSail, Hint::FuelLow, Hint::Cloud, Hint::Rock, Hint::LongStay})
+    for (Hint h : {Hint::SetSail, Hint::FuelLow, Hint::Cloud, Hint::Rock, Hint::LongStay, Hint::Arrows})
         EXPECT_FALSE(hintText(h, f.world).isEmpty());
 }
 

@@ -19,6 +19,7 @@ set(sorvane_test_costs
   HostileCharts.ALargeChartLoadsInBoundedMemory 5
   HelmPace.QuickHandsOnTheHelmWriteVoyagesThatAreProved 4
   wayland_smoke 5
+  FastSailing.AVoyageSailedPartlyFastReSailsToTheSameHashes 4
 )
 while(sorvane_test_costs)
   list(POP_FRONT sorvane_test_costs name cost)

@@ -109,7 +109,7 @@ TEST(WindowHints, NoneOverAnotherMessageNorForTheDemoNorAfterAWin)
     ASSERT_TRUE(isHeldBy(demo, "demo"));
     for (int i = 0; i < 100; ++i)
         demo.onGameTick();
-    for (Hint h : {Hint::SetSail, Hint::LongStay, Hint::Docked, Hint::Rock, Hint::Cloud, Hint::FuelLow})
+    for (Hint h : {Hint::SetSail, Hint::LongStay, Hint::Docked, Hint::Rock, Hint::Cloud, Hint::FuelLow, Hint::Arrows})
         EXPECT_EQ(demoLog.count(hintOf(demo, h)), 0);
 
     QTemporaryDir busy;
@@ -143,9 +143,11 @@ TEST(WindowHints, TheOutcomeBoxSaysWhyUnderItsSentence)
 TEST_F(WindowFixture, EveryHintFitsTheStatusBarBesideTheSeasNameEvenFortyPercentLonger)
 {
     const QFontMetrics metrics(w.statusBar()->font());
-    const int room = w.statusBar()->width() - part<QLabel>(w, "statusLabel")->width() - 20;
     ship->reputation = -99.5 * ship->ticks;  // the widest average
-    for (Hint h : {Hint::SetSail, Hint::FuelLow, Hint::Cloud, Hint::Rock, Hint::Docked, Hint::LongStay}) {
+    w.onGameTick();                          // ... beside it, always in sight
+    const int room = w.statusBar()->width() - part<QLabel>(w, "statusLabel")->width() -
+                     part<QLabel>(w, "averageLabel")->width() - 20;
+    for (Hint h : {Hint::SetSail, Hint::FuelLow, Hint::Cloud, Hint::Rock, Hint::Docked, Hint::LongStay, Hint::Arrows}) {
         const QString text = hintOf(w, h);
         EXPECT_LE(metrics.horizontalAdvance(text) * 1.4, room) << qPrintable(text);
     }

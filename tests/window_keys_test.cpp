@@ -69,14 +69,22 @@ TEST_F(Keys, AHeldHelmKeyTurnsStepByStepUntilItsRelease)
         Qt::Key key, other;
         const char *panel;
         double step;
+        bool arrowsSteer = false;  // Settings > Arrow Keys Steer
     } cases[] = {
         {Qt::Key_A, Qt::Key_D, "helmLeft", 3},
         {Qt::Key_Comma, Qt::Key_Period, "helmLeft", 3},
         {Qt::Key_D, Qt::Key_A, "helmRight", -3},
         {Qt::Key_Period, Qt::Key_Comma, "helmRight", -3},
+        {Qt::Key_Left, Qt::Key_Right, "helmLeft", 3, true},
+        {Qt::Key_Right, Qt::Key_Left, "helmRight", -3, true},
+        {Qt::Key_A, Qt::Key_Right, "helmLeft", 3, true},
     };
+    QAction *arrows = part<QAction>(w, "arrowsAction");
     for (const auto &c : cases) {
+        if (arrows->isChecked() != c.arrowsSteer)
+            arrows->trigger();
         ship->heading = 0;
+        const int speed = lever->value();
         Panel *panel = part<Panel>(w, c.panel);
         double atRelease = 1e9;
         bool sunken = false, repeated = false;
@@ -106,7 +114,9 @@ TEST_F(Keys, AHeldHelmKeyTurnsStepByStepUntilItsRelease)
         EXPECT_TRUE(sunken);
         EXPECT_EQ(panel->frameShadow(), QFrame::Raised);
         EXPECT_FALSE(w.voyage().isHelmHeld());
+        EXPECT_EQ(lever->value(), speed) << "the lever stays where it was";
     }
+    arrows->trigger();
     // A tap turns one step.
     ship->heading = 0;
     postRelease(Qt::Key_A);

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -103,6 +102,10 @@
         <source>%1 money</source>
         <translation>%1 Geld</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>Die Nadel zeigt den Durchschnitt: Ihre Marken stehen von links nach rechts bei %1. Legen Sie mit einem Durchschnitt von %2 oder mehr an, um zu gewinnen.</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -169,8 +172,8 @@
         <translation>Die Version ausgeben und beenden.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation>--%1 braucht eine ganze Zahl, nicht &apos;%2&apos;</translation>
+        <source>--%1 needs a whole number, not '%2'</source>
+        <translation>--%1 braucht eine ganze Zahl, nicht '%2'</translation>
     </message>
 </context>
 <context>
@@ -256,7 +259,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -267,7 +270,7 @@
         <translation>Tipp: G legt ab; A und D steuern; der Hebel bestimmt die Fahrt.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Tipp: Der gepunktete Kreis ist die Reichweite des Treibstoffs; F tankt im Hafen.</translation>
     </message>
     <message>
@@ -285,6 +288,10 @@
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Tipp: Ein langer Aufenthalt im Hafen kostet Ruf; G legt ab.</translation>
+    </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>Tipp: A und D steuern; die Pfeiltasten bestimmen die Fahrt.</translation>
     </message>
 </context>
 <context>
@@ -649,7 +656,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Fortgesetzt</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Mit einem Bildschirmleser werden die Neuigkeiten der Reise gesprochen, sobald sie geschehen, W sagt, wo das Schiff ist und wie weit der nächste Hafen, und Tab erreicht jedes Bedienelement.</translation>
     </message>
     <message>
@@ -663,6 +670,30 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>No gamepad found</source>
         <translation>Kein Gamepad gefunden</translation>
+    </message>
+<message>
+        <source>sail %1 times as fast</source>
+        <translation>%1-mal so schnell segeln</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>Schnell se&amp;geln</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>Schnell %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>&amp;Pfeiltasten steuern</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (gehalten)</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>Durchschnitt %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -959,15 +990,15 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Felsen löschen</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>Felsgröße</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>Felsschaden</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>Felstyp</translation>
     </message>
     <message>
@@ -1253,7 +1284,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Das Audiogerät konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>Die Klänge des Spiels konnten nicht gelesen werden.</translation>
     </message>
     <message>
@@ -1346,7 +1377,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Diese Reise wurde mit den Regeln %1 aufgezeichnet; dieses Sorvane spielt nach den Regeln %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>Das Meer der Reise ist nicht das, das ihr Hash angibt.</translation>
     </message>
     <message>
@@ -1647,8 +1678,8 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Die in DATEI aufgezeichnete Reise ansehen.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+        <source>unexpected argument '%1'</source>
+        <translation>unerwartetes Argument '%1'</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>

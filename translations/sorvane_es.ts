@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -103,6 +102,10 @@
         <source>%1 money</source>
         <translation>%1 de dinero</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>La aguja muestra la media: sus marcas están en %1, de izquierda a derecha. Atraca con una media de %2 o más para ganar.</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -169,8 +172,8 @@
         <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation>--%1 necesita un número entero, no &apos;%2&apos;</translation>
+        <source>--%1 needs a whole number, not '%2'</source>
+        <translation>--%1 necesita un número entero, no '%2'</translation>
     </message>
 </context>
 <context>
@@ -256,7 +259,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -267,7 +270,7 @@
         <translation>Consejo: G zarpa; A y D gobiernan; la palanca fija la velocidad.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Consejo: el círculo punteado es el alcance del combustible; F repone en puerto.</translation>
     </message>
     <message>
@@ -285,6 +288,10 @@
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Consejo: una estancia larga en puerto cuesta reputación; G zarpa.</translation>
+    </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>Consejo: A y D gobiernan; las flechas fijan la velocidad.</translation>
     </message>
 </context>
 <context>
@@ -649,7 +656,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Reanudado</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Con un lector de pantalla, las noticias del viaje se dicen en cuanto ocurren, W dice dónde está el barco y a qué distancia el próximo puerto, y Tab llega a todos los controles.</translation>
     </message>
     <message>
@@ -663,6 +670,30 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>No gamepad found</source>
         <translation>No se encontró ningún mando</translation>
+    </message>
+<message>
+        <source>sail %1 times as fast</source>
+        <translation>navegar %1 veces más rápido</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>Nave&amp;gación rápida</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>Rápido %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>&amp;Flechas al timón</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (mantenida)</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>Media %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -959,15 +990,15 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Eliminar roca</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>Lado de la roca</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>Daño de la roca</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>Tipo de la roca</translation>
     </message>
     <message>
@@ -1253,7 +1284,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>No se pudo iniciar el dispositivo de sonido.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>No se pudieron leer los sonidos del juego.</translation>
     </message>
     <message>
@@ -1346,7 +1377,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Esta travesía se grabó con las reglas %1; esta versión de Sorvane juega con las reglas %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>El mar de la travesía no es el que indica su hash.</translation>
     </message>
     <message>
@@ -1647,8 +1678,8 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Muestra la travesía grabada en ARCHIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <source>unexpected argument '%1'</source>
+        <translation>argumento inesperado '%1'</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>

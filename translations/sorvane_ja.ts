@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -103,6 +102,10 @@
         <source>%1 money</source>
         <translation>所持金 %1</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>針は平均を示します。目盛りは左から右へ %1 です。平均 %2 以上で入港すれば勝ちです。</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -169,7 +172,7 @@
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <source>--%1 needs a whole number, not '%2'</source>
         <translation>--%1 には「%2」ではなく整数を指定してください</translation>
     </message>
 </context>
@@ -256,7 +259,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -267,7 +270,7 @@
         <translation>ヒント：G で出航、A と D で舵、レバーで速度。</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>ヒント：点線の円は燃料で届く範囲。港で F を押すと給油。</translation>
     </message>
     <message>
@@ -285,6 +288,10 @@
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>ヒント：港に長くいると評判が下がる。G で出航。</translation>
+    </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>ヒント：A と D で舵、矢印キーで速度。</translation>
     </message>
 </context>
 <context>
@@ -649,7 +656,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>再開</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>スクリーンリーダーでは航海の知らせが読み上げられ、W で船の位置と次の港までの距離、Tab で全ての操作部品へ。</translation>
     </message>
     <message>
@@ -663,6 +670,30 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>No gamepad found</source>
         <translation>ゲームパッドが見つかりません</translation>
+    </message>
+<message>
+        <source>sail %1 times as fast</source>
+        <translation>%1倍の速さで航行</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>高速航行(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>高速 %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>矢印キーで操舵(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1（押し続ける）</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>平均 %1 / %2</translation>
     </message>
 </context>
 <context>
@@ -958,15 +989,15 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>岩を削除</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>岩のサイズ</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>岩のダメージ</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>岩の種類</translation>
     </message>
     <message>
@@ -1251,7 +1282,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>サウンドデバイスを開始できませんでした。</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>ゲームのサウンドを読み込めませんでした。</translation>
     </message>
     <message>
@@ -1344,7 +1375,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>この航海はルール %1 で記録されています。この Sorvane のルールは %2 です。</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>航海の海域が、そのハッシュが示す海域と一致しません。</translation>
     </message>
     <message>
@@ -1644,7 +1675,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>FILE に記録された航海を再生します。</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
+        <source>unexpected argument '%1'</source>
         <translation>予期しない引数「%1」</translation>
     </message>
     <message>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -103,6 +102,10 @@
         <source>%1 money</source>
         <translation>%1 pieniędzy</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>Wskazówka pokazuje średnią: jej znaczniki stoją od lewej do prawej na %1. Zawiń do portu ze średnią %2 lub wyższą, aby wygrać.</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -169,8 +172,8 @@
         <translation>Wyświetla wersję i kończy działanie.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation>--%1 wymaga liczby całkowitej, a nie &apos;%2&apos;</translation>
+        <source>--%1 needs a whole number, not '%2'</source>
+        <translation>--%1 wymaga liczby całkowitej, a nie '%2'</translation>
     </message>
 </context>
 <context>
@@ -256,7 +259,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -267,7 +270,7 @@
         <translation>Wskazówka: G — wypłyń; A i D sterują; dźwignia ustawia prędkość.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Wskazówka: kropkowany okrąg to zasięg paliwa; F tankuje w porcie.</translation>
     </message>
     <message>
@@ -285,6 +288,10 @@
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Wskazówka: długi postój w porcie kosztuje reputację; G — wypłyń.</translation>
+    </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>Wskazówka: A i D sterują; strzałki ustawiają prędkość.</translation>
     </message>
 </context>
 <context>
@@ -649,7 +656,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Wznowiono</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Z czytnikiem ekranu wieści z rejsu są wypowiadane, gdy się dzieją, W mówi, gdzie jest statek i jak daleko do następnego portu, a Tab dociera do każdej kontrolki.</translation>
     </message>
     <message>
@@ -663,6 +670,30 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>No gamepad found</source>
         <translation>Nie znaleziono kontrolera</translation>
+    </message>
+<message>
+        <source>sail %1 times as fast</source>
+        <translation>żegluga %1 razy szybciej</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>Szy&amp;bka żegluga</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>Szybko %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>&amp;Strzałki sterują</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (przytrzymany)</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>Średnia %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -960,15 +991,15 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>usunięcie skały</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>ustawienie boku skały</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>ustawienie uszkodzeń skały</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>ustawienie typu skały</translation>
     </message>
     <message>
@@ -1255,7 +1286,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Nie udało się uruchomić urządzenia dźwiękowego.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>Nie udało się odczytać dźwięków gry.</translation>
     </message>
     <message>
@@ -1348,7 +1379,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Ten rejs nagrano według zasad %1; ta wersja Sorvane gra według zasad %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>Morze tego rejsu nie jest tym, które wskazuje jego skrót.</translation>
     </message>
     <message>
@@ -1650,8 +1681,8 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Odtwarza rejs nagrany w pliku PLIK.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+        <source>unexpected argument '%1'</source>
+        <translation>nieoczekiwany argument '%1'</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -103,6 +102,10 @@
         <source>%1 money</source>
         <translation>%1 de dinheiro</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>A agulha mostra a média: suas marcas ficam em %1, da esquerda para a direita. Atraque com média de %2 ou mais para vencer.</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -169,8 +172,8 @@
         <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation>--%1 precisa de um número inteiro, não &apos;%2&apos;</translation>
+        <source>--%1 needs a whole number, not '%2'</source>
+        <translation>--%1 precisa de um número inteiro, não '%2'</translation>
     </message>
 </context>
 <context>
@@ -256,7 +259,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -267,7 +270,7 @@
         <translation>Dica: G zarpa; A e D governam; a alavanca define a velocidade.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Dica: o círculo pontilhado é o alcance do combustível; F abastece no porto.</translation>
     </message>
     <message>
@@ -285,6 +288,10 @@
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Dica: ficar muito tempo no porto custa reputação; G zarpa.</translation>
+    </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>Dica: A e D governam; as setas definem a velocidade.</translation>
     </message>
 </context>
 <context>
@@ -649,7 +656,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Retomado</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Com um leitor de tela, as notícias da viagem são faladas assim que acontecem, W diz onde o navio está e a que distância fica o próximo porto, e Tab alcança todos os controles.</translation>
     </message>
     <message>
@@ -663,6 +670,30 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>No gamepad found</source>
         <translation>Nenhum gamepad encontrado</translation>
+    </message>
+<message>
+        <source>sail %1 times as fast</source>
+        <translation>navegar %1 vezes mais rápido</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>Nave&amp;gação rápida</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>Rápido %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>Setas no &amp;leme</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (segurada)</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>Média %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -959,15 +990,15 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Excluir rocha</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>Lado da rocha</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>Dano da rocha</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>Tipo da rocha</translation>
     </message>
     <message>
@@ -1253,7 +1284,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Não foi possível iniciar o dispositivo de som.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>Não foi possível ler os sons do jogo.</translation>
     </message>
     <message>
@@ -1346,7 +1377,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Esta viagem foi gravada com as regras %1; esta versão do Sorvane joga com as regras %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>O mar da viagem não é o que o seu hash indica.</translation>
     </message>
     <message>
@@ -1647,8 +1678,8 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Assiste à viagem gravada em ARQUIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <source>unexpected argument '%1'</source>
+        <translation>argumento inesperado '%1'</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -103,6 +102,10 @@
         <source>%1 money</source>
         <translation>Деньги: %1</translation>
     </message>
+    <message>
+        <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
+        <translation>Стрелка показывает среднее: её отметки слева направо — %1. Причальте со средним %2 или больше, чтобы победить.</translation>
+    </message>
 </context>
 <context>
     <name>Chart</name>
@@ -169,7 +172,7 @@
         <translation>Показать версию и выйти.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <source>--%1 needs a whole number, not '%2'</source>
         <translation>для --%1 нужно целое число, а не «%2»</translation>
     </message>
 </context>
@@ -256,7 +259,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -267,7 +270,7 @@
         <translation>Совет: G — отплыть; A и D — руль; рычаг задаёт скорость.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Совет: пунктирный круг — запас хода; F покупает топливо в порту.</translation>
     </message>
     <message>
@@ -285,6 +288,10 @@
     <message>
         <source>Hint: a long stay in port costs reputation; G sets sail.</source>
         <translation>Совет: долгая стоянка в порту стоит репутации; G — отплыть.</translation>
+    </message>
+    <message>
+        <source>Hint: A and D steer; the arrows set the speed.</source>
+        <translation>Совет: A и D — руль; стрелки задают скорость.</translation>
     </message>
 </context>
 <context>
@@ -649,7 +656,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Продолжение</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>С программой чтения с экрана новости плавания произносятся сразу, W говорит, где корабль и как далеко следующий порт, а Tab достаёт до всех элементов.</translation>
     </message>
     <message>
@@ -663,6 +670,30 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>No gamepad found</source>
         <translation>Геймпад не найден</translation>
+    </message>
+<message>
+        <source>sail %1 times as fast</source>
+        <translation>плыть в %1 раза быстрее</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Sailing</source>
+        <translation>&amp;Быстрое плавание</translation>
+    </message>
+    <message>
+        <source>Fast %1×</source>
+        <translation>Быстро %1×</translation>
+    </message>
+    <message>
+        <source>&amp;Arrow Keys Steer</source>
+        <translation>&amp;Стрелки управляют рулём</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (удерживать)</translation>
+    </message>
+    <message>
+        <source>Average %1 of %2</source>
+        <translation>Среднее %1 из %2</translation>
     </message>
 </context>
 <context>
@@ -960,15 +991,15 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>удаление скалы</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>изменение стороны скалы</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>изменение урона скалы</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>изменение типа скалы</translation>
     </message>
     <message>
@@ -1255,7 +1286,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Не удалось запустить звуковое устройство.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>Не удалось прочитать звуки игры.</translation>
     </message>
     <message>
@@ -1348,7 +1379,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Это плавание записано по правилам %1; эта версия Sorvane играет по правилам %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>Море в файле плавания не совпадает со своим хешем.</translation>
     </message>
     <message>
@@ -1650,7 +1681,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Смотреть плавание, записанное в ФАЙЛЕ.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
+        <source>unexpected argument '%1'</source>
         <translation>лишний аргумент «%1»</translation>
     </message>
     <message>
