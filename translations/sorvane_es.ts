@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -172,8 +173,8 @@
         <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 necesita un número entero, no '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 necesita un número entero, no &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -259,7 +260,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -270,7 +271,7 @@
         <translation>Consejo: G zarpa; A y D gobiernan; la palanca fija la velocidad.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Consejo: el círculo punteado es el alcance del combustible; F repone en puerto.</translation>
     </message>
     <message>
@@ -484,16 +485,8 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation> o </translation>
     </message>
     <message>
-        <source>A or , (held)</source>
-        <translation>A o , (mantenida)</translation>
-    </message>
-    <message>
         <source>turn to port</source>
         <translation>virar a babor</translation>
-    </message>
-    <message>
-        <source>D or . (held)</source>
-        <translation>D o . (mantenida)</translation>
     </message>
     <message>
         <source>turn to starboard</source>
@@ -656,7 +649,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Reanudado</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Con un lector de pantalla, las noticias del viaje se dicen en cuanto ocurren, W dice dónde está el barco y a qué distancia el próximo puerto, y Tab llega a todos los controles.</translation>
     </message>
     <message>
@@ -671,7 +664,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>No gamepad found</source>
         <translation>No se encontró ningún mando</translation>
     </message>
-<message>
+    <message>
         <source>sail %1 times as fast</source>
         <translation>navegar %1 veces más rápido</translation>
     </message>
@@ -990,15 +983,15 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Eliminar roca</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>Lado de la roca</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>Daño de la roca</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>Tipo de la roca</translation>
     </message>
     <message>
@@ -1284,7 +1277,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>No se pudo iniciar el dispositivo de sonido.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>No se pudieron leer los sonidos del juego.</translation>
     </message>
     <message>
@@ -1377,7 +1370,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Esta travesía se grabó con las reglas %1; esta versión de Sorvane juega con las reglas %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>El mar de la travesía no es el que indica su hash.</translation>
     </message>
     <message>
@@ -1678,8 +1671,8 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Muestra la travesía grabada en ARCHIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argumento inesperado '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -172,7 +173,7 @@
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>--%1 には「%2」ではなく整数を指定してください</translation>
     </message>
 </context>
@@ -259,7 +260,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -270,7 +271,7 @@
         <translation>ヒント：G で出航、A と D で舵、レバーで速度。</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>ヒント：点線の円は燃料で届く範囲。港で F を押すと給油。</translation>
     </message>
     <message>
@@ -484,16 +485,8 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation> または </translation>
     </message>
     <message>
-        <source>A or , (held)</source>
-        <translation>A または ,（押し続ける）</translation>
-    </message>
-    <message>
         <source>turn to port</source>
         <translation>左へ回頭</translation>
-    </message>
-    <message>
-        <source>D or . (held)</source>
-        <translation>D または .（押し続ける）</translation>
     </message>
     <message>
         <source>turn to starboard</source>
@@ -656,7 +649,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>再開</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>スクリーンリーダーでは航海の知らせが読み上げられ、W で船の位置と次の港までの距離、Tab で全ての操作部品へ。</translation>
     </message>
     <message>
@@ -671,7 +664,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>No gamepad found</source>
         <translation>ゲームパッドが見つかりません</translation>
     </message>
-<message>
+    <message>
         <source>sail %1 times as fast</source>
         <translation>%1倍の速さで航行</translation>
     </message>
@@ -989,15 +982,15 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>岩を削除</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>岩のサイズ</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>岩のダメージ</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>岩の種類</translation>
     </message>
     <message>
@@ -1282,7 +1275,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>サウンドデバイスを開始できませんでした。</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>ゲームのサウンドを読み込めませんでした。</translation>
     </message>
     <message>
@@ -1375,7 +1368,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>この航海はルール %1 で記録されています。この Sorvane のルールは %2 です。</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>航海の海域が、そのハッシュが示す海域と一致しません。</translation>
     </message>
     <message>
@@ -1675,7 +1668,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>FILE に記録された航海を再生します。</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <translation>予期しない引数「%1」</translation>
     </message>
     <message>
