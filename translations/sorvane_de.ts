@@ -645,6 +645,18 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Mit einem Bildschirmleser werden die Neuigkeiten der Reise gesprochen, sobald sie geschehen, W sagt, wo das Schiff ist und wie weit der nächste Hafen, und Tab erreicht jedes Bedienelement.</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and sail the tutorial?</source>
+        <translation>Diese Reise abbrechen und das Tutorial segeln?</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Tutorial</translation>
+    </message>
+    <message>
+        <source>Tutorial — press Escape to leave it</source>
+        <translation>Tutorial — Escape drücken, um es zu verlassen</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -845,6 +857,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Sea %1</source>
         <translation>Meer %1</translation>
+    </message>
+    <message>
+        <source>Tutorial Bay</source>
+        <translation>Übungsbucht</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1264,45 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>Die Klangbibliotheken konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Tutorial: you are in your home port. Press G to set sail.</source>
+        <translation>Tutorial: Sie sind in Ihrem Heimathafen. Drücken Sie G, um abzulegen.</translation>
+    </message>
+    <message>
+        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
+        <translation>Tutorial: Halten Sie A oder D, um zur nächsten Insel unten rechts zu steuern.</translation>
+    </message>
+    <message>
+        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
+        <translation>Tutorial: Segeln Sie auf die Insel, um anzulegen; jeder neue Hafen zahlt %1.</translation>
+    </message>
+    <message>
+        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
+        <translation>Tutorial: angelegt. Der gepunktete Kreis ist die Reichweite Ihres Treibstoffs: Drücken Sie F, um Treibstoff zu kaufen.</translation>
+    </message>
+    <message>
+        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
+        <translation>Tutorial: Felsen und Wolken kosten Rumpf; drücken Sie R, um zu reparieren.</translation>
+    </message>
+    <message>
+        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
+        <translation>Tutorial: Legen Sie mit voller Fahrt ab und beobachten Sie die Nadel: Ihr Durchschnitt steigt, solange der Rumpf heil ist.</translation>
+    </message>
+    <message>
+        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
+        <translation>Tutorial: Halten Sie sich von den Wolken fern; unter einer verliert das Schiff Rumpf und Ruf.</translation>
+    </message>
+    <message>
+        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
+        <translation>Tutorial: Legen Sie mit einem Durchschnitt von %1 oder mehr in einem neuen Hafen an, um zu gewinnen.</translation>
+    </message>
+    <message>
+        <source>Tutorial done: you won. The seas are yours.</source>
+        <translation>Tutorial geschafft: Sie haben gewonnen. Die Meere gehören Ihnen.</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,18 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Abandon this voyage and sail the tutorial?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial — press Escape to leave it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -838,6 +850,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>Sea %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial Bay</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1241,6 +1257,45 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>The sound libraries could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Tutorial: you are in your home port. Press G to set sail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial done: you won. The seas are yours.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -645,6 +645,18 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Con un lector de pantalla, las noticias del viaje se dicen en cuanto ocurren, W dice dónde está el barco y a qué distancia el próximo puerto, y Tab llega a todos los controles.</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and sail the tutorial?</source>
+        <translation>¿Abandonar esta travesía y navegar el tutorial?</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Tutorial</translation>
+    </message>
+    <message>
+        <source>Tutorial — press Escape to leave it</source>
+        <translation>Tutorial — pulsa Escape para salir</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -845,6 +857,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Sea %1</source>
         <translation>Mar %1</translation>
+    </message>
+    <message>
+        <source>Tutorial Bay</source>
+        <translation>Bahía de Práctica</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1264,45 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>No se pudieron cargar las bibliotecas de sonido.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Tutorial: you are in your home port. Press G to set sail.</source>
+        <translation>Tutorial: estás en tu puerto de origen. Pulsa G para zarpar.</translation>
+    </message>
+    <message>
+        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
+        <translation>Tutorial: mantén A o D para gobernar hacia la isla más cercana, abajo a la derecha.</translation>
+    </message>
+    <message>
+        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
+        <translation>Tutorial: navega sobre la isla para atracar; cada puerto nuevo paga %1.</translation>
+    </message>
+    <message>
+        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
+        <translation>Tutorial: atracado. El círculo punteado es el alcance de tu combustible: pulsa F para comprar combustible.</translation>
+    </message>
+    <message>
+        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
+        <translation>Tutorial: las rocas y las nubes cuestan casco; pulsa R para reparar.</translation>
+    </message>
+    <message>
+        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
+        <translation>Tutorial: zarpa a toda máquina y mira la aguja: tu media sube mientras el casco esté sano.</translation>
+    </message>
+    <message>
+        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
+        <translation>Tutorial: mantente fuera de las nubes; bajo una el barco pierde casco y reputación.</translation>
+    </message>
+    <message>
+        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
+        <translation>Tutorial: atraca en un puerto nuevo con una media de %1 o más para ganar.</translation>
+    </message>
+    <message>
+        <source>Tutorial done: you won. The seas are yours.</source>
+        <translation>Tutorial terminado: has ganado. Los mares son tuyos.</translation>
     </message>
 </context>
 <context>

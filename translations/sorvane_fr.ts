@@ -645,6 +645,18 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Avec un lecteur d&apos;écran, les nouvelles du voyage sont dites dès qu&apos;elles arrivent, W dit où est le navire et à quelle distance le prochain port, et Tab atteint chaque commande.</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and sail the tutorial?</source>
+        <translation>Abandonner ce voyage et suivre le tutoriel&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Tutoriel</translation>
+    </message>
+    <message>
+        <source>Tutorial — press Escape to leave it</source>
+        <translation>Tutoriel — appuyez sur Échap pour le quitter</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -845,6 +857,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Sea %1</source>
         <translation>Mer %1</translation>
+    </message>
+    <message>
+        <source>Tutorial Bay</source>
+        <translation>Baie d&apos;apprentissage</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1264,45 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>Les bibliothèques audio n&apos;ont pas pu être chargées.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Tutorial: you are in your home port. Press G to set sail.</source>
+        <translation>Tutoriel : vous êtes dans votre port d&apos;attache. Appuyez sur G pour appareiller.</translation>
+    </message>
+    <message>
+        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
+        <translation>Tutoriel : maintenez A ou D pour gouverner vers l&apos;île la plus proche, en bas à droite.</translation>
+    </message>
+    <message>
+        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
+        <translation>Tutoriel : naviguez sur l&apos;île pour accoster ; chaque nouveau port rapporte %1.</translation>
+    </message>
+    <message>
+        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
+        <translation>Tutoriel : à quai. Le cercle pointillé est la portée de votre carburant : appuyez sur F pour en acheter.</translation>
+    </message>
+    <message>
+        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
+        <translation>Tutoriel : les rochers et les nuages coûtent de la coque ; appuyez sur R pour réparer.</translation>
+    </message>
+    <message>
+        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
+        <translation>Tutoriel : appareillez à toute vitesse et regardez l&apos;aiguille : votre moyenne monte tant que la coque est saine.</translation>
+    </message>
+    <message>
+        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
+        <translation>Tutoriel : restez hors des nuages ; sous l&apos;un d&apos;eux le navire perd de la coque et de la réputation.</translation>
+    </message>
+    <message>
+        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
+        <translation>Tutoriel : accostez à un nouveau port avec une moyenne de %1 ou plus pour gagner.</translation>
+    </message>
+    <message>
+        <source>Tutorial done: you won. The seas are yours.</source>
+        <translation>Tutoriel terminé : vous avez gagné. Les mers sont à vous.</translation>
     </message>
 </context>
 <context>

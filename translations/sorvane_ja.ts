@@ -645,6 +645,18 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>スクリーンリーダーでは航海の知らせが読み上げられ、W で船の位置と次の港までの距離、Tab で全ての操作部品へ。</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and sail the tutorial?</source>
+        <translation>この航海をやめて、チュートリアルを航海しますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>チュートリアル(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Tutorial — press Escape to leave it</source>
+        <translation>チュートリアル — Escape キーを押すと終了します</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -844,6 +856,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Sea %1</source>
         <translation>海域 %1</translation>
+    </message>
+    <message>
+        <source>Tutorial Bay</source>
+        <translation>練習湾</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1262,45 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>サウンドライブラリを読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Tutorial: you are in your home port. Press G to set sail.</source>
+        <translation>チュートリアル：ここは母港です。G で出航します。</translation>
+    </message>
+    <message>
+        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
+        <translation>チュートリアル：A か D を押し続けて、右下のいちばん近い島へ舵を切ります。</translation>
+    </message>
+    <message>
+        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
+        <translation>チュートリアル：島に乗り上げると入港します。新しい港ごとに %1 もらえます。</translation>
+    </message>
+    <message>
+        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
+        <translation>チュートリアル：入港しました。点線の円は燃料の届く範囲です。F で燃料を買います。</translation>
+    </message>
+    <message>
+        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
+        <translation>チュートリアル：岩と雲は船体を傷めます。R で修理します。</translation>
+    </message>
+    <message>
+        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
+        <translation>チュートリアル：全速で出航して針を見てください。船体が無事なうちは平均が上がります。</translation>
+    </message>
+    <message>
+        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
+        <translation>チュートリアル：雲に入らないように。雲の下では船体と評判が減ります。</translation>
+    </message>
+    <message>
+        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
+        <translation>チュートリアル：平均 %1 以上で新しい港に入港すると勝ちです。</translation>
+    </message>
+    <message>
+        <source>Tutorial done: you won. The seas are yours.</source>
+        <translation>チュートリアル完了：勝ちました。海はあなたのものです。</translation>
     </message>
 </context>
 <context>

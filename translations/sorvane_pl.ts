@@ -645,6 +645,18 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Z czytnikiem ekranu wieści z rejsu są wypowiadane, gdy się dzieją, W mówi, gdzie jest statek i jak daleko do następnego portu, a Tab dociera do każdej kontrolki.</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and sail the tutorial?</source>
+        <translation>Porzucić ten rejs i przepłynąć samouczek?</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Samouczek</translation>
+    </message>
+    <message>
+        <source>Tutorial — press Escape to leave it</source>
+        <translation>Samouczek — naciśnij Escape, aby go opuścić</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -846,6 +858,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Sea %1</source>
         <translation>Morze %1</translation>
+    </message>
+    <message>
+        <source>Tutorial Bay</source>
+        <translation>Zatoka Nauki</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1266,45 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>Nie udało się wczytać bibliotek dźwięku.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Tutorial: you are in your home port. Press G to set sail.</source>
+        <translation>Samouczek: jesteś w porcie macierzystym. Naciśnij G, aby wypłynąć.</translation>
+    </message>
+    <message>
+        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
+        <translation>Samouczek: przytrzymaj A lub D, aby sterować ku najbliższej wyspie, w dół i w prawo.</translation>
+    </message>
+    <message>
+        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
+        <translation>Samouczek: wpłyń na wyspę, aby zawinąć do portu; każdy nowy port płaci %1.</translation>
+    </message>
+    <message>
+        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
+        <translation>Samouczek: w porcie. Kropkowany okrąg to zasięg paliwa: naciśnij F, aby kupić paliwo.</translation>
+    </message>
+    <message>
+        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
+        <translation>Samouczek: skały i chmury kosztują kadłub; naciśnij R, aby naprawić.</translation>
+    </message>
+    <message>
+        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
+        <translation>Samouczek: wypłyń pełną prędkością i patrz na wskazówkę: średnia rośnie, dopóki kadłub jest cały.</translation>
+    </message>
+    <message>
+        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
+        <translation>Samouczek: trzymaj się z dala od chmur; pod chmurą statek traci kadłub i reputację.</translation>
+    </message>
+    <message>
+        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
+        <translation>Samouczek: zawiń do nowego portu ze średnią %1 lub więcej, aby wygrać.</translation>
+    </message>
+    <message>
+        <source>Tutorial done: you won. The seas are yours.</source>
+        <translation>Samouczek ukończony: wygrałeś. Morza są twoje.</translation>
     </message>
 </context>
 <context>

@@ -645,6 +645,18 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Com um leitor de tela, as notícias da viagem são faladas assim que acontecem, W diz onde o navio está e a que distância fica o próximo porto, e Tab alcança todos os controles.</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and sail the tutorial?</source>
+        <translation>Abandonar esta viagem e navegar o tutorial?</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Tutorial</translation>
+    </message>
+    <message>
+        <source>Tutorial — press Escape to leave it</source>
+        <translation>Tutorial — pressione Escape para sair</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -845,6 +857,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Sea %1</source>
         <translation>Mar %1</translation>
+    </message>
+    <message>
+        <source>Tutorial Bay</source>
+        <translation>Baía de Treino</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1264,45 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>Não foi possível carregar as bibliotecas de som.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Tutorial: you are in your home port. Press G to set sail.</source>
+        <translation>Tutorial: você está no seu porto de origem. Pressione G para zarpar.</translation>
+    </message>
+    <message>
+        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
+        <translation>Tutorial: segure A ou D para governar rumo à ilha mais próxima, abaixo e à direita.</translation>
+    </message>
+    <message>
+        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
+        <translation>Tutorial: navegue sobre a ilha para atracar; cada porto novo paga %1.</translation>
+    </message>
+    <message>
+        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
+        <translation>Tutorial: atracado. O círculo pontilhado é o alcance do seu combustível: pressione F para comprar combustível.</translation>
+    </message>
+    <message>
+        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
+        <translation>Tutorial: rochas e nuvens custam casco; pressione R para reparar.</translation>
+    </message>
+    <message>
+        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
+        <translation>Tutorial: zarpe a toda velocidade e observe o ponteiro: sua média sobe enquanto o casco estiver inteiro.</translation>
+    </message>
+    <message>
+        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
+        <translation>Tutorial: fique fora das nuvens; sob uma delas o navio perde casco e reputação.</translation>
+    </message>
+    <message>
+        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
+        <translation>Tutorial: atraque em um porto novo com média de %1 ou mais para vencer.</translation>
+    </message>
+    <message>
+        <source>Tutorial done: you won. The seas are yours.</source>
+        <translation>Tutorial concluído: você venceu. Os mares são seus.</translation>
     </message>
 </context>
 <context>

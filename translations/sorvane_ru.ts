@@ -645,6 +645,18 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>С программой чтения с экрана новости плавания произносятся сразу, W говорит, где корабль и как далеко следующий порт, а Tab достаёт до всех элементов.</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and sail the tutorial?</source>
+        <translation>Прервать это плавание и пройти обучение?</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>Обу&amp;чение</translation>
+    </message>
+    <message>
+        <source>Tutorial — press Escape to leave it</source>
+        <translation>Обучение — нажмите Escape, чтобы выйти</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -846,6 +858,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Sea %1</source>
         <translation>Море %1</translation>
+    </message>
+    <message>
+        <source>Tutorial Bay</source>
+        <translation>Учебная бухта</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1266,45 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>Не удалось загрузить звуковые библиотеки.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Tutorial: you are in your home port. Press G to set sail.</source>
+        <translation>Обучение: вы в родном порту. Нажмите G, чтобы отплыть.</translation>
+    </message>
+    <message>
+        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
+        <translation>Обучение: удерживайте A или D, чтобы править к ближайшему острову, вниз и вправо.</translation>
+    </message>
+    <message>
+        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
+        <translation>Обучение: заплывите на остров, чтобы причалить; каждый новый порт платит %1.</translation>
+    </message>
+    <message>
+        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
+        <translation>Обучение: вы в порту. Пунктирный круг — запас хода на вашем топливе: нажмите F, чтобы купить топливо.</translation>
+    </message>
+    <message>
+        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
+        <translation>Обучение: скалы и облака стоят корпуса; нажмите R, чтобы починить.</translation>
+    </message>
+    <message>
+        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
+        <translation>Обучение: отплывите полным ходом и следите за стрелкой: средняя растёт, пока корпус цел.</translation>
+    </message>
+    <message>
+        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
+        <translation>Обучение: держитесь подальше от облаков; под облаком корабль теряет корпус и репутацию.</translation>
+    </message>
+    <message>
+        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
+        <translation>Обучение: причальте в новом порту со средней %1 или выше, чтобы победить.</translation>
+    </message>
+    <message>
+        <source>Tutorial done: you won. The seas are yours.</source>
+        <translation>Обучение пройдено: вы победили. Моря ваши.</translation>
     </message>
 </context>
 <context>
