@@ -101,34 +101,30 @@ void TutorialSteps::next()
 
 QString tutorialText(TutorialStep step)
 {
+    // Short: the line shares the status bar with the sea's name at 1x.
     const auto translated = [](const char *text) { return QCoreApplication::translate("Tutorial", text); };
     switch (step) {
     case TutorialStep::SetSail:
-        return translated(QT_TRANSLATE_NOOP("Tutorial", "Tutorial: you are in your home port. Press G to set sail."));
+        return translated(QT_TRANSLATE_NOOP("Tutorial", "G sets sail. Escape leaves the tutorial at any moment."));
     case TutorialStep::Steer:
         return translated(
-            QT_TRANSLATE_NOOP("Tutorial",
-                              "Tutorial: hold A or D to steer toward the nearest island, down and to the right."));
+            QT_TRANSLATE_NOOP("Tutorial", "Tap D a few times to steer for the island down to the right."));
     case TutorialStep::Dock:
-        return translated(
-                   QT_TRANSLATE_NOOP("Tutorial", "Tutorial: sail onto the island to dock; every new port pays %1."))
+        return translated(QT_TRANSLATE_NOOP("Tutorial", "Sail onto the island to dock: each new port pays %1."))
             .arg(kPortReward);
     case TutorialStep::BuyFuel:
         return translated(
-            QT_TRANSLATE_NOOP("Tutorial",
-                              "Tutorial: docked. The dotted circle is your fuel's reach: press F to buy fuel."));
+            QT_TRANSLATE_NOOP("Tutorial", "Docked. The dotted circle is your fuel's reach: F buys fuel."));
     case TutorialStep::Repair:
-        return translated(QT_TRANSLATE_NOOP("Tutorial", "Tutorial: rocks and clouds cost hull; press R to repair."));
+        return translated(QT_TRANSLATE_NOOP("Tutorial", "Rocks and clouds cost hull: R repairs the ship."));
     case TutorialStep::WatchAverage:
-        return translated(QT_TRANSLATE_NOOP("Tutorial", "Tutorial: set sail at full speed and watch the needle: "
-                                                        "your average rises while the hull is sound."));
+        return translated(
+            QT_TRANSLATE_NOOP("Tutorial", "Set sail at full speed and watch the needle: your average rises."));
     case TutorialStep::KeepOutOfClouds:
         return translated(
-            QT_TRANSLATE_NOOP("Tutorial",
-                              "Tutorial: keep out of the clouds; under one the ship loses hull and reputation."));
+            QT_TRANSLATE_NOOP("Tutorial", "Keep out of the clouds: under one you lose hull and reputation."));
     case TutorialStep::Win:
-        return translated(
-                   QT_TRANSLATE_NOOP("Tutorial", "Tutorial: dock at a new port with an average of %1 or more to win."))
+        return translated(QT_TRANSLATE_NOOP("Tutorial", "Dock at a new port with an average of %1 or more to win."))
             .arg(kWinningAverage);
     case TutorialStep::Done:
         return translated(QT_TRANSLATE_NOOP("Tutorial", "Tutorial done: you won. The seas are yours."));

@@ -58,7 +58,8 @@ void TutorialAtHelm::escape()
 
 QStringList TutorialAtHelm::statusWords() const
 {
-    QStringList words{QCoreApplication::translate("MainWindow", "Tutorial \u2014 press Escape to leave it")};
+    // One word: the step's line beside it needs the room (its first says how to leave).
+    QStringList words{QCoreApplication::translate("MainWindow", "Tutorial")};
     if (isPaused())
         words << QCoreApplication::translate("MainWindow", "Paused");
     return words;

@@ -654,8 +654,8 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>&amp;Tutorial</translation>
     </message>
     <message>
-        <source>Tutorial — press Escape to leave it</source>
-        <translation>Tutorial — Escape drücken, um es zu verlassen</translation>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
     </message>
 </context>
 <context>
@@ -1269,40 +1269,40 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
 <context>
     <name>Tutorial</name>
     <message>
-        <source>Tutorial: you are in your home port. Press G to set sail.</source>
-        <translation>Tutorial: Sie sind in Ihrem Heimathafen. Drücken Sie G, um abzulegen.</translation>
-    </message>
-    <message>
-        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
-        <translation>Tutorial: Halten Sie A oder D, um zur nächsten Insel unten rechts zu steuern.</translation>
-    </message>
-    <message>
-        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
-        <translation>Tutorial: Segeln Sie auf die Insel, um anzulegen; jeder neue Hafen zahlt %1.</translation>
-    </message>
-    <message>
-        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
-        <translation>Tutorial: angelegt. Der gepunktete Kreis ist die Reichweite Ihres Treibstoffs: Drücken Sie F, um Treibstoff zu kaufen.</translation>
-    </message>
-    <message>
-        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
-        <translation>Tutorial: Felsen und Wolken kosten Rumpf; drücken Sie R, um zu reparieren.</translation>
-    </message>
-    <message>
-        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
-        <translation>Tutorial: Legen Sie mit voller Fahrt ab und beobachten Sie die Nadel: Ihr Durchschnitt steigt, solange der Rumpf heil ist.</translation>
-    </message>
-    <message>
-        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
-        <translation>Tutorial: Halten Sie sich von den Wolken fern; unter einer verliert das Schiff Rumpf und Ruf.</translation>
-    </message>
-    <message>
-        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
-        <translation>Tutorial: Legen Sie mit einem Durchschnitt von %1 oder mehr in einem neuen Hafen an, um zu gewinnen.</translation>
-    </message>
-    <message>
         <source>Tutorial done: you won. The seas are yours.</source>
         <translation>Tutorial geschafft: Sie haben gewonnen. Die Meere gehören Ihnen.</translation>
+    </message>
+    <message>
+        <source>G sets sail. Escape leaves the tutorial at any moment.</source>
+        <translation>G legt ab. Escape verlässt das Tutorial jederzeit.</translation>
+    </message>
+    <message>
+        <source>Sail onto the island to dock: each new port pays %1.</source>
+        <translation>Segeln Sie auf die Insel, um anzulegen: jeder neue Hafen zahlt %1.</translation>
+    </message>
+    <message>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <translation>Angelegt. Der gepunktete Kreis ist Ihre Reichweite: F kauft Treibstoff.</translation>
+    </message>
+    <message>
+        <source>Rocks and clouds cost hull: R repairs the ship.</source>
+        <translation>Felsen und Wolken kosten Rumpf: R repariert das Schiff.</translation>
+    </message>
+    <message>
+        <source>Set sail at full speed and watch the needle: your average rises.</source>
+        <translation>Legen Sie mit voller Fahrt ab: Die Nadel, Ihr Durchschnitt, steigt.</translation>
+    </message>
+    <message>
+        <source>Keep out of the clouds: under one you lose hull and reputation.</source>
+        <translation>Meiden Sie die Wolken: Unter einer verlieren Sie Rumpf und Ruf.</translation>
+    </message>
+    <message>
+        <source>Dock at a new port with an average of %1 or more to win.</source>
+        <translation>Zum Sieg: mit einem Durchschnitt von %1 oder mehr in einem neuen Hafen anlegen.</translation>
+    </message>
+    <message>
+        <source>Tap D a few times to steer for the island down to the right.</source>
+        <translation>Tippen Sie ein paarmal D, um zur Insel unten rechts zu steuern.</translation>
     </message>
 </context>
 <context>

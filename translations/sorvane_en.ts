@@ -648,7 +648,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tutorial — press Escape to leave it</source>
+        <source>Tutorial</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1263,39 +1263,39 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
 <context>
     <name>Tutorial</name>
     <message>
-        <source>Tutorial: you are in your home port. Press G to set sail.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tutorial done: you won. The seas are yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G sets sail. Escape leaves the tutorial at any moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sail onto the island to dock: each new port pays %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rocks and clouds cost hull: R repairs the ship.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set sail at full speed and watch the needle: your average rises.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep out of the clouds: under one you lose hull and reputation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dock at a new port with an average of %1 or more to win.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap D a few times to steer for the island down to the right.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -654,8 +654,8 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>&amp;Tutorial</translation>
     </message>
     <message>
-        <source>Tutorial — press Escape to leave it</source>
-        <translation>Tutorial — pulsa Escape para salir</translation>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
     </message>
 </context>
 <context>
@@ -1269,40 +1269,40 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
 <context>
     <name>Tutorial</name>
     <message>
-        <source>Tutorial: you are in your home port. Press G to set sail.</source>
-        <translation>Tutorial: estás en tu puerto de origen. Pulsa G para zarpar.</translation>
-    </message>
-    <message>
-        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
-        <translation>Tutorial: mantén A o D para gobernar hacia la isla más cercana, abajo a la derecha.</translation>
-    </message>
-    <message>
-        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
-        <translation>Tutorial: navega sobre la isla para atracar; cada puerto nuevo paga %1.</translation>
-    </message>
-    <message>
-        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
-        <translation>Tutorial: atracado. El círculo punteado es el alcance de tu combustible: pulsa F para comprar combustible.</translation>
-    </message>
-    <message>
-        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
-        <translation>Tutorial: las rocas y las nubes cuestan casco; pulsa R para reparar.</translation>
-    </message>
-    <message>
-        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
-        <translation>Tutorial: zarpa a toda máquina y mira la aguja: tu media sube mientras el casco esté sano.</translation>
-    </message>
-    <message>
-        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
-        <translation>Tutorial: mantente fuera de las nubes; bajo una el barco pierde casco y reputación.</translation>
-    </message>
-    <message>
-        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
-        <translation>Tutorial: atraca en un puerto nuevo con una media de %1 o más para ganar.</translation>
-    </message>
-    <message>
         <source>Tutorial done: you won. The seas are yours.</source>
         <translation>Tutorial terminado: has ganado. Los mares son tuyos.</translation>
+    </message>
+    <message>
+        <source>G sets sail. Escape leaves the tutorial at any moment.</source>
+        <translation>G zarpa. Escape deja el tutorial en cualquier momento.</translation>
+    </message>
+    <message>
+        <source>Sail onto the island to dock: each new port pays %1.</source>
+        <translation>Navega sobre la isla para atracar: cada puerto nuevo paga %1.</translation>
+    </message>
+    <message>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <translation>Atracado. El círculo punteado es tu alcance: F compra combustible.</translation>
+    </message>
+    <message>
+        <source>Rocks and clouds cost hull: R repairs the ship.</source>
+        <translation>Las rocas y las nubes cuestan casco: R repara el barco.</translation>
+    </message>
+    <message>
+        <source>Set sail at full speed and watch the needle: your average rises.</source>
+        <translation>Zarpa a toda máquina y mira la aguja: tu media sube.</translation>
+    </message>
+    <message>
+        <source>Keep out of the clouds: under one you lose hull and reputation.</source>
+        <translation>Evita las nubes: bajo una pierdes casco y reputación.</translation>
+    </message>
+    <message>
+        <source>Dock at a new port with an average of %1 or more to win.</source>
+        <translation>Atraca en un puerto nuevo con una media de %1 o más para ganar.</translation>
+    </message>
+    <message>
+        <source>Tap D a few times to steer for the island down to the right.</source>
+        <translation>Pulsa D unas cuantas veces para gobernar hacia la isla de abajo a la derecha.</translation>
     </message>
 </context>
 <context>

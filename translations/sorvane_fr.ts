@@ -654,8 +654,8 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <translation>&amp;Tutoriel</translation>
     </message>
     <message>
-        <source>Tutorial — press Escape to leave it</source>
-        <translation>Tutoriel — appuyez sur Échap pour le quitter</translation>
+        <source>Tutorial</source>
+        <translation>Tutoriel</translation>
     </message>
 </context>
 <context>
@@ -1269,40 +1269,40 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
 <context>
     <name>Tutorial</name>
     <message>
-        <source>Tutorial: you are in your home port. Press G to set sail.</source>
-        <translation>Tutoriel : vous êtes dans votre port d&apos;attache. Appuyez sur G pour appareiller.</translation>
-    </message>
-    <message>
-        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
-        <translation>Tutoriel : maintenez A ou D pour gouverner vers l&apos;île la plus proche, en bas à droite.</translation>
-    </message>
-    <message>
-        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
-        <translation>Tutoriel : naviguez sur l&apos;île pour accoster ; chaque nouveau port rapporte %1.</translation>
-    </message>
-    <message>
-        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
-        <translation>Tutoriel : à quai. Le cercle pointillé est la portée de votre carburant : appuyez sur F pour en acheter.</translation>
-    </message>
-    <message>
-        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
-        <translation>Tutoriel : les rochers et les nuages coûtent de la coque ; appuyez sur R pour réparer.</translation>
-    </message>
-    <message>
-        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
-        <translation>Tutoriel : appareillez à toute vitesse et regardez l&apos;aiguille : votre moyenne monte tant que la coque est saine.</translation>
-    </message>
-    <message>
-        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
-        <translation>Tutoriel : restez hors des nuages ; sous l&apos;un d&apos;eux le navire perd de la coque et de la réputation.</translation>
-    </message>
-    <message>
-        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
-        <translation>Tutoriel : accostez à un nouveau port avec une moyenne de %1 ou plus pour gagner.</translation>
-    </message>
-    <message>
         <source>Tutorial done: you won. The seas are yours.</source>
         <translation>Tutoriel terminé : vous avez gagné. Les mers sont à vous.</translation>
+    </message>
+    <message>
+        <source>G sets sail. Escape leaves the tutorial at any moment.</source>
+        <translation>G fait appareiller. Échap quitte le tutoriel à tout moment.</translation>
+    </message>
+    <message>
+        <source>Sail onto the island to dock: each new port pays %1.</source>
+        <translation>Naviguez sur l&apos;île pour accoster : chaque nouveau port rapporte %1.</translation>
+    </message>
+    <message>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <translation>À quai. Le cercle pointillé est votre rayon d&apos;action : F achète du carburant.</translation>
+    </message>
+    <message>
+        <source>Rocks and clouds cost hull: R repairs the ship.</source>
+        <translation>Rochers et nuages coûtent de la coque : R répare le navire.</translation>
+    </message>
+    <message>
+        <source>Set sail at full speed and watch the needle: your average rises.</source>
+        <translation>Appareillez à toute vitesse et regardez l&apos;aiguille : votre moyenne monte.</translation>
+    </message>
+    <message>
+        <source>Keep out of the clouds: under one you lose hull and reputation.</source>
+        <translation>Évitez les nuages : sous l&apos;un d&apos;eux, vous perdez coque et réputation.</translation>
+    </message>
+    <message>
+        <source>Dock at a new port with an average of %1 or more to win.</source>
+        <translation>Accostez à un nouveau port avec une moyenne de %1 ou plus pour gagner.</translation>
+    </message>
+    <message>
+        <source>Tap D a few times to steer for the island down to the right.</source>
+        <translation>Appuyez quelques fois sur D pour gouverner vers l&apos;île en bas à droite.</translation>
     </message>
 </context>
 <context>

@@ -654,8 +654,8 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>チュートリアル(&amp;T)</translation>
     </message>
     <message>
-        <source>Tutorial — press Escape to leave it</source>
-        <translation>チュートリアル — Escape キーを押すと終了します</translation>
+        <source>Tutorial</source>
+        <translation>チュートリアル</translation>
     </message>
 </context>
 <context>
@@ -1267,40 +1267,40 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
 <context>
     <name>Tutorial</name>
     <message>
-        <source>Tutorial: you are in your home port. Press G to set sail.</source>
-        <translation>チュートリアル：ここは母港です。G で出航します。</translation>
-    </message>
-    <message>
-        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
-        <translation>チュートリアル：A か D を押し続けて、右下のいちばん近い島へ舵を切ります。</translation>
-    </message>
-    <message>
-        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
-        <translation>チュートリアル：島に乗り上げると入港します。新しい港ごとに %1 もらえます。</translation>
-    </message>
-    <message>
-        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
-        <translation>チュートリアル：入港しました。点線の円は燃料の届く範囲です。F で燃料を買います。</translation>
-    </message>
-    <message>
-        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
-        <translation>チュートリアル：岩と雲は船体を傷めます。R で修理します。</translation>
-    </message>
-    <message>
-        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
-        <translation>チュートリアル：全速で出航して針を見てください。船体が無事なうちは平均が上がります。</translation>
-    </message>
-    <message>
-        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
-        <translation>チュートリアル：雲に入らないように。雲の下では船体と評判が減ります。</translation>
-    </message>
-    <message>
-        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
-        <translation>チュートリアル：平均 %1 以上で新しい港に入港すると勝ちです。</translation>
-    </message>
-    <message>
         <source>Tutorial done: you won. The seas are yours.</source>
         <translation>チュートリアル完了：勝ちました。海はあなたのものです。</translation>
+    </message>
+    <message>
+        <source>G sets sail. Escape leaves the tutorial at any moment.</source>
+        <translation>G で出航。Escape でいつでもチュートリアルを終了できます。</translation>
+    </message>
+    <message>
+        <source>Sail onto the island to dock: each new port pays %1.</source>
+        <translation>島に乗り上げると入港します。新しい港ごとに %1 もらえます。</translation>
+    </message>
+    <message>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <translation>入港しました。点線の円は燃料の届く範囲です。F で燃料を買います。</translation>
+    </message>
+    <message>
+        <source>Rocks and clouds cost hull: R repairs the ship.</source>
+        <translation>岩と雲は船体を傷めます。R で修理します。</translation>
+    </message>
+    <message>
+        <source>Set sail at full speed and watch the needle: your average rises.</source>
+        <translation>全速で出航して針を見てください。平均が上がります。</translation>
+    </message>
+    <message>
+        <source>Keep out of the clouds: under one you lose hull and reputation.</source>
+        <translation>雲に入らないように。雲の下では船体と評判が減ります。</translation>
+    </message>
+    <message>
+        <source>Dock at a new port with an average of %1 or more to win.</source>
+        <translation>平均 %1 以上で新しい港に入港すると勝ちです。</translation>
+    </message>
+    <message>
+        <source>Tap D a few times to steer for the island down to the right.</source>
+        <translation>D を何回か押して、右下の島へ舵を切ります。</translation>
     </message>
 </context>
 <context>

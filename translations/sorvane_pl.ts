@@ -654,8 +654,8 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>&amp;Samouczek</translation>
     </message>
     <message>
-        <source>Tutorial — press Escape to leave it</source>
-        <translation>Samouczek — naciśnij Escape, aby go opuścić</translation>
+        <source>Tutorial</source>
+        <translation>Samouczek</translation>
     </message>
 </context>
 <context>
@@ -1271,40 +1271,40 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
 <context>
     <name>Tutorial</name>
     <message>
-        <source>Tutorial: you are in your home port. Press G to set sail.</source>
-        <translation>Samouczek: jesteś w porcie macierzystym. Naciśnij G, aby wypłynąć.</translation>
-    </message>
-    <message>
-        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
-        <translation>Samouczek: przytrzymaj A lub D, aby sterować ku najbliższej wyspie, w dół i w prawo.</translation>
-    </message>
-    <message>
-        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
-        <translation>Samouczek: wpłyń na wyspę, aby zawinąć do portu; każdy nowy port płaci %1.</translation>
-    </message>
-    <message>
-        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
-        <translation>Samouczek: w porcie. Kropkowany okrąg to zasięg paliwa: naciśnij F, aby kupić paliwo.</translation>
-    </message>
-    <message>
-        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
-        <translation>Samouczek: skały i chmury kosztują kadłub; naciśnij R, aby naprawić.</translation>
-    </message>
-    <message>
-        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
-        <translation>Samouczek: wypłyń pełną prędkością i patrz na wskazówkę: średnia rośnie, dopóki kadłub jest cały.</translation>
-    </message>
-    <message>
-        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
-        <translation>Samouczek: trzymaj się z dala od chmur; pod chmurą statek traci kadłub i reputację.</translation>
-    </message>
-    <message>
-        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
-        <translation>Samouczek: zawiń do nowego portu ze średnią %1 lub więcej, aby wygrać.</translation>
-    </message>
-    <message>
         <source>Tutorial done: you won. The seas are yours.</source>
         <translation>Samouczek ukończony: wygrałeś. Morza są twoje.</translation>
+    </message>
+    <message>
+        <source>G sets sail. Escape leaves the tutorial at any moment.</source>
+        <translation>G — wypłyń. Escape w każdej chwili opuszcza samouczek.</translation>
+    </message>
+    <message>
+        <source>Sail onto the island to dock: each new port pays %1.</source>
+        <translation>Wpłyń na wyspę, aby zawinąć do portu: każdy nowy port płaci %1.</translation>
+    </message>
+    <message>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <translation>W porcie. Kropkowany okrąg to zasięg paliwa: F kupuje paliwo.</translation>
+    </message>
+    <message>
+        <source>Rocks and clouds cost hull: R repairs the ship.</source>
+        <translation>Skały i chmury kosztują kadłub: R naprawia statek.</translation>
+    </message>
+    <message>
+        <source>Set sail at full speed and watch the needle: your average rises.</source>
+        <translation>Wypłyń pełną prędkością i patrz na wskazówkę: średnia rośnie.</translation>
+    </message>
+    <message>
+        <source>Keep out of the clouds: under one you lose hull and reputation.</source>
+        <translation>Unikaj chmur: pod chmurą tracisz kadłub i reputację.</translation>
+    </message>
+    <message>
+        <source>Dock at a new port with an average of %1 or more to win.</source>
+        <translation>Zawiń do nowego portu ze średnią %1 lub więcej, aby wygrać.</translation>
+    </message>
+    <message>
+        <source>Tap D a few times to steer for the island down to the right.</source>
+        <translation>Naciśnij kilka razy D, aby sterować ku wyspie w dole po prawej.</translation>
     </message>
 </context>
 <context>

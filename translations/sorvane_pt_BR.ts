@@ -654,8 +654,8 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>&amp;Tutorial</translation>
     </message>
     <message>
-        <source>Tutorial — press Escape to leave it</source>
-        <translation>Tutorial — pressione Escape para sair</translation>
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
     </message>
 </context>
 <context>
@@ -1269,40 +1269,40 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
 <context>
     <name>Tutorial</name>
     <message>
-        <source>Tutorial: you are in your home port. Press G to set sail.</source>
-        <translation>Tutorial: você está no seu porto de origem. Pressione G para zarpar.</translation>
-    </message>
-    <message>
-        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
-        <translation>Tutorial: segure A ou D para governar rumo à ilha mais próxima, abaixo e à direita.</translation>
-    </message>
-    <message>
-        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
-        <translation>Tutorial: navegue sobre a ilha para atracar; cada porto novo paga %1.</translation>
-    </message>
-    <message>
-        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
-        <translation>Tutorial: atracado. O círculo pontilhado é o alcance do seu combustível: pressione F para comprar combustível.</translation>
-    </message>
-    <message>
-        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
-        <translation>Tutorial: rochas e nuvens custam casco; pressione R para reparar.</translation>
-    </message>
-    <message>
-        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
-        <translation>Tutorial: zarpe a toda velocidade e observe o ponteiro: sua média sobe enquanto o casco estiver inteiro.</translation>
-    </message>
-    <message>
-        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
-        <translation>Tutorial: fique fora das nuvens; sob uma delas o navio perde casco e reputação.</translation>
-    </message>
-    <message>
-        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
-        <translation>Tutorial: atraque em um porto novo com média de %1 ou mais para vencer.</translation>
-    </message>
-    <message>
         <source>Tutorial done: you won. The seas are yours.</source>
         <translation>Tutorial concluído: você venceu. Os mares são seus.</translation>
+    </message>
+    <message>
+        <source>G sets sail. Escape leaves the tutorial at any moment.</source>
+        <translation>G zarpa. Escape sai do tutorial a qualquer momento.</translation>
+    </message>
+    <message>
+        <source>Sail onto the island to dock: each new port pays %1.</source>
+        <translation>Navegue sobre a ilha para atracar: cada porto novo paga %1.</translation>
+    </message>
+    <message>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <translation>Atracado. O círculo pontilhado é o seu alcance: F compra combustível.</translation>
+    </message>
+    <message>
+        <source>Rocks and clouds cost hull: R repairs the ship.</source>
+        <translation>Rochas e nuvens custam casco: R repara o navio.</translation>
+    </message>
+    <message>
+        <source>Set sail at full speed and watch the needle: your average rises.</source>
+        <translation>Zarpe a toda velocidade e observe o ponteiro: sua média sobe.</translation>
+    </message>
+    <message>
+        <source>Keep out of the clouds: under one you lose hull and reputation.</source>
+        <translation>Evite as nuvens: sob uma delas você perde casco e reputação.</translation>
+    </message>
+    <message>
+        <source>Dock at a new port with an average of %1 or more to win.</source>
+        <translation>Atraque em um porto novo com média de %1 ou mais para vencer.</translation>
+    </message>
+    <message>
+        <source>Tap D a few times to steer for the island down to the right.</source>
+        <translation>Toque D algumas vezes para governar rumo à ilha abaixo, à direita.</translation>
     </message>
 </context>
 <context>

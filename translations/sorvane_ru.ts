@@ -654,8 +654,8 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Обу&amp;чение</translation>
     </message>
     <message>
-        <source>Tutorial — press Escape to leave it</source>
-        <translation>Обучение — нажмите Escape, чтобы выйти</translation>
+        <source>Tutorial</source>
+        <translation>Обучение</translation>
     </message>
 </context>
 <context>
@@ -1271,40 +1271,40 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
 <context>
     <name>Tutorial</name>
     <message>
-        <source>Tutorial: you are in your home port. Press G to set sail.</source>
-        <translation>Обучение: вы в родном порту. Нажмите G, чтобы отплыть.</translation>
-    </message>
-    <message>
-        <source>Tutorial: hold A or D to steer toward the nearest island, down and to the right.</source>
-        <translation>Обучение: удерживайте A или D, чтобы править к ближайшему острову, вниз и вправо.</translation>
-    </message>
-    <message>
-        <source>Tutorial: sail onto the island to dock; every new port pays %1.</source>
-        <translation>Обучение: заплывите на остров, чтобы причалить; каждый новый порт платит %1.</translation>
-    </message>
-    <message>
-        <source>Tutorial: docked. The dotted circle is your fuel&apos;s reach: press F to buy fuel.</source>
-        <translation>Обучение: вы в порту. Пунктирный круг — запас хода на вашем топливе: нажмите F, чтобы купить топливо.</translation>
-    </message>
-    <message>
-        <source>Tutorial: rocks and clouds cost hull; press R to repair.</source>
-        <translation>Обучение: скалы и облака стоят корпуса; нажмите R, чтобы починить.</translation>
-    </message>
-    <message>
-        <source>Tutorial: set sail at full speed and watch the needle: your average rises while the hull is sound.</source>
-        <translation>Обучение: отплывите полным ходом и следите за стрелкой: средняя растёт, пока корпус цел.</translation>
-    </message>
-    <message>
-        <source>Tutorial: keep out of the clouds; under one the ship loses hull and reputation.</source>
-        <translation>Обучение: держитесь подальше от облаков; под облаком корабль теряет корпус и репутацию.</translation>
-    </message>
-    <message>
-        <source>Tutorial: dock at a new port with an average of %1 or more to win.</source>
-        <translation>Обучение: причальте в новом порту со средней %1 или выше, чтобы победить.</translation>
-    </message>
-    <message>
         <source>Tutorial done: you won. The seas are yours.</source>
         <translation>Обучение пройдено: вы победили. Моря ваши.</translation>
+    </message>
+    <message>
+        <source>G sets sail. Escape leaves the tutorial at any moment.</source>
+        <translation>G — отплыть. Escape в любой момент завершает обучение.</translation>
+    </message>
+    <message>
+        <source>Sail onto the island to dock: each new port pays %1.</source>
+        <translation>Заплывите на остров, чтобы причалить: каждый новый порт платит %1.</translation>
+    </message>
+    <message>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <translation>Вы в порту. Пунктирный круг — запас хода: F покупает топливо.</translation>
+    </message>
+    <message>
+        <source>Rocks and clouds cost hull: R repairs the ship.</source>
+        <translation>Скалы и облака стоят корпуса: R чинит корабль.</translation>
+    </message>
+    <message>
+        <source>Set sail at full speed and watch the needle: your average rises.</source>
+        <translation>Отплывите полным ходом и следите за стрелкой: средняя растёт.</translation>
+    </message>
+    <message>
+        <source>Keep out of the clouds: under one you lose hull and reputation.</source>
+        <translation>Избегайте облаков: под облаком вы теряете корпус и репутацию.</translation>
+    </message>
+    <message>
+        <source>Dock at a new port with an average of %1 or more to win.</source>
+        <translation>Причальте в новом порту со средней %1 или выше, чтобы победить.</translation>
+    </message>
+    <message>
+        <source>Tap D a few times to steer for the island down to the right.</source>
+        <translation>Нажмите D несколько раз, чтобы править к острову внизу справа.</translation>
     </message>
 </context>
 <context>
