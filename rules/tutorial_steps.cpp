@@ -108,7 +108,7 @@ QString tutorialText(TutorialStep step)
         return translated(QT_TRANSLATE_NOOP("Tutorial", "G sets sail. Escape leaves the tutorial at any moment."));
     case TutorialStep::Steer:
         return translated(
-            QT_TRANSLATE_NOOP("Tutorial", "Tap D a few times to steer for the island down to the right."));
+            QT_TRANSLATE_NOOP("Tutorial", "Tap D once or twice to steer for the island ahead on the right."));
     case TutorialStep::Dock:
         return translated(QT_TRANSLATE_NOOP("Tutorial", "Sail onto the island to dock: each new port pays %1."))
             .arg(kPortReward);

@@ -92,8 +92,8 @@ TEST_F(TutorialWindow, EveryStepWaitsForThePlayersActFromSettingSailToTheWin)
     EXPECT_LT(ship().heading, 0);
     ticks(1);
     expectLine(TutorialStep::Dock);
-    ship().x = 120;  // onto the first port, as if sailed there
-    ship().y = 80;
+    ship().x = 130;  // onto the first port, as if sailed there
+    ship().y = 68;
     ticks(1);
     ASSERT_EQ(ship().portsDocked, 1);
     expectLine(TutorialStep::BuyFuel);
@@ -133,8 +133,8 @@ TEST_F(TutorialWindow, LeftHalfwayItsLineGoesAndNothingOfItIsKept)
 {
     // The tutorial of this fixture is halfway: docked, its fuel bought.
     QTest::keyClick(lever(), Qt::Key_G);
-    ship().x = 120;
-    ship().y = 80;
+    ship().x = 130;
+    ship().y = 68;
     ticks(1);
     QTest::keyClick(lever(), Qt::Key_F);
     expectLine(TutorialStep::Repair);

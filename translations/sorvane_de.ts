@@ -1301,8 +1301,8 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Zum Sieg: mit einem Durchschnitt von %1 oder mehr in einem neuen Hafen anlegen.</translation>
     </message>
     <message>
-        <source>Tap D a few times to steer for the island down to the right.</source>
-        <translation>Tippen Sie ein paarmal D, um zur Insel unten rechts zu steuern.</translation>
+        <source>Tap D once or twice to steer for the island ahead on the right.</source>
+        <translation>Tippen Sie ein- oder zweimal D, um zur Insel vorn rechts zu steuern.</translation>
     </message>
 </context>
 <context>

@@ -1295,7 +1295,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tap D a few times to steer for the island down to the right.</source>
+        <source>Tap D once or twice to steer for the island ahead on the right.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1301,8 +1301,8 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Atraca en un puerto nuevo con una media de %1 o más para ganar.</translation>
     </message>
     <message>
-        <source>Tap D a few times to steer for the island down to the right.</source>
-        <translation>Pulsa D unas cuantas veces para gobernar hacia la isla de abajo a la derecha.</translation>
+        <source>Tap D once or twice to steer for the island ahead on the right.</source>
+        <translation>Pulsa D una o dos veces para gobernar hacia la isla de delante a la derecha.</translation>
     </message>
 </context>
 <context>

@@ -1301,8 +1301,8 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <translation>Accostez à un nouveau port avec une moyenne de %1 ou plus pour gagner.</translation>
     </message>
     <message>
-        <source>Tap D a few times to steer for the island down to the right.</source>
-        <translation>Appuyez quelques fois sur D pour gouverner vers l&apos;île en bas à droite.</translation>
+        <source>Tap D once or twice to steer for the island ahead on the right.</source>
+        <translation>Appuyez une ou deux fois sur D pour gouverner vers l&apos;île devant à droite.</translation>
     </message>
 </context>
 <context>

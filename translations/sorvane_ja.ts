@@ -1299,8 +1299,8 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>平均 %1 以上で新しい港に入港すると勝ちです。</translation>
     </message>
     <message>
-        <source>Tap D a few times to steer for the island down to the right.</source>
-        <translation>D を何回か押して、右下の島へ舵を切ります。</translation>
+        <source>Tap D once or twice to steer for the island ahead on the right.</source>
+        <translation>D を一、二回押して、右前方の島へ舵を切ります。</translation>
     </message>
 </context>
 <context>

@@ -1303,8 +1303,8 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Zawiń do nowego portu ze średnią %1 lub więcej, aby wygrać.</translation>
     </message>
     <message>
-        <source>Tap D a few times to steer for the island down to the right.</source>
-        <translation>Naciśnij kilka razy D, aby sterować ku wyspie w dole po prawej.</translation>
+        <source>Tap D once or twice to steer for the island ahead on the right.</source>
+        <translation>Naciśnij raz lub dwa razy D, aby sterować ku wyspie z przodu po prawej.</translation>
     </message>
 </context>
 <context>

@@ -1301,8 +1301,8 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Atraque em um porto novo com média de %1 ou mais para vencer.</translation>
     </message>
     <message>
-        <source>Tap D a few times to steer for the island down to the right.</source>
-        <translation>Toque D algumas vezes para governar rumo à ilha abaixo, à direita.</translation>
+        <source>Tap D once or twice to steer for the island ahead on the right.</source>
+        <translation>Toque D uma ou duas vezes para governar rumo à ilha à frente, à direita.</translation>
     </message>
 </context>
 <context>

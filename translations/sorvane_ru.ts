@@ -1303,8 +1303,8 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Причальте в новом порту со средней %1 или выше, чтобы победить.</translation>
     </message>
     <message>
-        <source>Tap D a few times to steer for the island down to the right.</source>
-        <translation>Нажмите D несколько раз, чтобы править к острову внизу справа.</translation>
+        <source>Tap D once or twice to steer for the island ahead on the right.</source>
+        <translation>Нажмите D раз или два, чтобы править к острову впереди справа.</translation>
     </message>
 </context>
 <context>
