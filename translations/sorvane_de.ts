@@ -1298,7 +1298,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     </message>
     <message>
         <source>Dock at a new port with an average of %1 or more to win.</source>
-        <translation>Zum Sieg: mit einem Durchschnitt von %1 oder mehr in einem neuen Hafen anlegen.</translation>
+        <translation>Zum Sieg in einem neuen Hafen mit einem Durchschnitt ab %1 anlegen.</translation>
     </message>
     <message>
         <source>Tap D once or twice to steer for the island ahead on the right.</source>
