@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+#include "rules/sound.h"
+
 class Board;
 struct VoyageLog;
 class QMainWindow;
@@ -31,6 +33,8 @@ struct HelmDeck {
     std::function<void()> changed;
     // Tells the player something that must be read (a box; the sea waits).
     std::function<void(const QString &)> tell;
+    // A line in the status bar that never stops the sea, told to a listener too.
+    std::function<void(const QString &)> say;
     // Shows a holder's own menu in the menu bar while the menu lives.
     std::function<void(QMenu *)> addMenu;
     // The captain's demo on the chosen sea, and a recorded voyage watched,
@@ -46,7 +50,7 @@ public:
     // Takes over the voyage once its sea is set; may throw (the window guards it).
     virtual void take() {}
 
-    // For tests and the window's title only: "player", "demo", "replay", "trial".
+    // For tests and the window's title only: "player", "demo", "replay", "trial", "tutorial".
     virtual const char *name() const = 0;
     // The player's own commands (the helm panels and keys, the lever, the
     // port buttons) reach the voyage.
@@ -60,6 +64,9 @@ public:
     // start something else (another voyage, sea, demo or replay) is off, and
     // when its voyage is over it gives the helm back instead of closing the window.
     virtual bool borrowsTheWindow() const { return false; }
+    // When its voyage is over it gives the helm back to the player's sea
+    // instead of closing the window (a trial sail, the tutorial).
+    virtual bool givesTheHelmBack() const { return borrowsTheWindow(); }
     // What takes the helm again once a holder that borrowed the window gives
     // it back: this one's kind, from its start (the demo, the voyage watched);
     // none: the player's new voyage on the chosen sea.
@@ -68,8 +75,11 @@ public:
     virtual std::optional<bool> answerToNewGame() const { return std::nullopt; }
     // The game timer drives the ticks; a holder with a beat of its own says no.
     virtual bool usesGameTimer() const { return true; }
-    // Before each tick of the game timer (the captain's commands).
+    // Before each tick of the game timer (the captain's commands), and after it.
     virtual void beforeTick() {}
+    virtual void afterTick() {}
+    // A sound the voyage made (not while a resume re-sails the past).
+    virtual void heard(Sound) {}
     // The sea waits behind a dialog or a menu, or may sail on: a beat of its own stops too.
     virtual void setWaiting(bool) {}
     // Escape, and the pause the player asks for (P).

@@ -68,6 +68,10 @@ MainWindow::MainWindow(WindowOptions options)
                                  updateActions();
                              },
                              [this](const QString &text) { tell(text, QMessageBox::Warning); },
+                             [this](const QString &text) {
+                                 statusBar()->showMessage(text);
+                                 tellListener(text);
+                             },
                              [this](QMenu *menu) { addHoldersMenu(menu); }, [this] { startDemo(); },
                              [this](const VoyageLog &log) { watchLog(log); }});
     // Until the sea is set up the player holds a helm with no sea.
@@ -242,6 +246,7 @@ void MainWindow::onGameTick()
     guard([this] {
         helm_->beforeTick();
         voyage_->tick();
+        helm_->afterTick();
     });
     lookForHints();  // the sea's name and fuel reached assistive technology with the actions
     // The tick's frame at once, in the same wake-up: sailing costs one

@@ -131,9 +131,13 @@ public:
     // runs once, and the window goes back to the player's voyage on the
     // chosen sea. Never written, never in the hall, never the voyage to resume.
     void sailTrial(const SeaDescription &sea, std::function<void()> back);
+    // Help > Tutorial: a short sea of its own sailed step by step, each step's
+    // line in the status bar; left by Escape, its end or anything that takes
+    // the helm. Never written, never in the hall, never the voyage to resume.
+    void sailTutorial();
     // What a screen reader is told of the voyage.
     SpokenNews &spokenNews() const;
-    // Who holds the helm now ("player", "demo", "replay", "trial"), for tests.
+    // Who holds the helm now ("player", "demo", "replay", "trial", "tutorial"), for tests.
     const Helmsman &helm() const { return *helm_; }
     // The sea waits: a dialog or a menu of the game's is open.
     bool isWaiting() const;
@@ -272,7 +276,7 @@ private:
     // Whether the voyage under way may be left for what comes next: asked
     // ("Abandon this voyage…?") only when the player gave it a command.
     // False when the player keeps it.
-    enum class LeaveFor { NewVoyage, Demo, Replay, Resume, Trial };
+    enum class LeaveFor { NewVoyage, Demo, Replay, Resume, Trial, Tutorial };
     bool mayLeaveVoyage(LeaveFor next);
     bool hasPlayersCommand() const;
     // The voyage under way, left: kept to resume when the player touched it.
@@ -323,7 +327,7 @@ private:
     QAction *chooseSeaAction_, *demoAction_, *soundAction_, *resumeAction_, *watchAction_, *escapeAction_;
     QAction *hintsAction_, *clearSeaAction_, *whereAction_;
     QAction *fastAction_ = nullptr, *arrowsAction_ = nullptr;
-    QAction *openAction_, *reachAction_ = nullptr;
+    QAction *openAction_, *reachAction_ = nullptr, *tutorialAction_ = nullptr;
     SpokenNews *news_ = nullptr;  // a child of the window
     QAction *makeSeaAction_ = nullptr;
     QPointer<SeaEditor> editor_;  // a child window: it goes with the window

@@ -13,10 +13,12 @@
 #include "shell/player_at_helm.h"
 #include "shell/speed_lever.h"
 #include "shell/trial_at_helm.h"
+#include "shell/tutorial_at_helm.h"
 #include "storage/voyage_writer.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
@@ -77,6 +79,8 @@ bool MainWindow::mayLeaveVoyage(LeaveFor next)
         return confirm(tr("Abandon this voyage and resume the one you left?"));
     case LeaveFor::Trial:
         return confirm(tr("Abandon this voyage and sail a trial of your sea?"));
+    case LeaveFor::Tutorial:
+        return confirm(tr("Abandon this voyage and sail the tutorial?"));
     }
     return false;
 }
@@ -125,6 +129,21 @@ void MainWindow::sailTrial(const SeaDescription &sea, std::function<void()> back
     });
     if (!voyage_->hasSea())
         handBackToPlayer();  // its sea could not be built: told, and the player sails on
+}
+
+void MainWindow::sailTutorial()
+{
+    if (!mayLeaveVoyage(LeaveFor::Tutorial))
+        return;
+    // Its chart is compiled in (were it missing, the chart's reader says so);
+    // the holder begins the voyage on it.
+    handTheHelmTo(std::make_unique<TutorialAtHelm>(deck()), [this] {
+        QFile chart(QString::fromLatin1(kTutorialChart));
+        chart.open(QIODevice::ReadOnly);
+        voyage_->loadChartBytes(chart.readAll());
+    });
+    if (!voyage_->hasSea())
+        handBackToPlayer();  // told, and the player sails on
 }
 
 void MainWindow::stopWatching()

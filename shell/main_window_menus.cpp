@@ -81,6 +81,8 @@ void MainWindow::createActions()
     createKeyActions(settings);
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(helpAction_);
+    tutorialAction_ = makeAction(this, tr("&Tutorial"), {}, "tutorialAction");
+    help->addAction(tutorialAction_);
     help->addSeparator();
     help->addAction(aboutAction_);
     help->addAction(aboutQtAction_);
@@ -190,6 +192,7 @@ void MainWindow::connectEvents()
     });
     connect(quitAction_, &QAction::triggered, this, &MainWindow::close);
     connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(tutorialAction_, &QAction::triggered, this, &MainWindow::sailTutorial);
     connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
     connect(aboutQtAction_, &QAction::triggered, qApp, &QApplication::aboutQt);
     connect(setSailAction_, &QAction::triggered, board_->goButton(), &QToolButton::click);
@@ -206,6 +209,7 @@ void MainWindow::updateActions()
     newVoyageAction_->setEnabled(chart && free);
     chooseSeaAction_->setEnabled(chart && free);
     demoAction_->setEnabled(chart && free);
+    tutorialAction_->setEnabled(free);
     makeSeaAction_->setEnabled(chart && free);
     watchAction_->setEnabled(free);
     openAction_->setEnabled(free);

@@ -137,6 +137,7 @@ void MainWindow::play(Sound sound, double x)
     if (hushed_)
         return;
     tellListener(sound);
+    helm_->heard(sound);
     if (wantsHints())
         giveHint(hints_.heard(sound));
     // Placed by where it happens: the left edge of the sea is -1, the right +1.
@@ -158,8 +159,8 @@ void MainWindow::runFrameTimer(bool on)
 void MainWindow::closeWindow()
 {
     // No new game follows: the player's game closes the window; a holder
-    // that borrowed it gives it back.
-    if (helm_->borrowsTheWindow())
+    // that borrowed it (or the tutorial) gives the helm back.
+    if (helm_->givesTheHelmBack())
         helm_->escape();
     else if (helm_->takesPlayersCommands())
         close();

@@ -13,6 +13,8 @@ namespace {
     QT_TRANSLATE_NOOP("Sea", "Squall Sea"),         QT_TRANSLATE_NOOP("Sea", "Far Drift"),
     QT_TRANSLATE_NOOP("Sea", "Maelstrom"),          QT_TRANSLATE_NOOP("Sea", "Drifting Isles"),
 };
+// The tutorial's sea (tutorial.xml).
+[[maybe_unused]] const char *const kTutorialSeaName = QT_TRANSLATE_NOOP("Sea", "Tutorial Bay");
 
 // What each shipped sea is like, in a line, for the chooser (context "SeaCharacter").
 struct Character {

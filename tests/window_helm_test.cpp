@@ -1,6 +1,6 @@
 // One holder of the helm: every entry point of the window, from each holder
 // (the player with and without a command given, the demo, a replay, a trial
-// sail), leaves exactly one holder, the right one, with the player's input,
+// sail, the tutorial), leaves exactly one holder, the right one, with the player's input,
 // the voyage's file and the voyage to resume as they should be, and no error
 // box; a trial gives the helm back, and calls its editor back, exactly once.
 #include "charts/sea_description.h"
@@ -117,7 +117,7 @@ private:
     QTimer timer_;
 };
 
-enum class Holder { Player, PlayerWithCommand, Demo, Replay, Trial };
+enum class Holder { Player, PlayerWithCommand, Demo, Replay, Trial, Tutorial };
 
 const char *holderName(Holder h)
 {
@@ -132,6 +132,8 @@ const char *holderName(Holder h)
         return "replay";
     case Holder::Trial:
         return "trial, a command given";
+    case Holder::Tutorial:
+        return "tutorial, a command given";
     }
     return "";
 }
@@ -193,6 +195,7 @@ const std::vector<Entry> &entries()
          }},
         {"Resume Voyage", [](MainWindow &w, ModalScript &) { part<QAction>(w, "resumeAction")->trigger(); }},
         {"Sail a Trial", [](MainWindow &w, ModalScript &s) { sailTrial(w, s.backs); }},
+        {"Tutorial", [](MainWindow &w, ModalScript &) { part<QAction>(w, "tutorialAction")->trigger(); }},
         {"Stop Watching",
          [](MainWindow &w, ModalScript &) {
              if (auto *leave = w.findChild<QAction *>("leaveAction"))
@@ -226,8 +229,12 @@ struct Expected {
 Expected expectedAfter(Holder from, const QString &entry, const QString &leftFile)
 {
     const bool player = from == Holder::Player || from == Holder::PlayerWithCommand;
-    const bool trial = from == Holder::Trial;
-    const QString self = player ? "player" : from == Holder::Demo ? "demo" : trial ? "trial" : "replay";
+    const bool trial = from == Holder::Trial, tutorial = from == Holder::Tutorial;
+    const QString self = player                 ? "player"
+                         : from == Holder::Demo ? "demo"
+                         : trial                ? "trial"
+                         : tutorial             ? "tutorial"
+                                                : "replay";
     Expected e;
     e.holder = self;
     const bool leaves = entry == "New Voyage" || entry == "Choose Sea" || entry == "Demo" || entry == "Watch Voyage" ||
@@ -238,6 +245,13 @@ Expected expectedAfter(Holder from, const QString &entry, const QString &leftFil
         if (from == Holder::PlayerWithCommand)
             e.resumable = leftFile;
         e.backs = trial;  // the trial before lets go of the helm
+    } else if (entry == "Tutorial") {
+        if (trial)
+            return e;  // off while the trial borrows the window
+        e.asked = from == Holder::PlayerWithCommand;
+        e.holder = "tutorial";
+        if (from == Holder::PlayerWithCommand)
+            e.resumable = leftFile;
     } else if (leaves) {
         if (trial)
             return e;  // off while the trial borrows the window
@@ -262,21 +276,21 @@ Expected expectedAfter(Holder from, const QString &entry, const QString &leftFil
             e.resumable = leftFile;
     } else if (entry == "Play new game? No") {
         // No leaves the game; the demo sails on and a replay answers for itself.
-        e.holder = player ? "" : trial ? "player" : self;
+        e.holder = player ? "" : trial || tutorial ? "player" : self;
         e.backs = trial;
     } else if (entry == "Play new game? Yes") {
-        // A trial answers for itself: it ends with its game.
-        if (trial) {
+        // A trial and the tutorial answer for themselves: each ends with its game.
+        if (trial || tutorial)
             e.holder = "player";
-            e.backs = 1;
-        }
+        e.backs = trial;
     }
     return e;
 }
 
 TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
 {
-    for (Holder from : {Holder::Player, Holder::PlayerWithCommand, Holder::Demo, Holder::Replay, Holder::Trial}) {
+    for (Holder from :
+         {Holder::Player, Holder::PlayerWithCommand, Holder::Demo, Holder::Replay, Holder::Trial, Holder::Tutorial}) {
         for (const Entry &entry : entries()) {
             SCOPED_TRACE(std::string(holderName(from)) + " × " + entry.name);
             QTemporaryDir data;
@@ -304,6 +318,12 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
                 break;
             case Holder::Trial:
                 sailTrial(*w, &backs);
+                part<QTimer>(*w, "gameTimer")->stop();
+                key(*w, Qt::Key_Up);  // the lever: a command, which keeps nothing
+                w->onGameTick();
+                break;
+            case Holder::Tutorial:
+                part<QAction>(*w, "tutorialAction")->trigger();
                 part<QTimer>(*w, "gameTimer")->stop();
                 key(*w, Qt::Key_Up);  // the lever: a command, which keeps nothing
                 w->onGameTick();
@@ -345,24 +365,25 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
                 EXPECT_TRUE(w->isVisible());
                 EXPECT_EQ(QString(w->helm().name()), e.holder);
                 const bool players = e.holder == "player";
-                EXPECT_EQ(w->helm().takesPlayersCommands(), players || e.holder == "trial");
+                EXPECT_EQ(w->helm().takesPlayersCommands(), players || e.holder == "trial" || e.holder == "tutorial");
                 EXPECT_EQ(w->helm().keepsVoyage(), players);
                 EXPECT_EQ(dynamic_cast<VoyageWriter *>(w->voyage().recorder()) != nullptr, players)
                     << "the player's voyage alone is written";
                 EXPECT_EQ(w->helm().isPaused(), e.paused);
                 const QString status = part<QLabel>(*w, "statusLabel")->text();
-                const QString word = e.holder == "demo"     ? "Demo"
-                                     : e.holder == "replay" ? "Replay"
-                                     : e.holder == "trial"  ? "Trial"
-                                                            : "";
+                const QString word = e.holder == "demo"       ? "Demo"
+                                     : e.holder == "replay"   ? "Replay"
+                                     : e.holder == "trial"    ? "Trial"
+                                     : e.holder == "tutorial" ? "Tutorial"
+                                                              : "";
                 EXPECT_TRUE(status.contains(word)) << status.toStdString();
                 EXPECT_EQ(status.contains("Paused") || status.contains("Replay"), e.paused || e.holder == "replay")
                     << status.toStdString();
                 EXPECT_FALSE(w->isWaiting());
                 EXPECT_EQ(w->findChild<QMenu *>("replayMenu") != nullptr, e.holder == "replay");
                 // What would start something else is off while a trial borrows the window.
-                for (const char *action :
-                     {"newVoyageAction", "chooseSeaAction", "demoAction", "watchAction", "hallAction"})
+                for (const char *action : {"newVoyageAction", "chooseSeaAction", "demoAction", "watchAction",
+                                           "hallAction", "tutorialAction"})
                     EXPECT_EQ(part<QAction>(*w, action)->isEnabled(), e.holder != "trial") << action;
                 EXPECT_TRUE(part<QAction>(*w, "quitAction")->isEnabled());
             }

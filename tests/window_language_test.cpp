@@ -1,11 +1,15 @@
 // The window in the desktop's language: its buttons, its menus, a message
 // of the rules, and Qt's own Yes and No to "Play new game?", in German and
-// in Japanese.
+// in Japanese; and the tutorial's lines in every language, each whole in the
+// status bar beside the sea's name at 1x.
+#include "language_kit.h"
+#include "rules/tutorial_steps.h"
 #include "shell/main_window.h"
 #include "shell/translations.h"
 #include "window_kit.h"
 
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -54,6 +58,33 @@ TEST(WindowLanguage, TheWindowSpeaksTheDesktopsLanguage)
         EXPECT_NE(answerer.seen[0], "You not enought money to buy fuel");
         EXPECT_EQ(answerer.seen[2], QCoreApplication::translate("Voyage", "Play new game?"));
         EXPECT_EQ(answerer.buttons[2], c.yes + "|" + c.no);
+    }
+}
+
+TEST(WindowLanguage, TheTutorialsLinesStandWholeInTheStatusBarInEveryLanguage)
+{
+    QStringList english;  // before any catalogue is installed
+    for (int s = 0; s <= int(TutorialStep::Done); ++s)
+        english << tutorialText(TutorialStep(s));
+    for (const QString &language : QStringList{"en"} + shippedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        Speaking speaking(language.toLatin1().constData());
+        QTemporaryDir data;
+        MainWindow w(testWindow(data));
+        showAndWait(w);
+        w.sailTutorial();
+        ASSERT_EQ(std::string(w.helm().name()), "tutorial");
+        QCoreApplication::processEvents();
+        // The status bar paints its message from x = 6 to 6 px short of the
+        // first permanent widget: the sea's name and the status word.
+        const int room = part<QLabel>(w, "statusLabel")->geometry().left() - 12;
+        for (int s = 0; s <= int(TutorialStep::Done); ++s) {
+            const QString line = tutorialText(TutorialStep(s));
+            if (language != "en") {
+                EXPECT_NE(line, english[s]) << "translated";
+            }
+            EXPECT_LE(w.statusBar()->fontMetrics().horizontalAdvance(line), room) << line.toStdString();
+        }
     }
 }
 
