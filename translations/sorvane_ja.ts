@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -172,7 +173,7 @@
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>--%1 には「%2」ではなく整数を指定してください</translation>
     </message>
 </context>
@@ -259,7 +260,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -270,7 +271,7 @@
         <translation>ヒント：G で出航、A と D で舵、レバーで速度。</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>ヒント：点線の円は燃料で届く範囲。港で F を押すと給油。</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>再開</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>スクリーンリーダーでは航海の知らせが読み上げられ、W で船の位置と次の港までの距離、Tab で全ての操作部品へ。</translation>
     </message>
     <message>
@@ -687,7 +688,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Average %1 of %2</source>
         <translation>平均 %1 / %2</translation>
     </message>
-<message>
+    <message>
         <source>Abandon this voyage and sail the tutorial?</source>
         <translation>この航海をやめて、チュートリアルを航海しますか？</translation>
     </message>
@@ -997,15 +998,15 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>岩を削除</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>岩のサイズ</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>岩のダメージ</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>岩の種類</translation>
     </message>
     <message>
@@ -1290,7 +1291,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>サウンドデバイスを開始できませんでした。</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>ゲームのサウンドを読み込めませんでした。</translation>
     </message>
     <message>
@@ -1304,6 +1305,45 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>サウンドライブラリを読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Tutorial done: you won. The seas are yours.</source>
+        <translation>チュートリアル完了：勝ちました。海はあなたのものです。</translation>
+    </message>
+    <message>
+        <source>G sets sail. Escape leaves the tutorial at any moment.</source>
+        <translation>G で出航。Escape でいつでもチュートリアルを終了できます。</translation>
+    </message>
+    <message>
+        <source>Sail onto the island to dock: each new port pays %1.</source>
+        <translation>島に乗り上げると入港します。新しい港ごとに %1 もらえます。</translation>
+    </message>
+    <message>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <translation>入港しました。点線の円は燃料の届く範囲です。F で燃料を買います。</translation>
+    </message>
+    <message>
+        <source>Rocks and clouds cost hull: R repairs the ship.</source>
+        <translation>岩と雲は船体を傷めます。R で修理します。</translation>
+    </message>
+    <message>
+        <source>Set sail at full speed and watch the needle: your average rises.</source>
+        <translation>全速で出航して針を見てください。平均が上がります。</translation>
+    </message>
+    <message>
+        <source>Keep out of the clouds: under one you lose hull and reputation.</source>
+        <translation>雲に入らないように。雲の下では船体と評判が減ります。</translation>
+    </message>
+    <message>
+        <source>Dock at a new port with an average of %1 or more to win.</source>
+        <translation>平均 %1 以上で新しい港に入港すると勝ちです。</translation>
+    </message>
+    <message>
+        <source>Tap D once or twice to steer for the island ahead on the right.</source>
+        <translation>D を一、二回押して、右前方の島へ舵を切ります。</translation>
     </message>
 </context>
 <context>
@@ -1383,7 +1423,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>この航海はルール %1 で記録されています。この Sorvane のルールは %2 です。</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>航海の海域が、そのハッシュが示す海域と一致しません。</translation>
     </message>
     <message>
@@ -1683,7 +1723,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>FILE に記録された航海を再生します。</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <translation>予期しない引数「%1」</translation>
     </message>
     <message>
@@ -1705,45 +1745,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>FILE、--replay、--resume、--choose-sea は同時に指定できません</translation>
-    </message>
-</context>
-<context>
-    <name>Tutorial</name>
-    <message>
-        <source>Tutorial done: you won. The seas are yours.</source>
-        <translation>チュートリアル完了：勝ちました。海はあなたのものです。</translation>
-    </message>
-    <message>
-        <source>G sets sail. Escape leaves the tutorial at any moment.</source>
-        <translation>G で出航。Escape でいつでもチュートリアルを終了できます。</translation>
-    </message>
-    <message>
-        <source>Sail onto the island to dock: each new port pays %1.</source>
-        <translation>島に乗り上げると入港します。新しい港ごとに %1 もらえます。</translation>
-    </message>
-    <message>
-        <source>Docked. The dotted circle is your fuel's reach: F buys fuel.</source>
-        <translation>入港しました。点線の円は燃料の届く範囲です。F で燃料を買います。</translation>
-    </message>
-    <message>
-        <source>Rocks and clouds cost hull: R repairs the ship.</source>
-        <translation>岩と雲は船体を傷めます。R で修理します。</translation>
-    </message>
-    <message>
-        <source>Set sail at full speed and watch the needle: your average rises.</source>
-        <translation>全速で出航して針を見てください。平均が上がります。</translation>
-    </message>
-    <message>
-        <source>Keep out of the clouds: under one you lose hull and reputation.</source>
-        <translation>雲に入らないように。雲の下では船体と評判が減ります。</translation>
-    </message>
-    <message>
-        <source>Dock at a new port with an average of %1 or more to win.</source>
-        <translation>平均 %1 以上で新しい港に入港すると勝ちです。</translation>
-    </message>
-    <message>
-        <source>Tap D once or twice to steer for the island ahead on the right.</source>
-        <translation>D を一、二回押して、右前方の島へ舵を切ります。</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -172,8 +173,8 @@
         <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 precisa de um número inteiro, não '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 precisa de um número inteiro, não &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -259,7 +260,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -270,7 +271,7 @@
         <translation>Dica: G zarpa; A e D governam; a alavanca define a velocidade.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Dica: o círculo pontilhado é o alcance do combustível; F abastece no porto.</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Retomado</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Com um leitor de tela, as notícias da viagem são faladas assim que acontecem, W diz onde o navio está e a que distância fica o próximo porto, e Tab alcança todos os controles.</translation>
     </message>
     <message>
@@ -687,7 +688,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>Average %1 of %2</source>
         <translation>Média %1 de %2</translation>
     </message>
-<message>
+    <message>
         <source>Abandon this voyage and sail the tutorial?</source>
         <translation>Abandonar esta viagem e navegar o tutorial?</translation>
     </message>
@@ -998,15 +999,15 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Excluir rocha</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>Lado da rocha</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>Dano da rocha</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>Tipo da rocha</translation>
     </message>
     <message>
@@ -1292,7 +1293,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Não foi possível iniciar o dispositivo de som.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>Não foi possível ler os sons do jogo.</translation>
     </message>
     <message>
@@ -1306,6 +1307,45 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>Não foi possível carregar as bibliotecas de som.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>Tutorial done: you won. The seas are yours.</source>
+        <translation>Tutorial concluído: você venceu. Os mares são seus.</translation>
+    </message>
+    <message>
+        <source>G sets sail. Escape leaves the tutorial at any moment.</source>
+        <translation>G zarpa. Escape sai do tutorial a qualquer momento.</translation>
+    </message>
+    <message>
+        <source>Sail onto the island to dock: each new port pays %1.</source>
+        <translation>Navegue sobre a ilha para atracar: cada porto novo paga %1.</translation>
+    </message>
+    <message>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <translation>Atracado. O círculo pontilhado é o seu alcance: F compra combustível.</translation>
+    </message>
+    <message>
+        <source>Rocks and clouds cost hull: R repairs the ship.</source>
+        <translation>Rochas e nuvens custam casco: R repara o navio.</translation>
+    </message>
+    <message>
+        <source>Set sail at full speed and watch the needle: your average rises.</source>
+        <translation>Zarpe a toda velocidade e observe o ponteiro: sua média sobe.</translation>
+    </message>
+    <message>
+        <source>Keep out of the clouds: under one you lose hull and reputation.</source>
+        <translation>Evite as nuvens: sob uma delas você perde casco e reputação.</translation>
+    </message>
+    <message>
+        <source>Dock at a new port with an average of %1 or more to win.</source>
+        <translation>Atraque em um porto novo com média de %1 ou mais para vencer.</translation>
+    </message>
+    <message>
+        <source>Tap D once or twice to steer for the island ahead on the right.</source>
+        <translation>Toque D uma ou duas vezes para governar rumo à ilha à frente, à direita.</translation>
     </message>
 </context>
 <context>
@@ -1385,7 +1425,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Esta viagem foi gravada com as regras %1; esta versão do Sorvane joga com as regras %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>O mar da viagem não é o que o seu hash indica.</translation>
     </message>
     <message>
@@ -1686,8 +1726,8 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Assiste à viagem gravada em ARQUIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argumento inesperado '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1708,45 +1748,6 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ARQUIVO, --replay, --resume e --choose-sea não podem ser usados juntos</translation>
-    </message>
-</context>
-<context>
-    <name>Tutorial</name>
-    <message>
-        <source>Tutorial done: you won. The seas are yours.</source>
-        <translation>Tutorial concluído: você venceu. Os mares são seus.</translation>
-    </message>
-    <message>
-        <source>G sets sail. Escape leaves the tutorial at any moment.</source>
-        <translation>G zarpa. Escape sai do tutorial a qualquer momento.</translation>
-    </message>
-    <message>
-        <source>Sail onto the island to dock: each new port pays %1.</source>
-        <translation>Navegue sobre a ilha para atracar: cada porto novo paga %1.</translation>
-    </message>
-    <message>
-        <source>Docked. The dotted circle is your fuel's reach: F buys fuel.</source>
-        <translation>Atracado. O círculo pontilhado é o seu alcance: F compra combustível.</translation>
-    </message>
-    <message>
-        <source>Rocks and clouds cost hull: R repairs the ship.</source>
-        <translation>Rochas e nuvens custam casco: R repara o navio.</translation>
-    </message>
-    <message>
-        <source>Set sail at full speed and watch the needle: your average rises.</source>
-        <translation>Zarpe a toda velocidade e observe o ponteiro: sua média sobe.</translation>
-    </message>
-    <message>
-        <source>Keep out of the clouds: under one you lose hull and reputation.</source>
-        <translation>Evite as nuvens: sob uma delas você perde casco e reputação.</translation>
-    </message>
-    <message>
-        <source>Dock at a new port with an average of %1 or more to win.</source>
-        <translation>Atraque em um porto novo com média de %1 ou mais para vencer.</translation>
-    </message>
-    <message>
-        <source>Tap D once or twice to steer for the island ahead on the right.</source>
-        <translation>Toque D uma ou duas vezes para governar rumo à ilha à frente, à direita.</translation>
     </message>
 </context>
 </TS>
