@@ -1,0 +1,48 @@
+// Faults a new player met in the first hour, each reproduced as it was met
+// and now holding: one row of the table each, on the real window.
+#include "editor/sea_editor.h"
+#include "window_kit.h"
+
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Fault {
+    const char *name;
+    std::function<void(MainWindow &w)> holds;
+};
+
+void editorStaysOverTheGame(MainWindow &w)
+{
+    // The window manager keeps a window over another only when it is told
+    // whose it is (WM_TRANSIENT_FOR), which Qt tells for a dialog's type.
+    part<QAction>(w, "makeSeaAction")->trigger();
+    SeaEditor *editor = w.seaEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowType(), Qt::Dialog);
+    ASSERT_NE(editor->windowHandle(), nullptr);
+    EXPECT_EQ(editor->windowHandle()->transientParent(), w.windowHandle());
+    EXPECT_TRUE(editor->windowFlags() & Qt::WindowMaximizeButtonHint);
+    editor->close();
+}
+
+const Fault kFaults[] = {
+    {"EditorStaysOverTheGame", editorStaysOverTheGame},
+};
+
+class WindowFault : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(WindowFault, Holds)
+{
+    QTemporaryDir data;
+    MainWindow w{testWindow(data)};
+    showAndWait(w);
+    GetParam().holds(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mended, WindowFault, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<Fault> &row) { return std::string(row.param.name); });
+
+}  // namespace
