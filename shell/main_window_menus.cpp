@@ -261,7 +261,7 @@ void MainWindow::showHelp()
     const QString listening =
         tr("With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far "
            "the next port, and Tab reaches every control.");
-    QMessageBox box(QMessageBox::NoIcon, kGameName,
+    QMessageBox box(QMessageBox::NoIcon, tr("How to Play"),
                     rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + settings.toHtmlEscaped() + " " +
                         listening.toHtmlEscaped() + "<p>" + keyTable(),
                     QMessageBox::Ok, this);

@@ -1,6 +1,7 @@
 // Faults a new player met in the first hour, each reproduced as it was met
 // and now holding: one row of the table each, on the real window.
 #include "editor/sea_editor.h"
+#include "shell/sea_names.h"
 #include "window_kit.h"
 
 #include <QWindow>
@@ -28,8 +29,14 @@ void editorStaysOverTheGame(MainWindow &w)
     editor->close();
 }
 
+void homeWatersSaysWhatItIs(MainWindow &)
+{
+    EXPECT_EQ(seaCharacter("Home waters"), "nine ports among rocks; the sea the game opens on");
+}
+
 const Fault kFaults[] = {
     {"EditorStaysOverTheGame", editorStaysOverTheGame},
+    {"HomeWatersSaysWhatItIs", homeWatersSaysWhatItIs},
 };
 
 class WindowFault : public ::testing::TestWithParam<Fault> {};

@@ -645,6 +645,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Mit einem Bildschirmleser werden die Neuigkeiten der Reise gesprochen, sobald sie geschehen, W sagt, wo das Schiff ist und wie weit der nächste Hafen, und Tab erreicht jedes Bedienelement.</translation>
     </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -861,10 +865,6 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>neun Häfen zwischen Felsen; das Meer eines gewöhnlichen Starts</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>offenes Wasser, wenige Felsen, weit verstreute Häfen</translation>
     </message>
@@ -907,6 +907,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>ein treibender Archipel: sechs seiner acht Inseln treiben</translation>
+    </message>
+    <message>
+        <source>nine ports among rocks; the sea the game opens on</source>
+        <translation>neun Häfen zwischen Felsen; das Meer, mit dem das Spiel beginnt</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1165,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
         <translation>Die Datei dieses Meeres wurde geändert, seit Sie sie geöffnet haben, vielleicht von einer anderen Kopie des Spiels. Beide bleiben erhalten: Ihres wird als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
     </message>
 </context>
 <context>

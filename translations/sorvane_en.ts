@@ -639,6 +639,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>How to Play</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -855,10 +859,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation type="unfinished"></translation>
     </message>
@@ -900,6 +900,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nine ports among rocks; the sea the game opens on</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1154,6 +1158,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

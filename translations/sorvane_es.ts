@@ -645,6 +645,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Con un lector de pantalla, las noticias del viaje se dicen en cuanto ocurren, W dice dónde está el barco y a qué distancia el próximo puerto, y Tab llega a todos los controles.</translation>
     </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo se juega</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -861,10 +865,6 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>nueve puertos entre rocas; el mar de un inicio normal</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>aguas abiertas, pocas rocas, puertos muy dispersos</translation>
     </message>
@@ -907,6 +907,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>un archipiélago a la deriva: seis de sus ocho islas derivan</translation>
+    </message>
+    <message>
+        <source>nine ports among rocks; the sea the game opens on</source>
+        <translation>nueve puertos entre rocas; el mar con el que empieza el juego</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1165,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
         <translation>El archivo de este mar cambió desde que lo abriste, quizá por otra copia del juego. Se conservan los dos: el tuyo se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
     </message>
 </context>
 <context>

@@ -645,6 +645,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Avec un lecteur d&apos;écran, les nouvelles du voyage sont dites dès qu&apos;elles arrivent, W dit où est le navire et à quelle distance le prochain port, et Tab atteint chaque commande.</translation>
     </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -861,10 +865,6 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>neuf ports parmi les rochers ; la mer d&apos;un départ ordinaire</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>eaux libres, peu de rochers, ports très espacés</translation>
     </message>
@@ -907,6 +907,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>un archipel à la dérive&#xa0;: six de ses huit îles dérivent</translation>
+    </message>
+    <message>
+        <source>nine ports among rocks; the sea the game opens on</source>
+        <translation>neuf ports parmi les rochers ; la mer par laquelle le jeu commence</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1165,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
         <translation>Le fichier de cette mer a été modifié depuis que vous l&apos;avez ouvert, peut-être par une autre copie du jeu. Les deux sont conservés&#xa0;: la vôtre est enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
 </context>
 <context>

@@ -645,6 +645,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>スクリーンリーダーでは航海の知らせが読み上げられ、W で船の位置と次の港までの距離、Tab で全ての操作部品へ。</translation>
     </message>
+    <message>
+        <source>How to Play</source>
+        <translation>遊び方</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -860,10 +864,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>岩の間に九つの港。普通に始めたときの海</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>開けた海、岩は少なく、港は遠く離れている</translation>
     </message>
@@ -906,6 +906,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>漂う群島。八つの島のうち六つが漂う</translation>
+    </message>
+    <message>
+        <source>nine ports among rocks; the sea the game opens on</source>
+        <translation>岩礁の間に九つの港。ゲームが最初に開く海域</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1164,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
         <translation>この海域のファイルは、開いた後に変更されました（ゲームの別のコピーによるものかもしれません）。両方を残します。あなたの海域は %1 として保存されました。</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
     </message>
 </context>
 <context>

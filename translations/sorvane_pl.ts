@@ -645,6 +645,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Z czytnikiem ekranu wieści z rejsu są wypowiadane, gdy się dzieją, W mówi, gdzie jest statek i jak daleko do następnego portu, a Tab dociera do każdej kontrolki.</translation>
     </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Jak grać</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -862,10 +866,6 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>dziewięć portów wśród skał; morze zwykłego startu</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>otwarte wody, mało skał, porty szeroko rozrzucone</translation>
     </message>
@@ -908,6 +908,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>dryfujący archipelag: sześć z jego ośmiu wysp dryfuje</translation>
+    </message>
+    <message>
+        <source>nine ports among rocks; the sea the game opens on</source>
+        <translation>dziewięć portów wśród skał; morze, od którego gra się zaczyna</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1166,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
         <translation>Plik tego morza zmienił się od chwili jego otwarcia, być może w innej kopii gry. Zachowane są oba: twoje morze zapisano jako %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
     </message>
 </context>
 <context>

@@ -645,6 +645,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Com um leitor de tela, as notícias da viagem são faladas assim que acontecem, W diz onde o navio está e a que distância fica o próximo porto, e Tab alcança todos os controles.</translation>
     </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Como jogar</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -861,10 +865,6 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>nove portos entre rochas; o mar de um início comum</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>águas abertas, poucas rochas, portos bem espalhados</translation>
     </message>
@@ -907,6 +907,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>um arquipélago à deriva: seis de suas oito ilhas derivam</translation>
+    </message>
+    <message>
+        <source>nine ports among rocks; the sea the game opens on</source>
+        <translation>nove portos entre rochas; o mar com que o jogo começa</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1165,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
         <translation>O arquivo deste mar foi alterado desde que você o abriu, talvez por outra cópia do jogo. Os dois são mantidos: o seu foi salvo como %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
     </message>
 </context>
 <context>

@@ -645,6 +645,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>С программой чтения с экрана новости плавания произносятся сразу, W говорит, где корабль и как далеко следующий порт, а Tab достаёт до всех элементов.</translation>
     </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Как играть</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -862,10 +866,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>девять портов среди скал; море обычного старта</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>открытая вода, мало скал, порты далеко друг от друга</translation>
     </message>
@@ -908,6 +908,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>дрейфующий архипелаг: шесть из восьми островов дрейфуют</translation>
+    </message>
+    <message>
+        <source>nine ports among rocks; the sea the game opens on</source>
+        <translation>девять портов среди скал; море, с которого начинается игра</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1166,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
         <translation>Файл этого моря изменился с тех пор, как вы его открыли, — возможно, другой копией игры. Сохранены оба: ваше море записано как %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Не сохранять</translation>
     </message>
 </context>
 <context>
