@@ -4,6 +4,7 @@
 #include "shell/sea_names.h"
 #include "window_kit.h"
 
+#include <QFile>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -34,9 +35,25 @@ void homeWatersSaysWhatItIs(MainWindow &)
     EXPECT_EQ(seaCharacter("Home waters"), "nine ports among rocks; the sea the game opens on");
 }
 
+void aTextFileOpenedAsASeaIsToldInTheGamesWords(MainWindow &w)
+{
+    // Once the parser's "Start tag expected."
+    QTemporaryDir outside;
+    const QString path = outside.filePath("notes.sorvane");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF  buy rope, tar and biscuits\n");
+    file.close();
+    DialogAnswerer answerer;
+    w.openFile(path);
+    EXPECT_EQ(answerer.seen,
+              QStringList{"The sea " + isolated("notes.sorvane") + " cannot be opened: the file holds no sea chart."});
+}
+
 const Fault kFaults[] = {
     {"EditorStaysOverTheGame", editorStaysOverTheGame},
     {"HomeWatersSaysWhatItIs", homeWatersSaysWhatItIs},
+    {"ATextFileOpenedAsASeaIsToldInTheGamesWords", aTextFileOpenedAsASeaIsToldInTheGamesWords},
 };
 
 class WindowFault : public ::testing::TestWithParam<Fault> {};

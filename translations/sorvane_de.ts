@@ -1577,6 +1577,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>The folder for your seas, %1, cannot be made.</source>
         <translation>Der Ordner für Ihre Meere, %1, kann nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>the file holds no sea chart</source>
+        <translation>die Datei enthält keine Seekarte</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

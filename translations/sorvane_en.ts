@@ -1571,6 +1571,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>The folder for your seas, %1, cannot be made.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the file holds no sea chart</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1577,6 +1577,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>The folder for your seas, %1, cannot be made.</source>
         <translation>No se puede crear la carpeta de tus mares, %1.</translation>
     </message>
+    <message>
+        <source>the file holds no sea chart</source>
+        <translation>el archivo no contiene ninguna carta de mar</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1577,6 +1577,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>The folder for your seas, %1, cannot be made.</source>
         <translation>Le dossier de vos mers, %1, ne peut pas être créé.</translation>
     </message>
+    <message>
+        <source>the file holds no sea chart</source>
+        <translation>le fichier ne contient aucune carte de mer</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1574,6 +1574,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>The folder for your seas, %1, cannot be made.</source>
         <translation>マイ海域のフォルダー %1 を作成できません。</translation>
     </message>
+    <message>
+        <source>the file holds no sea chart</source>
+        <translation>このファイルには海図がありません</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1580,6 +1580,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>The folder for your seas, %1, cannot be made.</source>
         <translation>Nie można utworzyć folderu twoich mórz %1.</translation>
     </message>
+    <message>
+        <source>the file holds no sea chart</source>
+        <translation>plik nie zawiera mapy morza</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1577,6 +1577,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>The folder for your seas, %1, cannot be made.</source>
         <translation>Não é possível criar a pasta dos seus mares, %1.</translation>
     </message>
+    <message>
+        <source>the file holds no sea chart</source>
+        <translation>o arquivo não contém nenhuma carta de mar</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1580,6 +1580,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>The folder for your seas, %1, cannot be made.</source>
         <translation>Не удаётся создать папку для ваших морей %1.</translation>
     </message>
+    <message>
+        <source>the file holds no sea chart</source>
+        <translation>в файле нет морской карты</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
