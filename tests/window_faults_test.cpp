@@ -1,10 +1,14 @@
 // Faults a new player met in the first hour, each reproduced as it was met
 // and now holding: one row of the table each, on the real window.
+#include "editor/sea_draft.h"
 #include "editor/sea_editor.h"
+#include "shell/choose_sea_dialog.h"
 #include "shell/sea_names.h"
+#include "storage/your_seas.h"
 #include "window_kit.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -13,10 +17,10 @@ namespace {
 
 struct Fault {
     const char *name;
-    std::function<void(MainWindow &w)> holds;
+    std::function<void(MainWindow &w, const QString &dataFolder)> holds;
 };
 
-void editorStaysOverTheGame(MainWindow &w)
+void editorStaysOverTheGame(MainWindow &w, const QString &)
 {
     // The window manager keeps a window over another only when it is told
     // whose it is (WM_TRANSIENT_FOR), which Qt tells for a dialog's type.
@@ -30,12 +34,12 @@ void editorStaysOverTheGame(MainWindow &w)
     editor->close();
 }
 
-void homeWatersSaysWhatItIs(MainWindow &)
+void homeWatersSaysWhatItIs(MainWindow &, const QString &)
 {
     EXPECT_EQ(seaCharacter("Home waters"), "nine ports among rocks; the sea the game opens on");
 }
 
-void aTextFileOpenedAsASeaIsToldInTheGamesWords(MainWindow &w)
+void aTextFileOpenedAsASeaIsToldInTheGamesWords(MainWindow &w, const QString &)
 {
     // Once the parser's "Start tag expected."
     QTemporaryDir outside;
@@ -50,10 +54,30 @@ void aTextFileOpenedAsASeaIsToldInTheGamesWords(MainWindow &w)
               QStringList{"The sea " + isolated("notes.sorvane") + " cannot be opened: the file holds no sea chart."});
 }
 
+void aCopyOfAShippedSeaHasANameOfItsOwn(MainWindow &w, const QString &dataFolder)
+{
+    // Once "Home waters" twice in the chooser; "Home waters 2" is taken already.
+    SeaDescription taken = SeaDraft::newSea();
+    taken.name = "Home waters 2";
+    YourSeas(dataFolder).save(taken, std::nullopt);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *chooser = qobject_cast<ChooseSeaDialog *>(QApplication::activeModalWidget()))
+            part<QPushButton>(*chooser, "editCopyButton")->click();  // on the sea sailed, Home waters
+    });
+    poll.start(5);
+    part<QAction>(w, "chooseSeaAction")->trigger();
+    ASSERT_NE(w.seaEditor(), nullptr);
+    EXPECT_EQ(w.seaEditor()->draft().sea().name, "Home waters 3");
+    EXPECT_EQ(w.seaEditor()->draft().sea().islands, w.voyage().sea().islands);
+    w.seaEditor()->close();
+}
+
 const Fault kFaults[] = {
     {"EditorStaysOverTheGame", editorStaysOverTheGame},
     {"HomeWatersSaysWhatItIs", homeWatersSaysWhatItIs},
     {"ATextFileOpenedAsASeaIsToldInTheGamesWords", aTextFileOpenedAsASeaIsToldInTheGamesWords},
+    {"ACopyOfAShippedSeaHasANameOfItsOwn", aCopyOfAShippedSeaHasANameOfItsOwn},
 };
 
 class WindowFault : public ::testing::TestWithParam<Fault> {};
@@ -63,7 +87,7 @@ TEST_P(WindowFault, Holds)
     QTemporaryDir data;
     MainWindow w{testWindow(data)};
     showAndWait(w);
-    GetParam().holds(w);
+    GetParam().holds(w, data.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Mended, WindowFault, ::testing::ValuesIn(kFaults),
