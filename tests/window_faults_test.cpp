@@ -1,9 +1,11 @@
 // Faults a new player met in the first hour, each reproduced as it was met
 // and now holding: one row of the table each, on the real window.
+#include "display/surface.h"
 #include "editor/sea_draft.h"
 #include "editor/sea_editor.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/sea_names.h"
+#include "shell/sea_view.h"
 #include "storage/your_seas.h"
 #include "window_kit.h"
 
@@ -12,6 +14,7 @@
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -73,12 +76,30 @@ void aCopyOfAShippedSeaHasANameOfItsOwn(MainWindow &w, const QString &dataFolder
     w.seaEditor()->close();
 }
 
+void clearSeaWhilePausedRedraws(MainWindow &w, const QString &)
+{
+    part<QAction>(w, "pauseAction")->trigger();
+    const SeaView &view = *w.findChild<SeaView *>();
+    ASSERT_TRUE(waitFor([&] { return w.voyage().isPaused() && view.framesPresented() > 0; }));
+    QCoreApplication::processEvents();
+    const QImage veiled = view.backSurface()->image().copy();
+    part<QAction>(w, "clearSeaAction")->trigger();  // the rocks outlined
+    EXPECT_TRUE(waitFor([&] { return view.backSurface()->image() != veiled; }));
+    EXPECT_TRUE(w.voyage().isPaused());
+}
+
 const Fault kFaults[] = {
     {"EditorStaysOverTheGame", editorStaysOverTheGame},
     {"HomeWatersSaysWhatItIs", homeWatersSaysWhatItIs},
     {"ATextFileOpenedAsASeaIsToldInTheGamesWords", aTextFileOpenedAsASeaIsToldInTheGamesWords},
     {"ACopyOfAShippedSeaHasANameOfItsOwn", aCopyOfAShippedSeaHasANameOfItsOwn},
+    {"ClearSeaWhilePausedRedraws", clearSeaWhilePausedRedraws},
 };
+
+void PrintTo(const Fault &fault, std::ostream *out)
+{
+    *out << fault.name;
+}
 
 class WindowFault : public ::testing::TestWithParam<Fault> {};
 
