@@ -6,11 +6,16 @@
 #include "shell/choose_sea_dialog.h"
 #include "shell/sea_names.h"
 #include "shell/sea_view.h"
+#include "storage/voyage_file.h"
 #include "storage/your_seas.h"
+#include "testkit.h"
 #include "window_kit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,6 +26,7 @@ namespace {
 struct Fault {
     const char *name;
     std::function<void(MainWindow &w, const QString &dataFolder)> holds;
+    std::function<void(const QString &dataFolder)> before = {};  // the data folder as the start finds it
 };
 
 void editorStaysOverTheGame(MainWindow &w, const QString &)
@@ -88,12 +94,34 @@ void clearSeaWhilePausedRedraws(MainWindow &w, const QString &)
     EXPECT_TRUE(w.voyage().isPaused());
 }
 
+// A voyage left under way, as a start that offers to resume it finds it.
+void leaveAVoyageUnderWay(const QString &dataFolder)
+{
+    RecordedGame game(24, 300);
+    QDir(dataFolder).mkpath("voyages");
+    QFile file(QDir(dataFolder).filePath("voyages/20261201-000000-000-0001.voyage"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(serializeVoyage(game.log()));
+    QSettings(QDir(dataFolder).filePath("settings.ini"), QSettings::IniFormat)
+        .setValue("voyage/resumable", "20261201-000000-000-0001.voyage");
+}
+
+void theResumeOfferComesBeforeTheFirstHint(MainWindow &w, const QString &)
+{
+    const QString offer = "Your voyage on " + isolated("Home waters") + " can be resumed: Game > Resume Voyage";
+    ASSERT_TRUE(waitFor([&] { return w.statusBar()->currentMessage() == offer; }));
+    for (int tick = 0; tick < 5; ++tick)
+        w.onGameTick();
+    EXPECT_EQ(w.statusBar()->currentMessage(), offer);
+}
+
 const Fault kFaults[] = {
     {"EditorStaysOverTheGame", editorStaysOverTheGame},
     {"HomeWatersSaysWhatItIs", homeWatersSaysWhatItIs},
     {"ATextFileOpenedAsASeaIsToldInTheGamesWords", aTextFileOpenedAsASeaIsToldInTheGamesWords},
     {"ACopyOfAShippedSeaHasANameOfItsOwn", aCopyOfAShippedSeaHasANameOfItsOwn},
     {"ClearSeaWhilePausedRedraws", clearSeaWhilePausedRedraws},
+    {"TheResumeOfferComesBeforeTheFirstHint", theResumeOfferComesBeforeTheFirstHint, leaveAVoyageUnderWay},
 };
 
 void PrintTo(const Fault &fault, std::ostream *out)
@@ -106,6 +134,8 @@ class WindowFault : public ::testing::TestWithParam<Fault> {};
 TEST_P(WindowFault, Holds)
 {
     QTemporaryDir data;
+    if (GetParam().before)
+        GetParam().before(data.path());
     MainWindow w{testWindow(data)};
     showAndWait(w);
     GetParam().holds(w, data.path());
