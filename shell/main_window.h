@@ -25,6 +25,7 @@ class FrameTimer;
 class ShowingHands;
 class SoundPlayer;
 class VoyageWriter;
+class WindowSlot;
 class Panel;
 class QAction;
 class QMenu;
@@ -269,6 +270,7 @@ private:
     std::unique_ptr<Voyage> voyage_;
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<RecordStore> records_;
+    std::unique_ptr<WindowSlot> slot_;  // this copy's among those running: where its window opens
     std::unique_ptr<VoyageWriter> writer_;
     std::unique_ptr<ShowingHands> hands_;
     std::unique_ptr<HelmDeck> deck_;

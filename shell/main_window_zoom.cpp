@@ -5,6 +5,7 @@
 #include "editor/sea_editor.h"
 #include "shell/board.h"
 #include "shell/board_stage.h"
+#include "storage/window_slot.h"
 
 #include <QDataStream>
 #include <QGuiApplication>
@@ -20,6 +21,9 @@ namespace {
 
 // Where the game's window has always opened: its frame's top left.
 constexpr QPoint kFirstPlace{215, 109};
+// A second copy's window opens this much further right and down than the
+// first's, a third's twice as far: a title bar's height.
+constexpr int kCascadeStep = 24;
 // A first start takes the largest zoom whose window stands within this
 // share of the screen's height.
 constexpr double kFirstStartShare = 4.0 / 5.0;
@@ -172,15 +176,18 @@ void MainWindow::restoreView()
     stage_->followBoard();
     windowedZoom_ = board_->zoom();
     const QByteArray saved = settings_->value(kGeometryKey).toByteArray();
+    const QPoint cascade = QPoint(kCascadeStep, kCascadeStep) * slot_->number();
     if (!saved.isEmpty() && isOnAScreen(frameOf(saved))) {
         restoreGeometry(saved);
+        if (!cascade.isNull())
+            placeFrameAt(frameOf(saved).topLeft() + cascade);
     } else if (!saved.isEmpty()) {
         // Its screen is gone: the primary's centre.
         const QScreen *primary = QGuiApplication::primaryScreen();
         const QSize size = sizeHint() + (frameGeometry().size() - geometry().size());
-        placeFrameAt(primary->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+        placeFrameAt(primary->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2) + cascade);
     } else {
-        placeFrameAt(kFirstPlace);
+        placeFrameAt(kFirstPlace + cascade);
     }
     windowedGeometry_ = saveGeometry();
     if (settings_->value(kFullScreenKey, false).toBool())

@@ -115,12 +115,28 @@ void theResumeOfferComesBeforeTheFirstHint(MainWindow &w, const QString &)
     EXPECT_EQ(w.statusBar()->currentMessage(), offer);
 }
 
+void aSecondCopyOpensCascaded(MainWindow &w, const QString &dataFolder)
+{
+    // Once exactly over the first; a copy that ends gives its place back.
+    WindowOptions options;
+    options.seed = 1;
+    options.dataFolder = dataFolder;
+    options.settings = QDir(dataFolder).filePath("settings.ini");
+    const QPoint first = w.frameGeometry().topLeft();
+    for (int copy = 0; copy < 2; ++copy) {
+        MainWindow second(options);
+        showAndWait(second);
+        EXPECT_EQ(second.frameGeometry().topLeft(), first + QPoint(24, 24)) << "copy " << copy;
+    }
+}
+
 const Fault kFaults[] = {
     {"EditorStaysOverTheGame", editorStaysOverTheGame},
     {"HomeWatersSaysWhatItIs", homeWatersSaysWhatItIs},
     {"ATextFileOpenedAsASeaIsToldInTheGamesWords", aTextFileOpenedAsASeaIsToldInTheGamesWords},
     {"ACopyOfAShippedSeaHasANameOfItsOwn", aCopyOfAShippedSeaHasANameOfItsOwn},
     {"ClearSeaWhilePausedRedraws", clearSeaWhilePausedRedraws},
+    {"ASecondCopyOpensCascaded", aSecondCopyOpensCascaded},
     {"TheResumeOfferComesBeforeTheFirstHint", theResumeOfferComesBeforeTheFirstHint, leaveAVoyageUnderWay},
 };
 
