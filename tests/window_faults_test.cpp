@@ -4,6 +4,7 @@
 #include "editor/sea_draft.h"
 #include "editor/sea_editor.h"
 #include "shell/choose_sea_dialog.h"
+#include "shell/gauge.h"
 #include "shell/sea_names.h"
 #include "shell/sea_view.h"
 #include "storage/voyage_file.h"
@@ -26,7 +27,7 @@ namespace {
 struct Fault {
     const char *name;
     std::function<void(MainWindow &w, const QString &dataFolder)> holds;
-    std::function<void(const QString &dataFolder)> before = {};  // the data folder as the start finds it
+    std::function<void(WindowOptions &start)> before = {};  // the start and its data folder
 };
 
 void editorStaysOverTheGame(MainWindow &w, const QString &)
@@ -95,8 +96,9 @@ void clearSeaWhilePausedRedraws(MainWindow &w, const QString &)
 }
 
 // A voyage left under way, as a start that offers to resume it finds it.
-void leaveAVoyageUnderWay(const QString &dataFolder)
+void leaveAVoyageUnderWay(WindowOptions &start)
 {
+    const QString &dataFolder = start.dataFolder;
     RecordedGame game(24, 300);
     QDir(dataFolder).mkpath("voyages");
     QFile file(QDir(dataFolder).filePath("voyages/20261201-000000-000-0001.voyage"));
@@ -130,6 +132,39 @@ void aSecondCopyOpensCascaded(MainWindow &w, const QString &dataFolder)
     }
 }
 
+// The hull bar and the ticks sailed as the chooser at start-up found them.
+struct BehindTheChooser {
+    int hullShown = -1;
+    int ticksSailed = -1;
+};
+BehindTheChooser behindTheChooser;
+
+void openTheChooserAtStartUp(WindowOptions &start)
+{
+    start.chooseSea = true;
+    behindTheChooser = {};
+    // The chooser opens inside the start's own events: it is looked at and closed from there.
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        auto *chooser = qobject_cast<ChooseSeaDialog *>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        auto *w = qobject_cast<MainWindow *>(chooser->parentWidget());
+        behindTheChooser = {part<Gauge>(*w, "hullGauge")->value(), w->voyage().world().ship->ticksSailed};
+        chooser->reject();
+        poll->deleteLater();
+    });
+    poll->start(5);
+}
+
+void theHullShowsBehindABoxAtStartUp(MainWindow &, const QString &)
+{
+    // Once an empty bar: no tick had set it yet.
+    ASSERT_TRUE(waitFor([] { return behindTheChooser.ticksSailed >= 0; }));
+    EXPECT_EQ(behindTheChooser.ticksSailed, 0);
+    EXPECT_EQ(behindTheChooser.hullShown, 100);
+}
+
 const Fault kFaults[] = {
     {"EditorStaysOverTheGame", editorStaysOverTheGame},
     {"HomeWatersSaysWhatItIs", homeWatersSaysWhatItIs},
@@ -137,6 +172,7 @@ const Fault kFaults[] = {
     {"ACopyOfAShippedSeaHasANameOfItsOwn", aCopyOfAShippedSeaHasANameOfItsOwn},
     {"ClearSeaWhilePausedRedraws", clearSeaWhilePausedRedraws},
     {"ASecondCopyOpensCascaded", aSecondCopyOpensCascaded},
+    {"TheHullShowsBehindABoxAtStartUp", theHullShowsBehindABoxAtStartUp, openTheChooserAtStartUp},
     {"TheResumeOfferComesBeforeTheFirstHint", theResumeOfferComesBeforeTheFirstHint, leaveAVoyageUnderWay},
 };
 
@@ -150,9 +186,10 @@ class WindowFault : public ::testing::TestWithParam<Fault> {};
 TEST_P(WindowFault, Holds)
 {
     QTemporaryDir data;
+    WindowOptions start = testWindow(data);
     if (GetParam().before)
-        GetParam().before(data.path());
-    MainWindow w{testWindow(data)};
+        GetParam().before(start);
+    MainWindow w{start};
     showAndWait(w);
     GetParam().holds(w, data.path());
 }
