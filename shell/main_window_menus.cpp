@@ -7,6 +7,7 @@
 #include "editor/make_action.h"
 #include "shell/board.h"
 #include "shell/frame_timer.h"
+#include "shell/menu_bar_style.h"
 #include "shell/panel.h"
 #include "shell/replay_at_helm.h"
 #include "shell/sea_names.h"
@@ -50,6 +51,9 @@ void MainWindow::createActions()
     aboutAction_->setMenuRole(QAction::AboutRole);
     aboutQtAction_->setMenuRole(QAction::AboutQtRole);
 
+    auto *menuStyle = new MenuBarStyle;
+    menuStyle->setParent(menuBar());
+    menuBar()->setStyle(menuStyle);
     QMenu *game = menuBar()->addMenu(tr("&Game"));
     game->addAction(newVoyageAction_);
     game->addAction(chooseSeaAction_);

@@ -7,6 +7,7 @@
 #include "shell/gauge.h"
 #include "shell/sea_names.h"
 #include "shell/sea_view.h"
+#include "shell/speed_lever.h"
 #include "storage/voyage_file.h"
 #include "storage/your_seas.h"
 #include "testkit.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -165,6 +167,24 @@ void theHullShowsBehindABoxAtStartUp(MainWindow &, const QString &)
     EXPECT_EQ(behindTheChooser.hullShown, 100);
 }
 
+void anAltForTheWindowManagerLeavesTheMenusAlone(MainWindow &w, const QString &)
+{
+    // Alt held to drag the window (the window manager takes the drag): the
+    // game sees Alt pressed and released alone. Once the menu bar then took
+    // the arrows, and the lever no longer moved.
+    activate(w);
+    QWidget *lever = w.focusWidget();
+    ASSERT_NE(lever, nullptr);
+    QTest::keyPress(lever, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(lever, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(w.focusWidget(), lever);
+    const int before = part<SpeedLever>(w, "speedLever")->value();
+    QTest::keyClick(w.focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(part<SpeedLever>(w, "speedLever")->value(), before - 1);
+}
+
 const Fault kFaults[] = {
     {"EditorStaysOverTheGame", editorStaysOverTheGame},
     {"HomeWatersSaysWhatItIs", homeWatersSaysWhatItIs},
@@ -172,6 +192,7 @@ const Fault kFaults[] = {
     {"ACopyOfAShippedSeaHasANameOfItsOwn", aCopyOfAShippedSeaHasANameOfItsOwn},
     {"ClearSeaWhilePausedRedraws", clearSeaWhilePausedRedraws},
     {"ASecondCopyOpensCascaded", aSecondCopyOpensCascaded},
+    {"AnAltForTheWindowManagerLeavesTheMenusAlone", anAltForTheWindowManagerLeavesTheMenusAlone},
     {"TheHullShowsBehindABoxAtStartUp", theHullShowsBehindABoxAtStartUp, openTheChooserAtStartUp},
     {"TheResumeOfferComesBeforeTheFirstHint", theResumeOfferComesBeforeTheFirstHint, leaveAVoyageUnderWay},
 };
