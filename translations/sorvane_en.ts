@@ -739,6 +739,13 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecordNotice</name>
     <message>
         <source>The records could not be read (%1); they were moved aside to %2.</source>

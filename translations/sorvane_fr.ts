@@ -745,6 +745,13 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RecordNotice</name>
     <message>
         <source>The records could not be read (%1); they were moved aside to %2.</source>

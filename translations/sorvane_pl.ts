@@ -745,6 +745,13 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RecordNotice</name>
     <message>
         <source>The records could not be read (%1); they were moved aside to %2.</source>

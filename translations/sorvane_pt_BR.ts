@@ -745,6 +745,13 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RecordNotice</name>
     <message>
         <source>The records could not be read (%1); they were moved aside to %2.</source>
