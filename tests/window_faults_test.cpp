@@ -3,8 +3,10 @@
 #include "display/surface.h"
 #include "editor/sea_draft.h"
 #include "editor/sea_editor.h"
+#include "rules/where_am_i.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/gauge.h"
+#include "shell/helm_note.h"
 #include "shell/sea_names.h"
 #include "shell/sea_view.h"
 #include "shell/speed_lever.h"
@@ -185,6 +187,33 @@ void anAltForTheWindowManagerLeavesTheMenusAlone(MainWindow &w, const QString &)
     EXPECT_EQ(part<SpeedLever>(w, "speedLever")->value(), before - 1);
 }
 
+void whereAmIIsWholeAtOneTimes(MainWindow &w, const QString &)
+{
+    // Once cut by the sea's name at 1x: the fuel, its last item, never showed.
+    w.setZoom(1);
+    activate(w);
+    QTest::keyClick(&w, Qt::Key_W);
+    const QString said = whereAmI(w.voyage().world());
+    ASSERT_FALSE(HelmNote::fitsIn(*w.statusBar(), said)) << "the bar cuts it: the note is needed";
+    EXPECT_EQ(w.statusBar()->currentMessage(), said);  // whole for assistive technology
+    auto *note = part<HelmNote>(w, "helmNote");
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), said);
+    EXPECT_LE(note->heightForWidth(note->width()), note->height()) << "every line of it shows";
+    // Over nothing it would hide, and in the way of no click.
+    const QRect at(note->mapTo(&w, QPoint(0, 0)), note->size());
+    const auto *sea = part<SeaView>(w, "seaView");
+    EXPECT_FALSE(at.intersects(QRect(sea->mapTo(&w, QPoint(0, 0)), sea->size())));
+    for (const QWidget *control : note->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control != note && control->isVisible()) {
+            EXPECT_FALSE(note->geometry().intersects(control->geometry())) << control->objectName().toStdString();
+        }
+    EXPECT_TRUE(note->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Another message takes it away.
+    w.statusBar()->showMessage("Sound on", 2000);
+    EXPECT_FALSE(note->isVisible());
+}
+
 const Fault kFaults[] = {
     {"EditorStaysOverTheGame", editorStaysOverTheGame},
     {"HomeWatersSaysWhatItIs", homeWatersSaysWhatItIs},
@@ -192,6 +221,7 @@ const Fault kFaults[] = {
     {"ACopyOfAShippedSeaHasANameOfItsOwn", aCopyOfAShippedSeaHasANameOfItsOwn},
     {"ClearSeaWhilePausedRedraws", clearSeaWhilePausedRedraws},
     {"ASecondCopyOpensCascaded", aSecondCopyOpensCascaded},
+    {"WhereAmIIsWholeAtOneTimes", whereAmIIsWholeAtOneTimes},
     {"AnAltForTheWindowManagerLeavesTheMenusAlone", anAltForTheWindowManagerLeavesTheMenusAlone},
     {"TheHullShowsBehindABoxAtStartUp", theHullShowsBehindABoxAtStartUp, openTheChooserAtStartUp},
     {"TheResumeOfferComesBeforeTheFirstHint", theResumeOfferComesBeforeTheFirstHint, leaveAVoyageUnderWay},
