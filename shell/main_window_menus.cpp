@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 void MainWindow::createActions()
 {
@@ -270,8 +271,11 @@ void MainWindow::showHelp()
                         listening.toHtmlEscaped() + "<p>" + keyTable(),
                     QMessageBox::Ok, this);
     box.setObjectName("helpBox");
-    // Wide enough that the rules take few lines and the box stands whole on a small screen.
-    box.setStyleSheet(QString("QLabel { min-width: %1px; }").arg(box.fontMetrics().averageCharWidth() * 100));
+    // Wide enough that the rules take few lines and the box stands whole on a
+    // small screen, and never wider than the box can be: a wider text ran
+    // past its edge mid-sentence (Japanese, or a large desktop font).
+    const int wide = std::min(box.fontMetrics().averageCharWidth() * 100, widestBoxText(box));
+    box.setStyleSheet(QString("QLabel { min-width: %1px; }").arg(wide));
     fitTitle(box);
     box.exec();
 }
