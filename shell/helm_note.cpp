@@ -12,7 +12,8 @@ constexpr int kMargin = 8;
 
 }  // namespace
 
-HelmNote::HelmNote(QWidget *helmPanel, QStatusBar *bar) : QLabel(helmPanel), bar_(bar), timer_(new QTimer(this))
+HelmNote::HelmNote(QWidget *window, QWidget *helmPanel, QStatusBar *bar)
+    : QLabel(window), helmPanel_(helmPanel), bar_(bar), timer_(new QTimer(this))
 {
     setObjectName("helmNote");
     setTextFormat(Qt::PlainText);
@@ -57,12 +58,12 @@ void HelmNote::showIfCut(const QString &text, int ms)
 void HelmNote::place()
 {
     // Right of the helm's controls and captions, as high as the panel.
-    const QWidget *panel = parentWidget();
+    const QWidget *panel = helmPanel_;
     int left = 0;
     for (const QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child != this && child->isVisibleTo(panel))
+        if (child->isVisibleTo(panel))
             left = std::max(left, child->geometry().right() + 1);
     left += kMargin;
-    const int width = std::max(0, panel->width() - kMargin - left);
-    setGeometry(left, kMargin, width, std::max(0, panel->height() - 2 * kMargin));
+    const QSize size(std::max(0, panel->width() - kMargin - left), std::max(0, panel->height() - 2 * kMargin));
+    setGeometry(QRect(panel->mapTo(parentWidget(), QPoint(left, kMargin)), size));
 }

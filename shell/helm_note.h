@@ -11,8 +11,9 @@ class QTimer;
 
 class HelmNote : public QLabel {
 public:
-    // A child of the helm panel, following the status bar's messages.
-    HelmNote(QWidget *helmPanel, QStatusBar *bar);
+    // A child of the window, over the helm panel, following the status bar's
+    // messages; not the board's, whose controls all scale with its zoom.
+    HelmNote(QWidget *window, QWidget *helmPanel, QStatusBar *bar);
 
     // Shows the bar's message again here when the bar cuts it.
     void showIfCut(const QString &text, int ms);
@@ -23,6 +24,7 @@ public:
 private:
     void place();
 
+    QWidget *helmPanel_;
     QStatusBar *bar_;
     QTimer *timer_;
 };

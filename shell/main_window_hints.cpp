@@ -44,7 +44,7 @@ void MainWindow::createHintActions(QMenu *settings)
     whereAction_->setShortcut(Qt::Key_W);
     connect(whereAction_, &QAction::triggered, this, &MainWindow::sayWhereWeAre);
     addAction(whereAction_);
-    helmNote_ = new HelmNote(board_->findChild<QWidget *>("helmPanel"), statusBar());
+    helmNote_ = new HelmNote(this, board_->findChild<QWidget *>("helmPanel"), statusBar());
     // The status bar's messages are painted: it reads as its message
     // (main_window_access.cpp), and Qt tells of each new one.
 }

@@ -204,9 +204,12 @@ void whereAmIIsWholeAtOneTimes(MainWindow &w, const QString &)
     const QRect at(note->mapTo(&w, QPoint(0, 0)), note->size());
     const auto *sea = part<SeaView>(w, "seaView");
     EXPECT_FALSE(at.intersects(QRect(sea->mapTo(&w, QPoint(0, 0)), sea->size())));
-    for (const QWidget *control : note->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (control != note && control->isVisible()) {
-            EXPECT_FALSE(note->geometry().intersects(control->geometry())) << control->objectName().toStdString();
+    const QWidget *helm = part<QWidget>(w, "helmPanel");
+    EXPECT_TRUE(QRect(helm->mapTo(&w, QPoint(0, 0)), helm->size()).contains(at));
+    for (const QWidget *control : helm->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible()) {
+            const QRect controlAt(control->mapTo(&w, QPoint(0, 0)), control->size());
+            EXPECT_FALSE(at.intersects(controlAt)) << control->objectName().toStdString();
         }
     EXPECT_TRUE(note->testAttribute(Qt::WA_TransparentForMouseEvents));
     // Another message takes it away.
