@@ -48,7 +48,6 @@ void HelmNote::showIfCut(const QString &text, int ms)
         return;
     }
     setText(text);
-    setAccessibleName(text);
     place();
     show();
     raise();
