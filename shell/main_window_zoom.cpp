@@ -218,5 +218,8 @@ void MainWindow::saveView()
 {
     settings_->setValue(kZoomKey, stage_->isFitting() ? windowedZoom_ : board_->zoom());
     settings_->setValue(kFullScreenKey, stage_->isFitting());
-    settings_->setValue(kGeometryKey, stage_->isFitting() ? windowedGeometry_ : saveGeometry());
+    // The place kept is the first copy's: a cascaded copy's, kept, would
+    // start the next first copy a step down, and each copy after it another.
+    if (slot_->number() == 0)
+        settings_->setValue(kGeometryKey, stage_->isFitting() ? windowedGeometry_ : saveGeometry());
 }

@@ -133,6 +133,7 @@ void aSecondCopyOpensCascaded(MainWindow &w, const QString &dataFolder)
         MainWindow second(options);
         showAndWait(second);
         EXPECT_EQ(second.frameGeometry().topLeft(), first + QPoint(24, 24)) << "copy " << copy;
+        second.close();  // its place is not kept: the next copy opens where this one did
     }
 }
 
