@@ -71,6 +71,15 @@ void ProofPanel::setSea(const SeaDescription &sea)
 {
     if (sea_ == sea)
         return;  // nothing changed (an undo back to it, a selection): the proof stands
+    if (sea_) {
+        // The name is no part of what a proof sails: a renamed sea stands proved.
+        SeaDescription renamed = *sea_;
+        renamed.name = sea.name;
+        if (renamed == sea) {
+            sea_ = sea;
+            return;
+        }
+    }
     proof_.cancel();
     sea_ = sea;
     result_.reset();

@@ -44,8 +44,13 @@ constexpr int kNoteRole = Qt::UserRole;
 }  // namespace
 
 SeaEditor::SeaEditor(const SeaDescription &sea, const QString &path, const QString &dataFolder, QWidget *parent)
-    : QMainWindow(parent, Qt::Window), draft_(std::make_unique<SeaDraft>(sea)), draftFile_(dataFolder), path_(path),
-      dataFolder_(dataFolder)
+    // A dialog's window type makes the window manager keep the editor over the
+    // game's window (WM_TRANSIENT_FOR): as a plain window, one click on the
+    // waiting game brought it over the editor, and the game looked frozen.
+    // Its frame keeps a window's buttons.
+    : QMainWindow(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                              Qt::WindowCloseButtonHint),
+      draft_(std::make_unique<SeaDraft>(sea)), draftFile_(dataFolder), path_(path), dataFolder_(dataFolder)
 {
     setObjectName("seaEditor");
     rememberOnDisk();

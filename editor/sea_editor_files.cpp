@@ -140,6 +140,8 @@ bool SeaEditor::mayLeave()
     box.setDefaultButton(QMessageBox::Save);
     if (path_.isEmpty())
         box.button(QMessageBox::Save)->setText(tr("Save as your sea"));
+    // Save answers Enter and Cancel Escape; Discard needs a letter of its own.
+    box.button(QMessageBox::Discard)->setText(tr("&Discard"));
     showAsPlainText(box);
     const int answer = box.exec();
     if (leaveAgreed_)

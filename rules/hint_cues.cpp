@@ -1,7 +1,6 @@
 #include "rules/hint_cues.h"
 
 #include "rules/voyage.h"
-#include "sea/round.h"
 #include "sea/world.h"
 
 #include <QCoreApplication>
@@ -79,7 +78,7 @@ QString hintText(Hint hint, const World &world)
     case Hint::Docked: {
         const Ship &ship = *world.ship;
         return translated(QT_TRANSLATE_NOOP("Hints", "Average %1 \u2014 dock at %2+ to win: full speed, sound hull."))
-            .arg(roundHalfEven(ship.reputation / ship.ticks))
+            .arg(shownAverage(ship.reputation / ship.ticks))
             .arg(kWinningAverage);
     }
     case Hint::LongStay:
@@ -111,7 +110,7 @@ QString outcomeDetail(const VoyageEnd &end)
         break;
     }
     QString text =
-        QCoreApplication::translate("Outcome", cause).arg(roundHalfEven(end.average)).arg(end.portsDocked).arg(time);
+        QCoreApplication::translate("Outcome", cause).arg(shownAverage(end.average)).arg(end.portsDocked).arg(time);
     if (end.outcome == Outcome::LostReputation)
         text = text.arg(kLosingReputation);
     return text;

@@ -131,6 +131,8 @@ public:
     // The state's hash now, in the log: the window closes on a game that a
     // later start resumes.
     void recordStop();
+    // The hull on the window's bar, as a tick or a repair shows it.
+    void showHull();
 
 private:
     friend struct VoyageTestAccess;  // tests set up situations directly
@@ -141,7 +143,6 @@ private:
     void record(VoyageEvent::Kind kind, int value = 0, std::uint64_t hash = 0);
     // What the window shows of the ship, each from one place.
     void showMoney();
-    void showHull();
     void showReputationAndPrice();
 
     GameView &view_;

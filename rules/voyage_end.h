@@ -3,6 +3,7 @@
 // end of every game, before the outcome's sentence.
 #include "rules/outcome.h"
 
+#include <QLocale>
 #include <QString>
 
 // A voyage's final figures: what its end shows and the hall of fame keeps.
@@ -21,3 +22,12 @@ struct VoyageEnd : VoyageFigures {
     Outcome outcome = Outcome::Won;
     QString sentence;  // what the player is told: "You are winner!" or "You lost this game!"
 };
+
+// The average as every text shows it, the end box's and the hints' as the
+// hall of fame's: one decimal in the locale's digits. A rounding to whole
+// numbers said "Average 100" for a voyage the hall kept at 100.2, and
+// "Average 100" at a docking of 99.6 that did not win.
+inline QString shownAverage(double average, const QLocale &locale = QLocale())
+{
+    return locale.toString(average, 'f', 1);
+}

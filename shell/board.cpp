@@ -5,6 +5,7 @@
 #include "rules/where_am_i.h"
 #include "sea/sea_size.h"
 #include "shell/accessible_value.h"
+#include "shell/contrast.h"
 #include "shell/fit_width.h"
 #include "shell/gauge.h"
 #include "shell/panel.h"
@@ -109,8 +110,11 @@ Board::Board(QWidget *parent) : QWidget(parent)
     fuelPriceLabel_ = makeLabel(portPanel_, QString::number(kFuelPrice));
 
     helmPanel_ = named(new Panel(this), "helmPanel");
-    reverseCaption_ = makeHelmLabel(helmPanel_, tr("Reverse"), QColor(0, 128, 0));
-    stopCaption_ = makeHelmLabel(helmPanel_, tr("Stop"), QColor(255, 0, 0));
+    const QColor panel = palette().color(QPalette::Window);
+    reverseCaption_ = makeHelmLabel(helmPanel_, tr("Reverse"), readableOn(QColor(0, 128, 0), panel));
+    stopCaption_ = makeHelmLabel(helmPanel_, tr("Stop"), readableOn(QColor(255, 0, 0), panel));
+    reverseCaption_->setObjectName("reverseCaption");
+    stopCaption_->setObjectName("stopCaption");
     fullSpeedCaption_ = makeHelmLabel(helmPanel_, tr("Full speed"), palette().color(QPalette::WindowText));
     // Hidden: they follow the mouse over the sea and nobody reads them.
     mouseXLabel_ = named(new QLabel(helmPanel_), "mouseXLabel");

@@ -1,5 +1,7 @@
 #include "shell/gauge.h"
 
+#include "shell/contrast.h"
+
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -40,15 +42,18 @@ void Gauge::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.scale(zoom_, zoom_);
     QRect r(0, 0, width() / zoom_, height() / zoom_);
+    // Black on white; the bar's black, which meets the panel, stands out of a dark one.
+    const QColor ink = readableOn(Qt::black, parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                                                            : palette().color(QPalette::Window));
     if (border_) {
-        p.fillRect(r, Qt::black);
+        p.fillRect(r, ink);
         r.adjust(1, 1, -1, -1);
     }
     p.fillRect(r, Qt::white);
     const double share = double(value_ - min_) / (max_ - min_);
     if (kind_ == VerticalBar) {
         const int h = qRound(r.height() * share);
-        p.fillRect(QRect(r.left(), r.bottom() - h + 1, r.width(), h), Qt::black);
+        p.fillRect(QRect(r.left(), r.bottom() - h + 1, r.width(), h), ink);
         return;
     }
     // The dial is the upper half of an ellipse standing on the bottom edge.

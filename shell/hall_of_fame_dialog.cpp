@@ -2,6 +2,7 @@
 
 #include "base/isolated.h"
 #include "rules/voyage.h"
+#include "rules/voyage_end.h"
 #include "shell/sea_names.h"
 #include "storage/records_json.h"
 
@@ -171,7 +172,7 @@ void HallOfFameDialog::fillRow(int row, const RecordEntry &entry)
     } else {
         cell(NameColumn, isolated(entry.player), Qt::AlignLeft);
     }
-    cell(AverageColumn, shownIn.toString(entry.average, 'f', 1));
+    cell(AverageColumn, shownAverage(entry.average, shownIn));
     cell(TimeColumn, timeSailed(entry.ticksSailed, shownIn));
     cell(MoneyColumn, shownIn.toString(entry.money));
     cell(DateColumn, shownIn.toString(entry.time.toLocalTime(), QLocale::ShortFormat), Qt::AlignLeft);

@@ -15,10 +15,12 @@
 #include "storage/record_store.h"
 #include "storage/settings_file.h"
 #include "storage/voyage_writer.h"
+#include "storage/window_slot.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -93,6 +95,7 @@ MainWindow::MainWindow(WindowOptions options)
     sounds_ = new SoundPlayer(this);
     createActions();
     connectEvents();
+    slot_ = std::make_unique<WindowSlot>(QDir(options_.dataFolder).filePath("windows"));
     restoreView();
     guard([this] { voyage_->loadChart(options_.chart); });
     records_->load();

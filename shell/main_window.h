@@ -29,6 +29,8 @@ class FrameTimer;
 class ShowingHands;
 class SoundPlayer;
 class VoyageWriter;
+class WindowSlot;
+class HelmNote;
 class Panel;
 class QAction;
 class QMenu;
@@ -312,6 +314,8 @@ private:
     std::unique_ptr<Voyage> voyage_;
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<RecordStore> records_;
+    HelmNote *helmNote_ = nullptr;      // a status line the bar cuts, shown whole in the helm panel
+    std::unique_ptr<WindowSlot> slot_;  // this copy's among those running: where its window opens
     std::unique_ptr<VoyageWriter> writer_;
     std::unique_ptr<ShowingHands> hands_;
     std::unique_ptr<HelmDeck> deck_;

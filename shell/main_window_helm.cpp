@@ -175,6 +175,10 @@ bool MainWindow::event(QEvent *event)
         holdFastSailing(false);  // the box takes the keyboard: Space's release would never come
         updateWaiting();
         applyPace();
+        // A box at start-up (a file opened, the chooser) holds the sea before
+        // its first tick has set the bar: the hull shows, not an empty bar.
+        if (voyage_->hasSea() && voyage_->world().ship->ticksSailed == 0)
+            guard([this] { voyage_->showHull(); });
         break;
     case QEvent::WindowUnblocked:
         blocked_ = false;

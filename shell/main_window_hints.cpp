@@ -6,6 +6,7 @@
 
 #include "rules/where_am_i.h"
 #include "shell/board.h"
+#include "shell/helm_note.h"
 #include "shell/sea_view.h"
 #include "storage/record_store.h"
 
@@ -43,6 +44,7 @@ void MainWindow::createHintActions(QMenu *settings)
     whereAction_->setShortcut(Qt::Key_W);
     connect(whereAction_, &QAction::triggered, this, &MainWindow::sayWhereWeAre);
     addAction(whereAction_);
+    helmNote_ = new HelmNote(this, board_->findChild<QWidget *>("helmPanel"), statusBar());
     // The status bar's messages are painted: it reads as its message
     // (main_window_access.cpp), and Qt tells of each new one.
 }
@@ -53,6 +55,7 @@ void MainWindow::sayWhereWeAre()
         return;
     const QString text = whereAmI(voyage_->world());
     statusBar()->showMessage(text, kHintShownMs);
+    helmNote_->showIfCut(text, kHintShownMs);
     tellListener(text);
 }
 

@@ -7,6 +7,7 @@
 #include "editor/make_action.h"
 #include "shell/board.h"
 #include "shell/frame_timer.h"
+#include "shell/menu_bar_style.h"
 #include "shell/panel.h"
 #include "shell/replay_at_helm.h"
 #include "shell/sea_names.h"
@@ -24,6 +25,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 void MainWindow::createActions()
 {
@@ -50,6 +52,9 @@ void MainWindow::createActions()
     aboutAction_->setMenuRole(QAction::AboutRole);
     aboutQtAction_->setMenuRole(QAction::AboutQtRole);
 
+    auto *menuStyle = new MenuBarStyle;
+    menuStyle->setParent(menuBar());
+    menuBar()->setStyle(menuStyle);
     QMenu *game = menuBar()->addMenu(tr("&Game"));
     game->addAction(newVoyageAction_);
     game->addAction(chooseSeaAction_);
@@ -277,13 +282,16 @@ void MainWindow::showHelp()
     const QString listening =
         tr("With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far "
            "the next port, and Tab reaches every control.");
-    QMessageBox box(QMessageBox::NoIcon, kGameName,
+    QMessageBox box(QMessageBox::NoIcon, tr("How to Play"),
                     rules.toHtmlEscaped().replace("\n\n", "<p>") + "<p>" + settings.toHtmlEscaped() + " " +
                         listening.toHtmlEscaped() + "<p>" + keyTable(),
                     QMessageBox::Ok, this);
     box.setObjectName("helpBox");
-    // Wide enough that the rules take few lines and the box stands whole on a small screen.
-    box.setStyleSheet(QString("QLabel { min-width: %1px; }").arg(box.fontMetrics().averageCharWidth() * 100));
+    // Wide enough that the rules take few lines and the box stands whole on a
+    // small screen, and never wider than the box can be: a wider text ran
+    // past its edge mid-sentence (Japanese, or a large desktop font).
+    const int wide = std::min(box.fontMetrics().averageCharWidth() * 100, widestBoxText(box));
+    box.setStyleSheet(QString("QLabel { min-width: %1px; }").arg(wide));
     fitTitle(box);
     box.exec();
 }

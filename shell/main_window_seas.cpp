@@ -30,6 +30,16 @@ QString firstLine(const QString &why)
     return why.section(QRegularExpression("[\r\n]"), 0, 0);
 }
 
+// "Name 2", or the first "Name N" after it that no sea listed holds.
+QString copyName(const QString &name, const std::vector<SeaChoice> &seas)
+{
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 %2").arg(name).arg(n);
+        if (std::none_of(seas.begin(), seas.end(), [&](const SeaChoice &s) { return s.name == candidate; }))
+            return candidate;
+    }
+}
+
 }  // namespace
 
 SeaChoice MainWindow::yourSeaChoice(const QString &path, const std::shared_ptr<const ImageList> &pictures,
@@ -115,12 +125,16 @@ void MainWindow::chooseSea()
         return;
     const SeaChoice &sea = seas[size_t(chosen)];
     if (result == ChooseSeaDialog::kEditCopy) {
-        // A shipped sea is never written: the editor saves a copy of it as one of your seas.
+        // A shipped sea is never written: the editor saves a copy of it as one
+        // of your seas, under a name of its own so the chooser tells them apart.
         // One of yours is edited as its file holds it now.
-        if (sea.path.isEmpty())
-            openSeaEditor(described[size_t(chosen)], sea.path);
-        else
+        if (sea.path.isEmpty()) {
+            SeaDescription edited = described[size_t(chosen)];
+            edited.name = copyName(sea.name, seas);
+            openSeaEditor(edited, sea.path);
+        } else {
             guard([&] { openSeaEditor(YourSeas::read(sea.path).sea, sea.path); });
+        }
         return;
     }
     if (result != QDialog::Accepted || !mayLeaveVoyage(LeaveFor::NewVoyage))

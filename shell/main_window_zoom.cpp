@@ -5,6 +5,7 @@
 #include "editor/sea_editor.h"
 #include "shell/board.h"
 #include "shell/board_stage.h"
+#include "storage/window_slot.h"
 
 #include <QDataStream>
 #include <QGuiApplication>
@@ -20,6 +21,9 @@ namespace {
 
 // Where the game's window has always opened: its frame's top left.
 constexpr QPoint kFirstPlace{215, 109};
+// A second copy's window opens this much further right and down than the
+// first's, a third's twice as far: a title bar's height.
+constexpr int kCascadeStep = 24;
 // A first start takes the largest zoom whose window stands within this
 // share of the screen's height.
 constexpr double kFirstStartShare = 4.0 / 5.0;
@@ -179,17 +183,20 @@ void MainWindow::restoreView()
     stage_->followBoard();
     windowedZoom_ = board_->zoom();
     const QByteArray saved = settings_->value(kGeometryKey).toByteArray();
+    const QPoint cascade = QPoint(kCascadeStep, kCascadeStep) * slot_->number();
     if (platformPlacesWindows()) {
         // the compositor's place; a place kept under X stays for X
     } else if (!saved.isEmpty() && isOnAScreen(frameOf(saved))) {
         restoreGeometry(saved);
+        if (!cascade.isNull())
+            placeFrameAt(frameOf(saved).topLeft() + cascade);
     } else if (!saved.isEmpty()) {
         // Its screen is gone: the primary's centre.
         const QScreen *primary = QGuiApplication::primaryScreen();
         const QSize size = sizeHint() + (frameGeometry().size() - geometry().size());
-        placeFrameAt(primary->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+        placeFrameAt(primary->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2) + cascade);
     } else {
-        placeFrameAt(kFirstPlace);
+        placeFrameAt(kFirstPlace + cascade);
     }
     windowedGeometry_ = saveGeometry();
     if (settings_->value(kFullScreenKey, false).toBool())
@@ -220,6 +227,9 @@ void MainWindow::saveView()
 {
     settings_->setValue(kZoomKey, stage_->isFitting() ? windowedZoom_ : board_->zoom());
     settings_->setValue(kFullScreenKey, stage_->isFitting());
-    if (!platformPlacesWindows())
+    // The place kept is the first copy's: a cascaded copy's, kept, would
+    // start the next first copy a step down, and each copy after it another.
+    // Where the platform places windows there is no place to keep.
+    if (!platformPlacesWindows() && slot_->number() == 0)
         settings_->setValue(kGeometryKey, stage_->isFitting() ? windowedGeometry_ : saveGeometry());
 }

@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSpacerItem>
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +14,12 @@ namespace {
 // maximise and minimise buttons, with their padding, as the common window
 // managers draw them at 96 dpi.
 constexpr int kTitleBarExtras = 150;
+
+// Qt's limits on a box's width (QMessageBox): a screen up to this wide
+// gives the box all of it; a wider one all but kScreenKept, at most kWidest.
+constexpr int kSmallScreen = 1024;
+constexpr int kScreenKept = 480;
+constexpr int kWidest = 1000;
 
 }  // namespace
 
@@ -26,6 +34,18 @@ QString titleBarText(const QString &title)
 int widthForTitle(const QString &title, const QFont &titleFont)
 {
     return QFontMetrics(titleFont).horizontalAdvance(titleBarText(title)) + kTitleBarExtras;
+}
+
+int widestBoxText(const QMessageBox &box)
+{
+    const QScreen *screen = box.parentWidget() ? box.parentWidget()->screen() : box.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const int width = screen->availableGeometry().width();
+    const int limit = width <= kSmallScreen ? width : std::min(width - kScreenKept, kWidest);
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    const int spacing = box.layout() ? std::max(0, box.layout()->spacing()) : 0;
+    return std::max(0, limit - margins.left() - margins.right() - 2 * spacing);
 }
 
 void fitTitle(QMessageBox &box)

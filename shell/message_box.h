@@ -12,6 +12,12 @@ QString titleBarText(const QString &title);
 // title in the title bar's font, beside the window manager's icon and buttons.
 int widthForTitle(const QString &title, const QFont &titleFont);
 
+// The widest a box's text may be on the screen the box opens on: Qt makes
+// a box no wider than its limit for that screen (the whole width of one of
+// 1024 pixels or less, else the width less 480, at most 1000), so a text
+// asked to be wider runs past the box's edge. Less the box's margins.
+int widestBoxText(const QMessageBox &box);
+
 // Gives the box at least the width its title needs; call it once the title
 // is set, before the box is shown.
 void fitTitle(QMessageBox &box);

@@ -60,6 +60,9 @@ void ReplayAtHelm::createMenu()
     slower_ = actions[1];
     jump_ = actions[2];
     leave_ = actions[3];
+    // The window's Escape leaves (it asks the holder); the menu says so
+    // beside the entry without taking the key from the window.
+    leave_->setText(leave_->text() + '\t' + QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText));
     connect(faster_, &QAction::triggered, this, [this] {
         replay_->faster();
         changed();

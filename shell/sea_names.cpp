@@ -22,7 +22,7 @@ struct Character {
     const char *character;
 };
 const Character kShippedSeaCharacters[] = {
-    {"Home waters", QT_TRANSLATE_NOOP("SeaCharacter", "nine ports among rocks; the sea a plain start sails")},
+    {"Home waters", QT_TRANSLATE_NOOP("SeaCharacter", "nine ports among rocks; the sea the game opens on")},
     {"Open Reach", QT_TRANSLATE_NOOP("SeaCharacter", "open water, few rocks, ports spread wide")},
     {"Coral Ring", QT_TRANSLATE_NOOP("SeaCharacter", "a ring of islands round a reef")},
     {"Long Passage",

@@ -59,6 +59,7 @@ void SeaView::setClearSea(bool on)
     if (back_)
         back_->clearSea = on;
     renderer_.invalidate();
+    veiled_ = false;  // a paused sea is drawn again the new way, under its veil
 }
 
 bool SeaView::drawFrame(const SpriteEngine &engine, bool paused)

@@ -1,6 +1,7 @@
 #include "storage/your_seas.h"
 
 #include "base/isolated.h"
+#include "base/regular_file.h"
 #include "charts/chart.h"
 #include "charts/chart_error.h"
 #include "charts/chart_file.h"
@@ -24,6 +25,19 @@ constexpr int kMaxStemLength = 64;
 [[noreturn]] void fail(const QString &sentence)
 {
     throw Error(sentence.toStdString());
+}
+
+// Whether the bytes begin as an XML document does: '<' after any white
+// space and a UTF-8 byte order mark. A UTF-16 mark is left to the parser.
+bool beginsAsMarkup(const QByteArray &bytes)
+{
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    else if (rest.startsWith("\xFF\xFE") || rest.startsWith("\xFE\xFF"))
+        return true;
+    rest = rest.trimmed();
+    return rest.startsWith('<');
 }
 
 bool lies(const QString &path)
@@ -104,7 +118,16 @@ std::vector<YourSea> YourSeas::list() const
 YourSea YourSeas::read(const QString &path)
 {
     Chart chart;
-    chart.loadFile(path);
+    const RegularFileBytes file = readRegularFile(QFile::encodeName(path), kMaxChartBytes);
+    if (file.refusal != RegularFile::Refusal::None) {
+        chart.loadFile(path);  // refused again, in the chart reader's words
+        return seaOf(chart, path);
+    }
+    // A sea's file is a chart: a file that does not begin as markup (notes,
+    // a picture) is told in the game's words, not the XML parser's.
+    if (!beginsAsMarkup(file.bytes))
+        fail(tr("the file holds no sea chart"));
+    chart.load(file.bytes);
     return seaOf(chart, path);
 }
 

@@ -2,7 +2,9 @@
 // lines within each sea's cell, the hall's and the watch list's columns and
 // labels without a scroll bar sideways, the message boxes as wide as
 // their title, How to Play's table and the sea editor within a small
-// screen; in every shipped catalogue and in one 40 % longer than English.
+// screen, every box's text wrapped within screens 1024 to 1366 pixels wide
+// at desktop fonts of 9 to 12 points; in every shipped catalogue and in one
+// 40 % longer than English.
 #include "base/game_name.h"
 #include "editor/sea_draft.h"
 #include "editor/sea_editor.h"
@@ -18,12 +20,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -218,6 +223,69 @@ TEST_P(DialogFit, TheSeaEditorShowsEveryCaptionWholeWithinASmallScreen)
     EXPECT_LE(editor.frameGeometry().width(), 1024);
     EXPECT_LE(editor.frameGeometry().height(), 740);
     editor.closeKeepingDraft();
+}
+
+// Every label of the box within the box, a wrapped one as tall as its
+// lines, and rich text needing no more than the label's width.
+void expectTextWithin(const QMessageBox &box)
+{
+    for (const QLabel *label : box.findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(&box) || label->text().isEmpty())
+            continue;
+        const QRect at(label->mapTo(&box, QPoint(0, 0)), label->size());
+        EXPECT_LE(at.right(), box.rect().right()) << "runs past the box's edge";
+        if (label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        }
+        if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) {
+            QTextDocument laidOut;
+            laidOut.setDefaultFont(label->font());
+            laidOut.setHtml(label->text());
+            laidOut.setTextWidth(label->contentsRect().width());
+            EXPECT_LE(laidOut.idealWidth(), label->contentsRect().width() + 1) << "cut at the label's edge";
+        }
+    }
+}
+
+TEST_P(DialogFit, EveryBoxWrapsWithinItsScreenOnEveryDesktop)
+{
+    // Desktop fonts of 9 to 12 points on screens 1024 to 1366 pixels wide.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 3) << "run with tests/desktop_widths.json";
+    QTemporaryDir data;
+    WindowOptions options;
+    options.seed = 1;
+    options.dataFolder = data.path();
+    options.settings = data.filePath("settings.ini");
+    MainWindow w(options);
+    const QFont desktop = QApplication::font();
+    const QString farAway = data.filePath(QString("a folder of many voyages and seas ").repeated(6) + "x.sorvane");
+    for (QScreen *screen : screens) {
+        for (int points = 9; points <= 12; ++points) {
+            SCOPED_TRACE(QString("%1 px wide, %2 pt").arg(screen->size().width()).arg(points).toStdString());
+            QFont font = desktop;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+            w.setScreen(screen);
+            w.move(screen->availableGeometry().topLeft());
+            int boxes = 0;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible())
+                    return;
+                ++boxes;
+                EXPECT_LE(box->frameGeometry().width(), screen->availableGeometry().width()) << "wider than the screen";
+                expectTextWithin(*box);
+                box->button(QMessageBox::Ok)->click();
+            });
+            poll.start(5);
+            w.findChild<QAction *>("helpAction")->trigger();  // How to Play, the widest
+            w.openFile(farAway);                              // a long file's name in a sentence
+            EXPECT_EQ(boxes, 2);
+        }
+    }
+    QApplication::setFont(desktop);
 }
 
 QStringList everyLanguage()

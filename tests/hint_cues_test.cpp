@@ -147,7 +147,11 @@ TEST(HintCues, TheDockingHintGivesTheAverageAndTheRule)
     f.ship().reputation = 74.4 * 1000;
     f.ship().ticks = 1000;
     EXPECT_EQ(hintText(Hint::Docked, f.world),
-              QString::fromUtf8("Average 74 \u2014 dock at 100+ to win: full speed, sound hull."));
+              QString::fromUtf8("Average 74.4 \u2014 dock at 100+ to win: full speed, sound hull."));
+    // Short of the win, the hint never says the winning number.
+    f.ship().reputation = 99.6 * 1000;
+    EXPECT_EQ(hintText(Hint::Docked, f.world),
+              QString::fromUtf8("Average 99.6 \u2014 dock at 100+ to win: full speed, sound hull."));
     for (Hint h : {Hint::SetSail, Hint::FuelLow, Hint::Cloud, Hint::Rock, Hint::LongStay, Hint::Arrows})
         EXPECT_FALSE(hintText(h, f.world).isEmpty());
 }
@@ -160,11 +164,14 @@ TEST(OutcomeDetail, SaysTheCauseWithTheAverageThePortsAndTheTime)
         int ports, ticks;
         const char *line;
     } cases[] = {
-        {Outcome::Won, 100.4, 7, 5 * 347, "Won on reputation. Average 100, new ports: 7, time: 5:47."},
+        {Outcome::Won, 100.4, 7, 5 * 347, "Won on reputation. Average 100.4, new ports: 7, time: 5:47."},
+        {Outcome::Won, 100.2, 9, 5 * 400,
+         "Won on reputation. Average 100.2, new ports: 9, time: 6:40."},  // as the hall
         {Outcome::LostReputation, -3.5, 1, 5 * 59 + 4,
-         "Lost on reputation: you docked with a sum below -50. Average -4, new ports: 1, time: 0:59."},
-        {Outcome::LostWreck, 74.5, 3, 5 * 3600, "Wrecked: the hull fell to 0. Average 74, new ports: 3, time: 60:00."},
-        {Outcome::LostFuel, 12, 0, 0, "The tank ran dry at sea. Average 12, new ports: 0, time: 0:00."},
+         "Lost on reputation: you docked with a sum below -50. Average -3.5, new ports: 1, time: 0:59."},
+        {Outcome::LostWreck, 74.5, 3, 5 * 3600,
+         "Wrecked: the hull fell to 0. Average 74.5, new ports: 3, time: 60:00."},
+        {Outcome::LostFuel, 12, 0, 0, "The tank ran dry at sea. Average 12.0, new ports: 0, time: 0:00."},
     };
     for (const auto &c : cases) {
         VoyageEnd end;

@@ -122,6 +122,25 @@ TEST(SeaProof, HomeWatersCopyGivesTheShippedFigures)
     EXPECT_EQ(panel.findChild<QProgressBar *>("proofProgress")->value(), 20);
 }
 
+TEST(SeaProof, ARenamedSeaKeepsItsProof)
+{
+    ProofPanel panel;
+    QSignalSpy proved(&panel, &ProofPanel::proved);
+    panel.setSea(oneIsland());
+    panel.prove(oneIsland());
+    serveUntil([&] { return !proved.isEmpty(); });
+    ASSERT_TRUE(panel.result());
+    SeaDescription renamed = oneIsland();
+    renamed.name += " renamed";
+    panel.setSea(renamed);
+    EXPECT_TRUE(panel.result()) << "once thrown away with the old name";
+    EXPECT_EQ(shown(panel, "winsLabel"), "0 of 20");
+    // Moving an island after the rename is a new sea again.
+    renamed.islands.front().x += 10;
+    panel.setSea(renamed);
+    EXPECT_FALSE(panel.result());
+}
+
 TEST(SeaProof, AChangeDuringAProofCancelsIt)
 {
     ProofPanel panel;

@@ -184,7 +184,7 @@ TEST_P(EditorLeaving, WithUnsavedChangesAsksFirst)
     const bool closed = quitting ? w.close() : editor->close();
     EXPECT_EQ(answerer.seen, QStringList{"Save the changes to the sea \u201c" + isolated("My sea") +
                                          "\u201d before leaving the editor?"});
-    EXPECT_EQ(answerer.buttons.join(" / ").toStdString(), "Save as your sea|Cancel|Discard");
+    EXPECT_EQ(answerer.buttons.join(" / ").toStdString(), "Save as your sea|Cancel|&Discard");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(!open.isNull(), c.editorOpen);
     EXPECT_EQ(closed, !c.editorOpen);

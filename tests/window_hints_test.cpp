@@ -56,7 +56,7 @@ TEST(WindowHints, AFirstVoyageShowsItsHintsInOrderAndNeverTwice)
     ship->reputation = 0;
     w.onGameTick();
     ASSERT_TRUE(w.voyage().isUnderWay());
-    EXPECT_EQ(log.shown.back(), QString::fromUtf8("Average 0 \u2014 dock at 100+ to win: full speed, sound hull."));
+    EXPECT_EQ(log.shown.back(), QString::fromUtf8("Average 0.3 \u2014 dock at 100+ to win: full speed, sound hull."));
     for (int i = 0; i < 100; ++i)
         w.onGameTick();
     for (const QString &text : log.shown)
@@ -137,7 +137,8 @@ TEST(WindowHints, TheOutcomeBoxSaysWhyUnderItsSentence)
     setSailDry(w);
     w.onGameTick();
     ASSERT_EQ(answerer.seen, (QStringList{"You lost this game!", "Play new game?"}));
-    EXPECT_EQ(answerer.details.value(0), "The tank ran dry at sea. Average 0, new ports: 0, time: 0:59.");
+    EXPECT_EQ(answerer.details.value(0).toStdString(),
+              "The tank ran dry at sea. Average 0.1, new ports: 0, time: 0:59.");
 }
 
 TEST_F(WindowFixture, EveryHintFitsTheStatusBarBesideTheSeasNameEvenFortyPercentLonger)

@@ -202,7 +202,7 @@ TEST_F(Keys, TheSeaWaitsBehindHelpWithoutPausingAndSailsOnAsItWas)
             return true;
         };
         click(Qt::Key_F1);
-        ASSERT_EQ(answerer.captions, QStringList{"Sorvane"});
+        ASSERT_EQ(answerer.captions, QStringList{"How to Play"});
         EXPECT_TRUE(answerer.seen[0].contains("F1")) << answerer.seen[0].toStdString();
         EXPECT_TRUE(waitedWhileOpen);
         EXPECT_FALSE(tickingWhileOpen);

@@ -32,10 +32,12 @@ TEST(WindowLanguage, TheWindowSpeaksTheDesktopsLanguage)
 {
     const struct {
         const char *language;
-        QString yes, no;
+        QString yes, no, ok;
     } cases[] = {
-        {"de", "&Ja", "&Nein"},
-        {"ja", QString::fromUtf8("\u306f\u3044(&Y)"), QString::fromUtf8("\u3044\u3044\u3048(&N)")},
+        {"de", "&Ja", "&Nein", "OK"},
+        // Qt's Japanese catalogue leaves OK in Latin letters; the game's says it.
+        {"ja", QString::fromUtf8("\u306f\u3044(&Y)"), QString::fromUtf8("\u3044\u3044\u3048(&N)"),
+         QString::fromUtf8("\u4e86\u89e3")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
@@ -58,6 +60,7 @@ TEST(WindowLanguage, TheWindowSpeaksTheDesktopsLanguage)
         EXPECT_NE(answerer.seen[0], "You not enought money to buy fuel");
         EXPECT_EQ(answerer.seen[2], QCoreApplication::translate("Voyage", "Play new game?"));
         EXPECT_EQ(answerer.buttons[2], c.yes + "|" + c.no);
+        EXPECT_EQ(answerer.buttons[0], c.ok);
     }
 }
 

@@ -208,7 +208,8 @@ TEST(WindowVoyages, AWatchedVoyageSailsItsCommandsAndThePlayersAreInert)
     QTest::keyClick(w.focusWidget(), Qt::Key_End);
     EXPECT_EQ(stateHash(w.voyage().world()), stateHash(game.f.world));
     EXPECT_EQ(part<SpeedLever>(w, "speedLever")->value(), int(game.f.ship().speed)) << "the lever shows the log's";
-    // Escape leaves for a new voyage on the chosen sea.
+    // Escape leaves for a new voyage on the chosen sea, as the menu says.
+    EXPECT_EQ(part<QAction>(w, "leaveAction")->text(), "Stop &Watching\tEsc");
     QTest::keyClick(w.focusWidget(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_FALSE(isHeldBy(w, "replay"));

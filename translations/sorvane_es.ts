@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -173,8 +172,8 @@
         <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation>--%1 necesita un número entero, no &apos;%2&apos;</translation>
+        <source>--%1 needs a whole number, not '%2'</source>
+        <translation>--%1 necesita un número entero, no '%2'</translation>
     </message>
 </context>
 <context>
@@ -260,7 +259,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -271,7 +270,7 @@
         <translation>Consejo: G zarpa; A y D gobiernan; la palanca fija la velocidad.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Consejo: el círculo punteado es el alcance del combustible; F repone en puerto.</translation>
     </message>
     <message>
@@ -649,7 +648,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Reanudado</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Con un lector de pantalla, las noticias del viaje se dicen en cuanto ocurren, W dice dónde está el barco y a qué distancia el próximo puerto, y Tab llega a todos los controles.</translation>
     </message>
     <message>
@@ -699,6 +698,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Tutorial</source>
         <translation>Tutorial</translation>
+    </message>
+<message>
+        <source>How to Play</source>
+        <translation>Cómo se juega</translation>
     </message>
 </context>
 <context>
@@ -967,6 +970,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>un archipiélago a la deriva: seis de sus ocho islas derivan</translation>
     </message>
+    <message>
+        <source>nine ports among rocks; the sea the game opens on</source>
+        <translation>nueve puertos entre rocas; el mar con el que empieza el juego</translation>
+    </message>
 </context>
 <context>
     <name>SeaDraft</name>
@@ -999,15 +1006,15 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Eliminar roca</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>Lado de la roca</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>Daño de la roca</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>Tipo de la roca</translation>
     </message>
     <message>
@@ -1221,6 +1228,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
         <translation>El archivo de este mar cambió desde que lo abriste, quizá por otra copia del juego. Se conservan los dos: el tuyo se guarda como %1.</translation>
     </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
 </context>
 <context>
     <name>SeaSurvey</name>
@@ -1293,7 +1304,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>No se pudo iniciar el dispositivo de sonido.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>No se pudieron leer los sonidos del juego.</translation>
     </message>
     <message>
@@ -1324,7 +1335,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Navega sobre la isla para atracar: cada puerto nuevo paga %1.</translation>
     </message>
     <message>
-        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <source>Docked. The dotted circle is your fuel's reach: F buys fuel.</source>
         <translation>Atracado. El círculo punteado es tu alcance: F compra combustible.</translation>
     </message>
     <message>
@@ -1425,7 +1436,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Esta travesía se grabó con las reglas %1; esta versión de Sorvane juega con las reglas %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>El mar de la travesía no es el que indica su hash.</translation>
     </message>
     <message>
@@ -1698,6 +1709,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>The folder for your seas, %1, cannot be made.</source>
         <translation>No se puede crear la carpeta de tus mares, %1.</translation>
     </message>
+    <message>
+        <source>the file holds no sea chart</source>
+        <translation>el archivo no contiene ninguna carta de mar</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1726,8 +1741,8 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Muestra la travesía grabada en ARCHIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <source>unexpected argument '%1'</source>
+        <translation>argumento inesperado '%1'</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1748,6 +1763,13 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ARCHIVO, --replay, --resume y --choose-sea no se pueden indicar a la vez</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

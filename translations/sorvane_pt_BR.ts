@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -173,8 +172,8 @@
         <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
-        <translation>--%1 precisa de um número inteiro, não &apos;%2&apos;</translation>
+        <source>--%1 needs a whole number, not '%2'</source>
+        <translation>--%1 precisa de um número inteiro, não '%2'</translation>
     </message>
 </context>
 <context>
@@ -260,7 +259,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -271,7 +270,7 @@
         <translation>Dica: G zarpa; A e D governam; a alavanca define a velocidade.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Dica: o círculo pontilhado é o alcance do combustível; F abastece no porto.</translation>
     </message>
     <message>
@@ -649,7 +648,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Retomado</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Com um leitor de tela, as notícias da viagem são faladas assim que acontecem, W diz onde o navio está e a que distância fica o próximo porto, e Tab alcança todos os controles.</translation>
     </message>
     <message>
@@ -699,6 +698,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Tutorial</source>
         <translation>Tutorial</translation>
+    </message>
+<message>
+        <source>How to Play</source>
+        <translation>Como jogar</translation>
     </message>
 </context>
 <context>
@@ -967,6 +970,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>um arquipélago à deriva: seis de suas oito ilhas derivam</translation>
     </message>
+    <message>
+        <source>nine ports among rocks; the sea the game opens on</source>
+        <translation>nove portos entre rochas; o mar com que o jogo começa</translation>
+    </message>
 </context>
 <context>
     <name>SeaDraft</name>
@@ -999,15 +1006,15 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Excluir rocha</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>Lado da rocha</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>Dano da rocha</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>Tipo da rocha</translation>
     </message>
     <message>
@@ -1221,6 +1228,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
         <translation>O arquivo deste mar foi alterado desde que você o abriu, talvez por outra cópia do jogo. Os dois são mantidos: o seu foi salvo como %1.</translation>
     </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
 </context>
 <context>
     <name>SeaSurvey</name>
@@ -1293,7 +1304,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Não foi possível iniciar o dispositivo de som.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>Não foi possível ler os sons do jogo.</translation>
     </message>
     <message>
@@ -1324,7 +1335,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Navegue sobre a ilha para atracar: cada porto novo paga %1.</translation>
     </message>
     <message>
-        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <source>Docked. The dotted circle is your fuel's reach: F buys fuel.</source>
         <translation>Atracado. O círculo pontilhado é o seu alcance: F compra combustível.</translation>
     </message>
     <message>
@@ -1425,7 +1436,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Esta viagem foi gravada com as regras %1; esta versão do Sorvane joga com as regras %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>O mar da viagem não é o que o seu hash indica.</translation>
     </message>
     <message>
@@ -1698,6 +1709,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>The folder for your seas, %1, cannot be made.</source>
         <translation>Não é possível criar a pasta dos seus mares, %1.</translation>
     </message>
+    <message>
+        <source>the file holds no sea chart</source>
+        <translation>o arquivo não contém nenhuma carta de mar</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1726,8 +1741,8 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Assiste à viagem gravada em ARQUIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <source>unexpected argument '%1'</source>
+        <translation>argumento inesperado '%1'</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1748,6 +1763,13 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ARQUIVO, --replay, --resume e --choose-sea não podem ser usados juntos</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

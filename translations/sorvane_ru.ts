@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -173,7 +172,7 @@
         <translation>Показать версию и выйти.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <source>--%1 needs a whole number, not '%2'</source>
         <translation>для --%1 нужно целое число, а не «%2»</translation>
     </message>
 </context>
@@ -260,7 +259,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -271,7 +270,7 @@
         <translation>Совет: G — отплыть; A и D — руль; рычаг задаёт скорость.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
         <translation>Совет: пунктирный круг — запас хода; F покупает топливо в порту.</translation>
     </message>
     <message>
@@ -649,7 +648,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Продолжение</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>С программой чтения с экрана новости плавания произносятся сразу, W говорит, где корабль и как далеко следующий порт, а Tab достаёт до всех элементов.</translation>
     </message>
     <message>
@@ -699,6 +698,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Tutorial</source>
         <translation>Обучение</translation>
+    </message>
+<message>
+        <source>How to Play</source>
+        <translation>Как играть</translation>
     </message>
 </context>
 <context>
@@ -968,6 +971,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>a drifting archipelago: six of its eight islands drift</source>
         <translation>дрейфующий архипелаг: шесть из восьми островов дрейфуют</translation>
     </message>
+    <message>
+        <source>nine ports among rocks; the sea the game opens on</source>
+        <translation>девять портов среди скал; море, с которого начинается игра</translation>
+    </message>
 </context>
 <context>
     <name>SeaDraft</name>
@@ -1000,15 +1007,15 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>удаление скалы</translation>
     </message>
     <message>
-        <source>Rock&apos;s Side</source>
+        <source>Rock's Side</source>
         <translation>изменение стороны скалы</translation>
     </message>
     <message>
-        <source>Rock&apos;s Damage</source>
+        <source>Rock's Damage</source>
         <translation>изменение урона скалы</translation>
     </message>
     <message>
-        <source>Rock&apos;s Type</source>
+        <source>Rock's Type</source>
         <translation>изменение типа скалы</translation>
     </message>
     <message>
@@ -1222,6 +1229,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
         <translation>Файл этого моря изменился с тех пор, как вы его открыли, — возможно, другой копией игры. Сохранены оба: ваше море записано как %1.</translation>
     </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Не сохранять</translation>
+    </message>
 </context>
 <context>
     <name>SeaSurvey</name>
@@ -1295,7 +1306,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Не удалось запустить звуковое устройство.</translation>
     </message>
     <message>
-        <source>The game&apos;s sounds could not be read.</source>
+        <source>The game's sounds could not be read.</source>
         <translation>Не удалось прочитать звуки игры.</translation>
     </message>
     <message>
@@ -1326,7 +1337,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Плывите к острову, чтобы причалить: каждый новый порт платит %1.</translation>
     </message>
     <message>
-        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
+        <source>Docked. The dotted circle is your fuel's reach: F buys fuel.</source>
         <translation>Вы в порту. Пунктирный круг — запас хода: F покупает топливо.</translation>
     </message>
     <message>
@@ -1427,7 +1438,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Это плавание записано по правилам %1; эта версия Sorvane играет по правилам %2.</translation>
     </message>
     <message>
-        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <source>The voyage's sea is not the one its hash names.</source>
         <translation>Море в файле плавания не совпадает со своим хешем.</translation>
     </message>
     <message>
@@ -1701,6 +1712,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>The folder for your seas, %1, cannot be made.</source>
         <translation>Не удаётся создать папку для ваших морей %1.</translation>
     </message>
+    <message>
+        <source>the file holds no sea chart</source>
+        <translation>в файле нет морской карты</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1729,7 +1744,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Смотреть плавание, записанное в ФАЙЛЕ.</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
+        <source>unexpected argument '%1'</source>
         <translation>лишний аргумент «%1»</translation>
     </message>
     <message>
@@ -1751,6 +1766,13 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ФАЙЛ, --replay, --resume и --choose-sea нельзя указывать вместе</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 </TS>
