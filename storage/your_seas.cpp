@@ -205,10 +205,13 @@ void YourSeas::makeFolder() const
     if (QFileInfo(folder_).isDir())
         return;
     // A file (or anything else) in the folder's place is left alone.
+    if (!lies(folder_) && QDir().mkpath(folder_))
+        return;
+    if (QFileInfo(folder_).isDir())
+        return;  // another copy made it meanwhile
     if (lies(folder_))
         fail(tr("The folder for your seas, %1, cannot be made: something else lies there.").arg(isolated(folder_)));
-    if (!QDir().mkpath(folder_))
-        fail(tr("The folder for your seas, %1, cannot be made.").arg(isolated(folder_)));
+    fail(tr("The folder for your seas, %1, cannot be made.").arg(isolated(folder_)));
 }
 
 namespace {

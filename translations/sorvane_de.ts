@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -172,8 +173,8 @@
         <translation>Die Version ausgeben und beenden.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 braucht eine ganze Zahl, nicht '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 braucht eine ganze Zahl, nicht &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -259,7 +260,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -270,7 +271,7 @@
         <translation>Tipp: G legt ab; A und D steuern; der Hebel bestimmt die Fahrt.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Tipp: Der gepunktete Kreis ist die Reichweite des Treibstoffs; F tankt im Hafen.</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Fortgesetzt</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Mit einem Bildschirmleser werden die Neuigkeiten der Reise gesprochen, sobald sie geschehen, W sagt, wo das Schiff ist und wie weit der nächste Hafen, und Tab erreicht jedes Bedienelement.</translation>
     </message>
     <message>
@@ -699,7 +700,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>Tutorial</source>
         <translation>Tutorial</translation>
     </message>
-<message>
+    <message>
         <source>How to Play</source>
         <translation>Spielanleitung</translation>
     </message>
@@ -796,6 +797,13 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>Dieses Meer lässt sich nicht befahren: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -923,10 +931,6 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>neun Häfen zwischen Felsen; das Meer eines gewöhnlichen Starts</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>offenes Wasser, wenige Felsen, weit verstreute Häfen</translation>
     </message>
@@ -1006,15 +1010,15 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Felsen löschen</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>Felsgröße</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>Felsschaden</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>Felstyp</translation>
     </message>
     <message>
@@ -1304,7 +1308,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Das Audiogerät konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>Die Klänge des Spiels konnten nicht gelesen werden.</translation>
     </message>
     <message>
@@ -1335,7 +1339,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Segeln Sie auf die Insel, um anzulegen: jeder neue Hafen zahlt %1.</translation>
     </message>
     <message>
-        <source>Docked. The dotted circle is your fuel's reach: F buys fuel.</source>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
         <translation>Angelegt. Der gepunktete Kreis ist Ihre Reichweite: F kauft Treibstoff.</translation>
     </message>
     <message>
@@ -1436,7 +1440,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Diese Reise wurde mit den Regeln %1 aufgezeichnet; dieses Sorvane spielt nach den Regeln %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>Das Meer der Reise ist nicht das, das ihr Hash angibt.</translation>
     </message>
     <message>
@@ -1741,8 +1745,8 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <translation>Die in DATEI aufgezeichnete Reise ansehen.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>unerwartetes Argument '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1763,13 +1767,6 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>DATEI, --replay, --resume und --choose-sea können nicht zusammen angegeben werden</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -172,8 +173,8 @@
         <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 necesita un número entero, no '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 necesita un número entero, no &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -259,7 +260,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -270,7 +271,7 @@
         <translation>Consejo: G zarpa; A y D gobiernan; la palanca fija la velocidad.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Consejo: el círculo punteado es el alcance del combustible; F repone en puerto.</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Reanudado</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Con un lector de pantalla, las noticias del viaje se dicen en cuanto ocurren, W dice dónde está el barco y a qué distancia el próximo puerto, y Tab llega a todos los controles.</translation>
     </message>
     <message>
@@ -699,7 +700,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>Tutorial</source>
         <translation>Tutorial</translation>
     </message>
-<message>
+    <message>
         <source>How to Play</source>
         <translation>Cómo se juega</translation>
     </message>
@@ -796,6 +797,13 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>Este mar no se puede navegar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -923,10 +931,6 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>nueve puertos entre rocas; el mar de un inicio normal</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>aguas abiertas, pocas rocas, puertos muy dispersos</translation>
     </message>
@@ -1006,15 +1010,15 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Eliminar roca</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>Lado de la roca</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>Daño de la roca</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>Tipo de la roca</translation>
     </message>
     <message>
@@ -1304,7 +1308,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>No se pudo iniciar el dispositivo de sonido.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>No se pudieron leer los sonidos del juego.</translation>
     </message>
     <message>
@@ -1335,7 +1339,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Navega sobre la isla para atracar: cada puerto nuevo paga %1.</translation>
     </message>
     <message>
-        <source>Docked. The dotted circle is your fuel's reach: F buys fuel.</source>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
         <translation>Atracado. El círculo punteado es tu alcance: F compra combustible.</translation>
     </message>
     <message>
@@ -1436,7 +1440,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Esta travesía se grabó con las reglas %1; esta versión de Sorvane juega con las reglas %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>El mar de la travesía no es el que indica su hash.</translation>
     </message>
     <message>
@@ -1741,8 +1745,8 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <translation>Muestra la travesía grabada en ARCHIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argumento inesperado '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1763,13 +1767,6 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ARCHIVO, --replay, --resume y --choose-sea no se pueden indicar a la vez</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

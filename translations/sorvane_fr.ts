@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -100,22 +101,22 @@
     </message>
     <message>
         <source>%1 money</source>
-        <translation>%1 d'argent</translation>
+        <translation>%1 d&apos;argent</translation>
     </message>
     <message>
         <source>The needle shows the average: its marks stand at %1, from left to right. Dock with an average of %2 or more to win.</source>
-        <translation>L'aiguille montre la moyenne : ses repères sont à %1, de gauche à droite. Accostez avec une moyenne de %2 ou plus pour gagner.</translation>
+        <translation>L&apos;aiguille montre la moyenne : ses repères sont à %1, de gauche à droite. Accostez avec une moyenne de %2 ou plus pour gagner.</translation>
     </message>
 </context>
 <context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
-        <translation>Cette mer a besoin de « %1 », que seule une version plus récente de Sorvane possède.</translation>
+        <translation>Cette mer a besoin de «&#xa0;%1&#xa0;», que seule une version plus récente de Sorvane possède.</translation>
     </message>
     <message>
         <source>This sea needs “%1”, which comes with Sorvane %2.</source>
-        <translation>Cette mer a besoin de « %1 », qui arrive avec Sorvane %2.</translation>
+        <translation>Cette mer a besoin de «&#xa0;%1&#xa0;», qui arrive avec Sorvane %2.</translation>
     </message>
 </context>
 <context>
@@ -146,7 +147,7 @@
     </message>
     <message>
         <source>Opens the sea editor on this sea; a shipped sea is saved as one of your seas</source>
-        <translation>Ouvre l'éditeur de mers sur cette mer ; une mer fournie avec le jeu est enregistrée parmi vos mers</translation>
+        <translation>Ouvre l&apos;éditeur de mers sur cette mer&#xa0;; une mer fournie avec le jeu est enregistrée parmi vos mers</translation>
     </message>
     <message>
         <source>cannot be read</source>
@@ -172,8 +173,8 @@
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 attend un nombre entier, pas '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 attend un nombre entier, pas &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -188,7 +189,7 @@
     <message>
         <source>%1</source>
         <comment>The frame around an error in a chart: %1 is its English text, kept as it is</comment>
-        <translation>Impossible de lire la carte marine : %1</translation>
+        <translation>Impossible de lire la carte marine&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -206,7 +207,7 @@
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
-        <translation>Aucun voyage n'a encore été enregistré.</translation>
+        <translation>Aucun voyage n&apos;a encore été enregistré.</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
@@ -250,7 +251,7 @@
     </message>
     <message>
         <source>Voyages sailed:</source>
-        <translation>Voyages effectués :</translation>
+        <translation>Voyages effectués&#xa0;:</translation>
     </message>
     <message>
         <source>%1:%2</source>
@@ -259,8 +260,8 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
-        <translation>%1 :</translation>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <translation>%1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -270,7 +271,7 @@
         <translation>Astuce : G fait appareiller ; A et D gouvernent ; le levier règle la vitesse.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Astuce : le cercle pointillé est la portée du carburant ; F ravitaille au port.</translation>
     </message>
     <message>
@@ -305,7 +306,7 @@
     <name>MainWindow</name>
     <message>
         <source>Abandon this voyage and start a new one?</source>
-        <translation>Abandonner ce voyage et en commencer un nouveau ?</translation>
+        <translation>Abandonner ce voyage et en commencer un nouveau&#xa0;?</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -427,13 +428,13 @@ The ship burns fuel while it moves (the dotted circle is how far the tank carrie
 In port: Buy fuel (%2 for %3 money), Repair ship (%4 money a hull point), and GO to set sail.
 
 Good speed and a sound hull raise your reputation. Dock with an average of %5 or more to win; dock with a reputation below %6 and you lose.</source>
-        <translation>Naviguez de port en port : chaque île atteinte rapporte %1, sauf celle que vous venez de quitter.
+        <translation>Naviguez de port en port&#xa0;: chaque île atteinte rapporte %1, sauf celle que vous venez de quitter.
 
-Le navire consomme du carburant tant qu'il avance (le cercle pointillé montre jusqu'où le réservoir peut le mener) ; les rochers et les nuages abîment la coque, et un réservoir vide en mer ou une coque détruite fait perdre la partie.
+Le navire consomme du carburant tant qu&apos;il avance (le cercle pointillé montre jusqu&apos;où le réservoir peut le mener)&#xa0;; les rochers et les nuages abîment la coque, et un réservoir vide en mer ou une coque détruite fait perdre la partie.
 
-Au port : Ravitailler (%2 de carburant pour %3), Réparer (%4 par point de coque) et PARTIR pour appareiller.
+Au port&#xa0;: Ravitailler (%2 de carburant pour %3), Réparer (%4 par point de coque) et PARTIR pour appareiller.
 
-Une bonne vitesse et une coque en bon état font monter votre réputation. Accostez avec une moyenne de %5 ou plus pour gagner ; si vous accostez avec une réputation inférieure à %6, vous perdez.</translation>
+Une bonne vitesse et une coque en bon état font monter votre réputation. Accostez avec une moyenne de %5 ou plus pour gagner&#xa0;; si vous accostez avec une réputation inférieure à %6, vous perdez.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -441,7 +442,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>A small sailing game: steer between islands, rocks and drifting clouds, earn your money from port to port and win on your reputation as a captain.</source>
-        <translation>Un petit jeu de navigation : pilotez entre les îles, les rochers et les nuages à la dérive, gagnez votre argent de port en port et remportez la victoire grâce à votre réputation de capitaine.</translation>
+        <translation>Un petit jeu de navigation&#xa0;: pilotez entre les îles, les rochers et les nuages à la dérive, gagnez votre argent de port en port et remportez la victoire grâce à votre réputation de capitaine.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
@@ -449,11 +450,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>The voyage cannot be written: %1</source>
-        <translation>Le voyage ne peut pas être enregistré : %1</translation>
+        <translation>Le voyage ne peut pas être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>This voyage has ended: it can be watched, not resumed.</source>
-        <translation>Ce voyage est terminé : il peut être revu, mais pas repris.</translation>
+        <translation>Ce voyage est terminé&#xa0;: il peut être revu, mais pas repris.</translation>
     </message>
     <message>
         <source>This voyage no longer fits this Sorvane at %1 (tick %2).</source>
@@ -465,15 +466,15 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Abandon this voyage and let the captain sail a demo?</source>
-        <translation>Abandonner ce voyage et laisser le capitaine naviguer une démo ?</translation>
+        <translation>Abandonner ce voyage et laisser le capitaine naviguer une démo&#xa0;?</translation>
     </message>
     <message>
         <source>Abandon this voyage and watch the recorded one?</source>
-        <translation>Abandonner ce voyage et revoir celui qui est enregistré ?</translation>
+        <translation>Abandonner ce voyage et revoir celui qui est enregistré&#xa0;?</translation>
     </message>
     <message>
         <source>Abandon this voyage and resume the one you left?</source>
-        <translation>Abandonner ce voyage et reprendre celui que vous avez laissé ?</translation>
+        <translation>Abandonner ce voyage et reprendre celui que vous avez laissé&#xa0;?</translation>
     </message>
     <message>
         <source>Escape</source>
@@ -493,11 +494,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>the lever a step toward Reverse</source>
-        <translation>le levier d'un cran vers Arrière</translation>
+        <translation>le levier d&apos;un cran vers Arrière</translation>
     </message>
     <message>
         <source>the lever a step toward Full speed</source>
-        <translation>le levier d'un cran vers En avant toute</translation>
+        <translation>le levier d&apos;un cran vers En avant toute</translation>
     </message>
     <message>
         <source>the lever to Reverse, to Full speed</source>
@@ -505,11 +506,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>pause; while watching a voyage, stop watching</source>
-        <translation>pause ; pendant une rediffusion, l'arrêter</translation>
+        <translation>pause ; pendant une rediffusion, l&apos;arrêter</translation>
     </message>
     <message>
         <source>while watching a voyage: %1</source>
-        <translation>pendant une rediffusion : %1</translation>
+        <translation>pendant une rediffusion&#xa0;: %1</translation>
     </message>
     <message>
         <source>any other key, a click</source>
@@ -517,7 +518,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>during the demo: take the helm</source>
-        <translation>pendant la démo : prendre la barre</translation>
+        <translation>pendant la démo&#xa0;: prendre la barre</translation>
     </message>
     <message>
         <source>Key</source>
@@ -529,7 +530,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Your voyage on %1 can be resumed: Game &gt; Resume Voyage</source>
-        <translation>Votre voyage sur %1 peut être repris : Jeu &gt; Reprendre le voyage</translation>
+        <translation>Votre voyage sur %1 peut être repris&#xa0;: Jeu &gt; Reprendre le voyage</translation>
     </message>
     <message>
         <source>Show &amp;Hints</source>
@@ -541,11 +542,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Where am I?</source>
-        <translation>Où suis-je ?</translation>
+        <translation>Où suis-je&#xa0;?</translation>
     </message>
     <message>
         <source>Settings &gt; Show Hints gives a line of help in the status bar at the moments of a first voyage. Settings &gt; Clear Sea outlines rocks and clouds and keeps the ship and its fuel circle visible above the clouds.</source>
-        <translation>Paramètres &gt; Afficher les indices donne une ligne d'aide dans la barre d'état aux moments d'un premier voyage. Paramètres &gt; Mer claire entoure les rochers et les nuages et garde le navire et son cercle de carburant visibles au-dessus des nuages.</translation>
+        <translation>Paramètres &gt; Afficher les indices donne une ligne d&apos;aide dans la barre d&apos;état aux moments d&apos;un premier voyage. Paramètres &gt; Mer claire entoure les rochers et les nuages et garde le navire et son cercle de carburant visibles au-dessus des nuages.</translation>
     </message>
     <message>
         <source>There is no voyage left under way to resume.</source>
@@ -557,7 +558,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Abandon this voyage and sail a trial of your sea?</source>
-        <translation>Abandonner ce voyage et essayer votre mer ?</translation>
+        <translation>Abandonner ce voyage et essayer votre mer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
@@ -565,7 +566,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)</source>
-        <translation>La mer %1 ne peut plus être lue ; le voyage se fait donc sur %2 (%3)</translation>
+        <translation>La mer %1 ne peut plus être lue&#xa0;; le voyage se fait donc sur %2 (%3)</translation>
     </message>
     <message>
         <source>Open a Voyage or a Sea</source>
@@ -577,27 +578,27 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>There is no file %1 to open.</source>
-        <translation>Le fichier %1 à ouvrir n'existe pas.</translation>
+        <translation>Le fichier %1 à ouvrir n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The sea %1 cannot be opened: %2</source>
-        <translation>La mer %1 ne peut pas être ouverte : %2</translation>
+        <translation>La mer %1 ne peut pas être ouverte&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is neither a voyage nor a sea of %2, so it cannot be opened.</source>
-        <translation>%1 n'est ni un voyage ni une mer de %2 et ne peut donc pas être ouvert.</translation>
+        <translation>%1 n&apos;est ni un voyage ni une mer de %2 et ne peut donc pas être ouvert.</translation>
     </message>
     <message>
         <source>The file %1 holds the sea “%2”.</source>
-        <translation>Le fichier %1 contient la mer « %2 ».</translation>
+        <translation>Le fichier %1 contient la mer «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>It is one of your seas. Sail it now?</source>
-        <translation>C'est l'une de vos mers. Naviguer sur cette mer maintenant ?</translation>
+        <translation>C&apos;est l&apos;une de vos mers. Naviguer sur cette mer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Sail it now, or add it to your seas so that Choose Sea lists it?</source>
-        <translation>Naviguer sur cette mer maintenant, ou l'ajouter à vos mers pour que Choisir une mer la propose ?</translation>
+        <translation>Naviguer sur cette mer maintenant, ou l&apos;ajouter à vos mers pour que Choisir une mer la propose&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Sail Now</source>
@@ -609,7 +610,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>“%1” is one of your seas now: Choose Sea lists it.</source>
-        <translation>« %1 » fait maintenant partie de vos mers : Choisir une mer la propose.</translation>
+        <translation>«&#xa0;%1&#xa0;» fait maintenant partie de vos mers&#xa0;: Choisir une mer la propose.</translation>
     </message>
     <message>
         <source>Trial — press Escape to end it</source>
@@ -648,8 +649,8 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <translation>Reprise</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
-        <translation>Avec un lecteur d'écran, les nouvelles du voyage sont dites dès qu'elles arrivent, W dit où est le navire et à quelle distance le prochain port, et Tab atteint chaque commande.</translation>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <translation>Avec un lecteur d&apos;écran, les nouvelles du voyage sont dites dès qu&apos;elles arrivent, W dit où est le navire et à quelle distance le prochain port, et Tab atteint chaque commande.</translation>
     </message>
     <message>
         <source>&amp;Gamepad</source>
@@ -657,7 +658,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Gamepads need SDL 2, which is not installed</source>
-        <translation>Les manettes demandent SDL 2, qui n'est pas installé</translation>
+        <translation>Les manettes demandent SDL 2, qui n&apos;est pas installé</translation>
     </message>
     <message>
         <source>No gamepad found</source>
@@ -689,7 +690,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Abandon this voyage and sail the tutorial?</source>
-        <translation>Abandonner ce voyage et suivre le tutoriel ?</translation>
+        <translation>Abandonner ce voyage et suivre le tutoriel&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Tutorial</source>
@@ -699,7 +700,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>Tutorial</source>
         <translation>Tutoriel</translation>
     </message>
-<message>
+    <message>
         <source>How to Play</source>
         <translation>Comment jouer</translation>
     </message>
@@ -724,19 +725,19 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Won on reputation. Average %1, new ports: %2, time: %3.</source>
-        <translation>Gagné par la réputation. Moyenne %1, nouveaux ports : %2, durée : %3.</translation>
+        <translation>Gagné par la réputation. Moyenne %1, nouveaux ports&#xa0;: %2, durée&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Lost on reputation: you docked with a sum below %4. Average %1, new ports: %2, time: %3.</source>
-        <translation>Perdu faute de réputation : accosté avec une somme inférieure à %4. Moyenne %1, nouveaux ports : %2, durée : %3.</translation>
+        <translation>Perdu faute de réputation&#xa0;: accosté avec une somme inférieure à %4. Moyenne %1, nouveaux ports&#xa0;: %2, durée&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Wrecked: the hull fell to 0. Average %1, new ports: %2, time: %3.</source>
-        <translation>Naufrage : la coque est tombée à 0. Moyenne %1, nouveaux ports : %2, durée : %3.</translation>
+        <translation>Naufrage&#xa0;: la coque est tombée à 0. Moyenne %1, nouveaux ports&#xa0;: %2, durée&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The tank ran dry at sea. Average %1, new ports: %2, time: %3.</source>
-        <translation>Le réservoir s'est vidé en mer. Moyenne %1, nouveaux ports : %2, durée : %3.</translation>
+        <translation>Le réservoir s&apos;est vidé en mer. Moyenne %1, nouveaux ports&#xa0;: %2, durée&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -751,27 +752,27 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Wins:</source>
-        <translation>Victoires :</translation>
+        <translation>Victoires&#xa0;:</translation>
     </message>
     <message>
         <source>Median ticks of a win:</source>
-        <translation>Ticks médians d'une victoire :</translation>
+        <translation>Ticks médians d&apos;une victoire&#xa0;:</translation>
     </message>
     <message>
         <source>Least fuel:</source>
-        <translation>Carburant minimal :</translation>
+        <translation>Carburant minimal&#xa0;:</translation>
     </message>
     <message>
         <source>Least hull:</source>
-        <translation>Coque minimale :</translation>
+        <translation>Coque minimale&#xa0;:</translation>
     </message>
     <message>
         <source>Lost most to:</source>
-        <translation>Défaite la plus fréquente :</translation>
+        <translation>Défaite la plus fréquente&#xa0;:</translation>
     </message>
     <message>
         <source>Difficulty:</source>
-        <translation>Difficulté :</translation>
+        <translation>Difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>The captain is sailing this sea…</source>
@@ -787,37 +788,44 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Proved: the captain wins this sea often enough.</source>
-        <translation>Vérifiée : le capitaine gagne assez souvent sur cette mer.</translation>
+        <translation>Vérifiée&#xa0;: le capitaine gagne assez souvent sur cette mer.</translation>
     </message>
     <message>
         <source>Not proved: the captain wins this sea on fewer than %1 % of the seeds.</source>
-        <translation>Non vérifiée : le capitaine gagne sur cette mer avec moins de %1 % des graines.</translation>
+        <translation>Non vérifiée&#xa0;: le capitaine gagne sur cette mer avec moins de %1&#xa0;% des graines.</translation>
     </message>
     <message>
         <source>This sea cannot be sailed: %1</source>
-        <translation>Impossible de naviguer sur cette mer : %1</translation>
+        <translation>Impossible de naviguer sur cette mer&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>RecordNotice</name>
     <message>
         <source>The records could not be read (%1); they were moved aside to %2.</source>
-        <translation>Le palmarès n'a pas pu être lu (%1) ; il a été mis de côté sous %2.</translation>
+        <translation>Le palmarès n&apos;a pas pu être lu (%1)&#xa0;; il a été mis de côté sous %2.</translation>
     </message>
     <message>
         <source>The records were written by a newer version of the game; new results are kept only until you quit.</source>
-        <translation>Le palmarès a été écrit par une version plus récente du jeu ; les nouveaux résultats ne sont conservés que jusqu'à ce que vous quittiez.</translation>
+        <translation>Le palmarès a été écrit par une version plus récente du jeu&#xa0;; les nouveaux résultats ne sont conservés que jusqu&apos;à ce que vous quittiez.</translation>
     </message>
     <message numerus="yes">
         <source>%n record(s) could not be read and were left out.</source>
         <translation>
-            <numerusform>%n entrée n'a pas pu être lue et a été ignorée.</numerusform>
-            <numerusform>%n entrées n'ont pas pu être lues et ont été ignorées.</numerusform>
+            <numerusform>%n entrée n&apos;a pas pu être lue et a été ignorée.</numerusform>
+            <numerusform>%n entrées n&apos;ont pas pu être lues et ont été ignorées.</numerusform>
         </translation>
     </message>
     <message>
         <source>The records could not be saved (%1); they are kept and saved with the next result.</source>
-        <translation>Le palmarès n'a pas pu être enregistré (%1) ; il est conservé et sera enregistré avec le prochain résultat.</translation>
+        <translation>Le palmarès n&apos;a pas pu être enregistré (%1)&#xa0;; il est conservé et sera enregistré avec le prochain résultat.</translation>
     </message>
     <message>
         <source>The records are saved.</source>
@@ -825,7 +833,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
-        <translation>Le palmarès dépasserait la taille permise à son fichier ; les nouveaux résultats ne figurent donc pas au palmarès : ils ont été enregistrés avec tout le palmarès dans %1.</translation>
+        <translation>Le palmarès dépasserait la taille permise à son fichier&#xa0;; les nouveaux résultats ne figurent donc pas au palmarès&#xa0;: ils ont été enregistrés avec tout le palmarès dans %1.</translation>
     </message>
 </context>
 <context>
@@ -854,7 +862,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <name>Sea</name>
     <message>
         <source>Home waters</source>
-        <translation>Eaux d'attache</translation>
+        <translation>Eaux d&apos;attache</translation>
     </message>
     <message>
         <source>Open Reach</source>
@@ -906,7 +914,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Tutorial Bay</source>
-        <translation>Baie d'apprentissage</translation>
+        <translation>Baie d&apos;apprentissage</translation>
     </message>
 </context>
 <context>
@@ -917,26 +925,22 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Home port</source>
-        <translation>Port d'attache</translation>
+        <translation>Port d&apos;attache</translation>
     </message>
 </context>
 <context>
     <name>SeaCharacter</name>
-    <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>neuf ports parmi les rochers ; la mer d'un départ ordinaire</translation>
-    </message>
     <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>eaux libres, peu de rochers, ports très espacés</translation>
     </message>
     <message>
         <source>a ring of islands round a reef</source>
-        <translation>un anneau d'îles autour d'un récif</translation>
+        <translation>un anneau d&apos;îles autour d&apos;un récif</translation>
     </message>
     <message>
         <source>the home port far off, every crossing a long one: fuel decides</source>
-        <translation>le port d'attache au loin, chaque traversée est longue : le carburant décide</translation>
+        <translation>le port d&apos;attache au loin, chaque traversée est longue&#xa0;: le carburant décide</translation>
     </message>
     <message>
         <source>a strait between two rock fields</source>
@@ -944,7 +948,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>the ring again, round a reef that breaks hulls</source>
-        <translation>de nouveau l'anneau, autour d'un récif qui brise les coques</translation>
+        <translation>de nouveau l&apos;anneau, autour d&apos;un récif qui brise les coques</translation>
     </message>
     <message>
         <source>rocks that cost 8 to 12 hull a tick, beside every lane</source>
@@ -968,7 +972,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>a drifting archipelago: six of its eight islands drift</source>
-        <translation>un archipel à la dérive : six de ses huit îles dérivent</translation>
+        <translation>un archipel à la dérive&#xa0;: six de ses huit îles dérivent</translation>
     </message>
     <message>
         <source>nine ports among rocks; the sea the game opens on</source>
@@ -983,11 +987,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Place Island</source>
-        <translation>le placement d'une île</translation>
+        <translation>le placement d&apos;une île</translation>
     </message>
     <message>
         <source>Place Rock</source>
-        <translation>le placement d'un rocher</translation>
+        <translation>le placement d&apos;un rocher</translation>
     </message>
     <message>
         <source>Move</source>
@@ -999,22 +1003,22 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Delete Island</source>
-        <translation>la suppression d'une île</translation>
+        <translation>la suppression d&apos;une île</translation>
     </message>
     <message>
         <source>Delete Rock</source>
-        <translation>la suppression d'un rocher</translation>
+        <translation>la suppression d&apos;un rocher</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>la modification du côté</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>la modification des dégâts</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>la modification du type</translation>
     </message>
     <message>
@@ -1046,15 +1050,15 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Island (I): a click or Space places an island</source>
-        <translation>Île (I) : un clic ou Espace place une île</translation>
+        <translation>Île (I)&#xa0;: un clic ou Espace place une île</translation>
     </message>
     <message>
         <source>Rock (R): a click or Space places a rock with the fields beside</source>
-        <translation>Rocher (R) : un clic ou Espace place un rocher selon les champs ci-contre</translation>
+        <translation>Rocher (R)&#xa0;: un clic ou Espace place un rocher selon les champs ci-contre</translation>
     </message>
     <message>
         <source>Select (S): a click or Space selects</source>
-        <translation>Sélection (S) : un clic ou Espace sélectionne</translation>
+        <translation>Sélection (S)&#xa0;: un clic ou Espace sélectionne</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -1110,27 +1114,27 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Click or Space: place (Select: select) · drag: move · arrows: nudge (Shift: 10 px), or move the cursor · Tab: next object · Esc: drop the selection · Delete: remove · Ctrl+Tab: leave the sea</source>
-        <translation>Clic ou Espace : placer (Sélection : sélectionner) · glisser : déplacer · flèches : décaler (Maj : 10 px) ou déplacer le curseur · Tab : objet suivant · Échap : désélectionner · Suppr : supprimer · Ctrl+Tab : quitter la mer</translation>
+        <translation>Clic ou Espace&#xa0;: placer (Sélection&#xa0;: sélectionner) · glisser&#xa0;: déplacer · flèches&#xa0;: décaler (Maj&#xa0;: 10 px) ou déplacer le curseur · Tab&#xa0;: objet suivant · Échap&#xa0;: désélectionner · Suppr&#xa0;: supprimer · Ctrl+Tab&#xa0;: quitter la mer</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Clouds:</source>
-        <translation>N&amp;uages :</translation>
+        <translation>N&amp;uages&#xa0;:</translation>
     </message>
     <message>
         <source>S&amp;ide:</source>
-        <translation>&amp;Côté :</translation>
+        <translation>&amp;Côté&#xa0;:</translation>
     </message>
     <message>
         <source>Da&amp;mage:</source>
-        <translation>Dé&amp;gâts :</translation>
+        <translation>Dé&amp;gâts&#xa0;:</translation>
     </message>
     <message>
         <source>T&amp;ype:</source>
-        <translation>&amp;Type :</translation>
+        <translation>&amp;Type&#xa0;:</translation>
     </message>
     <message>
         <source>Sur&amp;vey</source>
@@ -1150,11 +1154,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Rock %1 at (%2, %3): side %4, damage %5, type %6</source>
-        <translation>Rocher %1 en (%2, %3) : côté %4, dégâts %5, type %6</translation>
+        <translation>Rocher %1 en (%2, %3)&#xa0;: côté %4, dégâts %5, type %6</translation>
     </message>
     <message>
         <source>Island %1 at (%2, %3): the home port</source>
-        <translation>Île %1 en (%2, %3) : le port d'attache</translation>
+        <translation>Île %1 en (%2, %3)&#xa0;: le port d&apos;attache</translation>
     </message>
     <message>
         <source>Island %1 at (%2, %3)</source>
@@ -1182,11 +1186,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>The sea could not be saved: %1</source>
-        <translation>La mer n'a pas pu être enregistrée : %1</translation>
+        <translation>La mer n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved in your seas: %1</source>
-        <translation>Enregistrée dans vos mers : %1</translation>
+        <translation>Enregistrée dans vos mers&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save a Copy As</source>
@@ -1198,7 +1202,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>The copy could not be saved: %1</source>
-        <translation>La copie n'a pas pu être enregistrée : %1</translation>
+        <translation>La copie n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <source>A copy saved as %1</source>
@@ -1206,11 +1210,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>The draft could not be kept: %1</source>
-        <translation>Le brouillon n'a pas pu être conservé : %1</translation>
+        <translation>Le brouillon n&apos;a pas pu être conservé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save the changes to the sea “%1” before leaving the editor?</source>
-        <translation>Enregistrer les modifications de la mer « %1 » avant de quitter l'éditeur ?</translation>
+        <translation>Enregistrer les modifications de la mer «&#xa0;%1&#xa0;» avant de quitter l&apos;éditeur&#xa0;?</translation>
     </message>
     <message>
         <source>Save as your sea</source>
@@ -1218,15 +1222,15 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Restore the sea you were making?</source>
-        <translation>Restaurer la mer que vous étiez en train de créer ?</translation>
+        <translation>Restaurer la mer que vous étiez en train de créer&#xa0;?</translation>
     </message>
     <message>
         <source>“%1”, kept before the game ended.</source>
-        <translation>« %1 », conservée avant la fermeture du jeu.</translation>
+        <translation>«&#xa0;%1&#xa0;», conservée avant la fermeture du jeu.</translation>
     </message>
     <message>
         <source>The file of this sea was changed since you opened it, perhaps by another copy of the game. Both are kept: yours is saved as %1.</source>
-        <translation>Le fichier de cette mer a été modifié depuis que vous l'avez ouvert, peut-être par une autre copie du jeu. Les deux sont conservés : la vôtre est enregistrée sous %1.</translation>
+        <translation>Le fichier de cette mer a été modifié depuis que vous l&apos;avez ouvert, peut-être par une autre copie du jeu. Les deux sont conservés&#xa0;: la vôtre est enregistrée sous %1.</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
@@ -1238,29 +1242,29 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message numerus="yes">
         <source>%n island(s): the sea can never be won (no second port pays)</source>
         <translation>
-            <numerusform>%n île : la mer ne peut jamais être gagnée (aucun autre port ne rapporte)</numerusform>
-            <numerusform>%n îles : la mer ne peut jamais être gagnée (aucun autre port ne rapporte)</numerusform>
+            <numerusform>%n île&#xa0;: la mer ne peut jamais être gagnée (aucun autre port ne rapporte)</numerusform>
+            <numerusform>%n îles&#xa0;: la mer ne peut jamais être gagnée (aucun autre port ne rapporte)</numerusform>
         </translation>
     </message>
     <message>
         <source>no port lies within %1 px of the start at (%2, %3): the start fuel reaches none</source>
-        <translation>aucun port à moins de %1 px du départ en (%2, %3) : le carburant de départ n'en atteint aucun</translation>
+        <translation>aucun port à moins de %1 px du départ en (%2, %3)&#xa0;: le carburant de départ n&apos;en atteint aucun</translation>
     </message>
     <message>
         <source>port %1 at (%2, %3) is out of reach: no chain of hops (%4 px from the start, then %5 px on a full tank) leads there</source>
-        <translation>le port %1 en (%2, %3) est hors de portée : aucune suite d'étapes (%4 px depuis le départ, puis %5 px avec le plein) n'y mène</translation>
+        <translation>le port %1 en (%2, %3) est hors de portée&#xa0;: aucune suite d&apos;étapes (%4 px depuis le départ, puis %5 px avec le plein) n&apos;y mène</translation>
     </message>
     <message>
         <source>island %1 at (%2, %3) lies under rock %4: every stay there costs hull</source>
-        <translation>l'île %1 en (%2, %3) est sous le rocher %4 : chaque escale y coûte de la coque</translation>
+        <translation>l&apos;île %1 en (%2, %3) est sous le rocher %4&#xa0;: chaque escale y coûte de la coque</translation>
     </message>
     <message>
         <source>island %1 at (%2, %3) starts outside the sea: it will drift</source>
-        <translation>l'île %1 en (%2, %3) commence hors de la mer : elle dérivera</translation>
+        <translation>l&apos;île %1 en (%2, %3) commence hors de la mer&#xa0;: elle dérivera</translation>
     </message>
     <message>
         <source>rock %1 at (%2, %3) starts outside the sea: it will drift</source>
-        <translation>le rocher %1 en (%2, %3) commence hors de la mer : il dérivera</translation>
+        <translation>le rocher %1 en (%2, %3) commence hors de la mer&#xa0;: il dérivera</translation>
     </message>
     <message>
         <source>and %1 more like these</source>
@@ -1268,7 +1272,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>more than %1 islands: their reach is not surveyed</source>
-        <translation>plus de %1 îles : leur accessibilité n'est pas relevée</translation>
+        <translation>plus de %1 îles&#xa0;: leur accessibilité n&apos;est pas relevée</translation>
     </message>
 </context>
 <context>
@@ -1282,11 +1286,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <name>SettingsFile</name>
     <message>
         <source>The settings file %1 cannot be read (%2) nor moved aside (%3): the game starts with its defaults and does not keep your settings.</source>
-        <translation>Le fichier de réglages %1 ne peut être ni lu (%2) ni mis de côté (%3) : le jeu démarre avec ses réglages par défaut et ne garde pas les vôtres.</translation>
+        <translation>Le fichier de réglages %1 ne peut être ni lu (%2) ni mis de côté (%3)&#xa0;: le jeu démarre avec ses réglages par défaut et ne garde pas les vôtres.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (%2); it was moved aside to %3, and the game starts with its defaults.</source>
-        <translation>Le fichier de réglages %1 ne peut pas être lu (%2) ; il a été mis de côté sous %3, et le jeu démarre avec ses réglages par défaut.</translation>
+        <translation>Le fichier de réglages %1 ne peut pas être lu (%2)&#xa0;; il a été mis de côté sous %3, et le jeu démarre avec ses réglages par défaut.</translation>
     </message>
 </context>
 <context>
@@ -1297,15 +1301,15 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>No sound device was found.</source>
-        <translation>Aucun périphérique audio n'a été trouvé.</translation>
+        <translation>Aucun périphérique audio n&apos;a été trouvé.</translation>
     </message>
     <message>
         <source>The sound device could not be started.</source>
-        <translation>Le périphérique audio n'a pas pu être démarré.</translation>
+        <translation>Le périphérique audio n&apos;a pas pu être démarré.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
-        <translation>Les sons du jeu n'ont pas pu être lus.</translation>
+        <source>The game&apos;s sounds could not be read.</source>
+        <translation>Les sons du jeu n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <source>The sound device was disconnected.</source>
@@ -1317,7 +1321,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>The sound libraries could not be loaded.</source>
-        <translation>Les bibliothèques audio n'ont pas pu être chargées.</translation>
+        <translation>Les bibliothèques audio n&apos;ont pas pu être chargées.</translation>
     </message>
 </context>
 <context>
@@ -1332,10 +1336,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Sail onto the island to dock: each new port pays %1.</source>
-        <translation>Naviguez sur l'île pour accoster : chaque nouveau port rapporte %1.</translation>
+        <translation>Naviguez sur l&apos;île pour accoster : chaque nouveau port rapporte %1.</translation>
     </message>
     <message>
-        <source>Docked. The dotted circle is your fuel's reach: F buys fuel.</source>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
         <translation>À quai. Le cercle pointillé est votre rayon : F achète du carburant.</translation>
     </message>
     <message>
@@ -1344,11 +1348,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Set sail at full speed and watch the needle: your average rises.</source>
-        <translation>Appareillez à toute vitesse et regardez l'aiguille : votre moyenne monte.</translation>
+        <translation>Appareillez à toute vitesse et regardez l&apos;aiguille : votre moyenne monte.</translation>
     </message>
     <message>
         <source>Keep out of the clouds: under one you lose hull and reputation.</source>
-        <translation>Évitez les nuages : sous l'un d'eux, vous perdez coque et réputation.</translation>
+        <translation>Évitez les nuages : sous l&apos;un d&apos;eux, vous perdez coque et réputation.</translation>
     </message>
     <message>
         <source>Dock at a new port with an average of %1 or more to win.</source>
@@ -1356,14 +1360,14 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Tap D once or twice to steer for the island ahead on the right.</source>
-        <translation>Appuyez une ou deux fois sur D pour gouverner vers l'île devant à droite.</translation>
+        <translation>Appuyez une ou deux fois sur D pour gouverner vers l&apos;île devant à droite.</translation>
     </message>
 </context>
 <context>
     <name>Voyage</name>
     <message>
         <source>You not enought money to buy fuel</source>
-        <translation>Vous n'avez pas assez d'argent pour acheter du carburant</translation>
+        <translation>Vous n&apos;avez pas assez d&apos;argent pour acheter du carburant</translation>
     </message>
     <message>
         <source>You not buy more fuel</source>
@@ -1371,19 +1375,19 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Not eought money to repair ship</source>
-        <translation>Pas assez d'argent pour réparer le navire</translation>
+        <translation>Pas assez d&apos;argent pour réparer le navire</translation>
     </message>
     <message>
         <source>You lost this game!</source>
-        <translation>Vous avez perdu la partie !</translation>
+        <translation>Vous avez perdu la partie&#xa0;!</translation>
     </message>
     <message>
         <source>You are winner!</source>
-        <translation>Vous avez gagné !</translation>
+        <translation>Vous avez gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Play new game?</source>
-        <translation>Jouer une nouvelle partie ?</translation>
+        <translation>Jouer une nouvelle partie&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1417,7 +1421,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <name>VoyageFile</name>
     <message>
         <source>The voyage file does not say how its voyage began.</source>
-        <translation>Le fichier de voyage n'indique pas comment son voyage a commencé.</translation>
+        <translation>Le fichier de voyage n&apos;indique pas comment son voyage a commencé.</translation>
     </message>
     <message>
         <source>The voyage file does not hold a whole sea.</source>
@@ -1425,47 +1429,47 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>This is not a voyage file.</source>
-        <translation>Ce n'est pas un fichier de voyage.</translation>
+        <translation>Ce n&apos;est pas un fichier de voyage.</translation>
     </message>
     <message>
         <source>This voyage was written by a newer Sorvane (file format %1); this one reads format %2.</source>
-        <translation>Ce voyage a été écrit par une version plus récente de Sorvane (format de fichier %1) ; celle-ci lit le format %2.</translation>
+        <translation>Ce voyage a été écrit par une version plus récente de Sorvane (format de fichier %1)&#xa0;; celle-ci lit le format %2.</translation>
     </message>
     <message>
         <source>This voyage was recorded with rules %1; this Sorvane plays rules %2.</source>
-        <translation>Ce voyage a été enregistré avec les règles %1 ; cette version de Sorvane joue avec les règles %2.</translation>
+        <translation>Ce voyage a été enregistré avec les règles %1&#xa0;; cette version de Sorvane joue avec les règles %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
-        <translation>La mer du voyage n'est pas celle que désigne son empreinte.</translation>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
+        <translation>La mer du voyage n&apos;est pas celle que désigne son empreinte.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file is not an event of a voyage.</source>
-        <translation>La ligne %1 du fichier de voyage n'est pas un événement de voyage.</translation>
+        <translation>La ligne %1 du fichier de voyage n&apos;est pas un événement de voyage.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file turns the helm by a step it does not make.</source>
-        <translation>La ligne %1 du fichier de voyage tourne la barre d'un cran qu'elle ne peut pas faire.</translation>
+        <translation>La ligne %1 du fichier de voyage tourne la barre d&apos;un cran qu&apos;elle ne peut pas faire.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file sets the lever where it does not go.</source>
-        <translation>La ligne %1 du fichier de voyage met le levier sur une position qu'il n'a pas.</translation>
+        <translation>La ligne %1 du fichier de voyage met le levier sur une position qu&apos;il n&apos;a pas.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file holds no state hash.</source>
-        <translation>La ligne %1 du fichier de voyage ne contient pas d'empreinte d'état.</translation>
+        <translation>La ligne %1 du fichier de voyage ne contient pas d&apos;empreinte d&apos;état.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file does not say how the voyage ended.</source>
-        <translation>La ligne %1 du fichier de voyage n'indique pas comment le voyage s'est terminé.</translation>
+        <translation>La ligne %1 du fichier de voyage n&apos;indique pas comment le voyage s&apos;est terminé.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file does not answer the question of a new game.</source>
-        <translation>La ligne %1 du fichier de voyage ne répond pas à la question d'une nouvelle partie.</translation>
+        <translation>La ligne %1 du fichier de voyage ne répond pas à la question d&apos;une nouvelle partie.</translation>
     </message>
     <message>
         <source>The voyage file ends in the middle of line %1.</source>
-        <translation>Le fichier de voyage s'arrête au milieu de la ligne %1.</translation>
+        <translation>Le fichier de voyage s&apos;arrête au milieu de la ligne %1.</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file comes at tick %2, before tick %3 of the line above.</source>
@@ -1477,7 +1481,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Line %1 of the voyage file answers a question that was not asked.</source>
-        <translation>La ligne %1 du fichier de voyage répond à une question qui n'a pas été posée.</translation>
+        <translation>La ligne %1 du fichier de voyage répond à une question qui n&apos;a pas été posée.</translation>
     </message>
     <message>
         <source>The voyage file is larger than the %1 MiB a voyage may be.</source>
@@ -1485,11 +1489,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Cannot read the voyage file %1: %2</source>
-        <translation>Impossible de lire le fichier de voyage %1 : %2</translation>
+        <translation>Impossible de lire le fichier de voyage %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Line %1 of the voyage file turns the helm more often in one tick than a held helm does.</source>
-        <translation>La ligne %1 du fichier de voyage tourne la barre plus souvent en un tick qu'une barre tenue ne le fait.</translation>
+        <translation>La ligne %1 du fichier de voyage tourne la barre plus souvent en un tick qu&apos;une barre tenue ne le fait.</translation>
     </message>
 </context>
 <context>
@@ -1504,11 +1508,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>In port: money %1, average %2.</source>
-        <translation>Au port : argent %1, moyenne %2.</translation>
+        <translation>Au port&#xa0;: argent %1, moyenne %2.</translation>
     </message>
     <message>
         <source>Rock! %1.</source>
-        <translation>Rocher ! %1.</translation>
+        <translation>Rocher&#xa0;! %1.</translation>
     </message>
     <message>
         <source>Under a cloud. %1.</source>
@@ -1531,7 +1535,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>The voyage file %1 was removed; it was written again from its start.</source>
-        <translation>Le fichier de voyage %1 a été supprimé ; il a été réécrit depuis son début.</translation>
+        <translation>Le fichier de voyage %1 a été supprimé&#xa0;; il a été réécrit depuis son début.</translation>
     </message>
 </context>
 <context>
@@ -1566,7 +1570,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>No voyage has been kept yet.</source>
-        <translation>Aucun voyage n'a encore été conservé.</translation>
+        <translation>Aucun voyage n&apos;a encore été conservé.</translation>
     </message>
     <message>
         <source>Unfinished</source>
@@ -1629,7 +1633,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Fuel %1 of %2: %3 s at full speed</source>
-        <translation>Carburant %1 sur %2 : %3 s à pleine vitesse</translation>
+        <translation>Carburant %1 sur %2&#xa0;: %3 s à pleine vitesse</translation>
     </message>
     <message>
         <source>In port, heading %1, %2.</source>
@@ -1665,7 +1669,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Nearest new port: %1 to the %2, about %3 seconds at full speed.</source>
-        <translation>Nouveau port le plus proche : %1, direction %2, environ %3 secondes à pleine vitesse.</translation>
+        <translation>Nouveau port le plus proche&#xa0;: %1, direction %2, environ %3 secondes à pleine vitesse.</translation>
     </message>
 </context>
 <context>
@@ -1673,13 +1677,13 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message numerus="yes">
         <source>%1 is not a sea: a sea file holds one map, this one %n.</source>
         <translation>
-            <numerusform>%1 n'est pas une mer : un fichier de mer contient une seule carte, celui-ci en contient %n.</numerusform>
-            <numerusform>%1 n'est pas une mer : un fichier de mer contient une seule carte, celui-ci en contient %n.</numerusform>
+            <numerusform>%1 n&apos;est pas une mer&#xa0;: un fichier de mer contient une seule carte, celui-ci en contient %n.</numerusform>
+            <numerusform>%1 n&apos;est pas une mer&#xa0;: un fichier de mer contient une seule carte, celui-ci en contient %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The sea would not read back as it is.</source>
-        <translation>La mer ne se relirait pas telle qu'elle est.</translation>
+        <translation>La mer ne se relirait pas telle qu&apos;elle est.</translation>
     </message>
     <message>
         <source>The sea cannot be written as a chart (%1).</source>
@@ -1687,7 +1691,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>The sea could not be saved to %1 (%2).</source>
-        <translation>La mer n'a pas pu être enregistrée dans %1 (%2).</translation>
+        <translation>La mer n&apos;a pas pu être enregistrée dans %1 (%2).</translation>
     </message>
     <message>
         <source>it reads back as another sea</source>
@@ -1703,7 +1707,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>The folder for your seas, %1, cannot be made: something else lies there.</source>
-        <translation>Le dossier de vos mers, %1, ne peut pas être créé : quelque chose d'autre s'y trouve déjà.</translation>
+        <translation>Le dossier de vos mers, %1, ne peut pas être créé&#xa0;: quelque chose d&apos;autre s&apos;y trouve déjà.</translation>
     </message>
     <message>
         <source>The folder for your seas, %1, cannot be made.</source>
@@ -1718,11 +1722,11 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <name>main</name>
     <message>
         <source>Sail a sea of islands, rocks and clouds from port to port.</source>
-        <translation>Naviguez de port en port sur une mer d'îles, de rochers et de nuages.</translation>
+        <translation>Naviguez de port en port sur une mer d&apos;îles, de rochers et de nuages.</translation>
     </message>
     <message>
         <source>Sail the chart in FILE (default: %1).</source>
-        <translation>Naviguer sur la carte marine du fichier FICHIER (par défaut : %1).</translation>
+        <translation>Naviguer sur la carte marine du fichier FICHIER (par défaut&#xa0;: %1).</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -1741,12 +1745,12 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <translation>Revoir le voyage enregistré dans FICHIER.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argument inattendu '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
-        <translation>Reprendre le voyage laissé en cours, s'il y en a un.</translation>
+        <translation>Reprendre le voyage laissé en cours, s&apos;il y en a un.</translation>
     </message>
     <message>
         <source>Open Choose Sea at the start.</source>
@@ -1763,13 +1767,6 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>FICHIER, --replay, --resume et --choose-sea ne peuvent pas être donnés ensemble</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -172,7 +173,7 @@
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>--%1 には「%2」ではなく整数を指定してください</translation>
     </message>
 </context>
@@ -259,7 +260,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -270,7 +271,7 @@
         <translation>ヒント：G で出航、A と D で舵、レバーで速度。</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>ヒント：点線の円は燃料で届く範囲。港で F を押すと給油。</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>再開</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>スクリーンリーダーでは航海の知らせが読み上げられ、W で船の位置と次の港までの距離、Tab で全ての操作部品へ。</translation>
     </message>
     <message>
@@ -699,7 +700,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Tutorial</source>
         <translation>チュートリアル</translation>
     </message>
-<message>
+    <message>
         <source>How to Play</source>
         <translation>遊び方</translation>
     </message>
@@ -796,6 +797,13 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>この海域は航海できません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>了解</translation>
     </message>
 </context>
 <context>
@@ -922,10 +930,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>岩の間に九つの港。普通に始めたときの海</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>開けた海、岩は少なく、港は遠く離れている</translation>
     </message>
@@ -1005,15 +1009,15 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>岩を削除</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>岩のサイズ</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>岩のダメージ</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>岩の種類</translation>
     </message>
     <message>
@@ -1302,7 +1306,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>サウンドデバイスを開始できませんでした。</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>ゲームのサウンドを読み込めませんでした。</translation>
     </message>
     <message>
@@ -1333,7 +1337,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>島に乗り上げると入港します。新しい港ごとに %1 もらえます。</translation>
     </message>
     <message>
-        <source>Docked. The dotted circle is your fuel's reach: F buys fuel.</source>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
         <translation>入港しました。点線の円は燃料の届く範囲です。F で燃料を買います。</translation>
     </message>
     <message>
@@ -1434,7 +1438,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>この航海はルール %1 で記録されています。この Sorvane のルールは %2 です。</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>航海の海域が、そのハッシュが示す海域と一致しません。</translation>
     </message>
     <message>
@@ -1738,7 +1742,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>FILE に記録された航海を再生します。</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <translation>予期しない引数「%1」</translation>
     </message>
     <message>
@@ -1760,13 +1764,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>FILE、--replay、--resume、--choose-sea は同時に指定できません</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>了解</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -172,8 +173,8 @@
         <translation>Wyświetla wersję i kończy działanie.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 wymaga liczby całkowitej, a nie '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 wymaga liczby całkowitej, a nie &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -259,7 +260,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -270,7 +271,7 @@
         <translation>Wskazówka: G — wypłyń; A i D sterują; dźwignia ustawia prędkość.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Wskazówka: kropkowany okrąg to zasięg paliwa; F tankuje w porcie.</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Wznowiono</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Z czytnikiem ekranu wieści z rejsu są wypowiadane, gdy się dzieją, W mówi, gdzie jest statek i jak daleko do następnego portu, a Tab dociera do każdej kontrolki.</translation>
     </message>
     <message>
@@ -699,7 +700,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>Tutorial</source>
         <translation>Samouczek</translation>
     </message>
-<message>
+    <message>
         <source>How to Play</source>
         <translation>Jak grać</translation>
     </message>
@@ -796,6 +797,13 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>Po tym morzu nie da się żeglować: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -924,10 +932,6 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>dziewięć portów wśród skał; morze zwykłego startu</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>otwarte wody, mało skał, porty szeroko rozrzucone</translation>
     </message>
@@ -1007,15 +1011,15 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>usunięcie skały</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>ustawienie boku skały</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>ustawienie uszkodzeń skały</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>ustawienie typu skały</translation>
     </message>
     <message>
@@ -1306,7 +1310,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Nie udało się uruchomić urządzenia dźwiękowego.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>Nie udało się odczytać dźwięków gry.</translation>
     </message>
     <message>
@@ -1337,7 +1341,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Wpłyń na wyspę, aby zawinąć do portu: każdy nowy port płaci %1.</translation>
     </message>
     <message>
-        <source>Docked. The dotted circle is your fuel's reach: F buys fuel.</source>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
         <translation>W porcie. Kropkowany okrąg to zasięg paliwa: F kupuje paliwo.</translation>
     </message>
     <message>
@@ -1438,7 +1442,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Ten rejs nagrano według zasad %1; ta wersja Sorvane gra według zasad %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>Morze tego rejsu nie jest tym, które wskazuje jego skrót.</translation>
     </message>
     <message>
@@ -1744,8 +1748,8 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <translation>Odtwarza rejs nagrany w pliku PLIK.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>nieoczekiwany argument '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1766,13 +1770,6 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>PLIK, --replay, --resume i --choose-sea nie mogą być podane razem</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -172,8 +173,8 @@
         <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
-        <translation>--%1 precisa de um número inteiro, não '%2'</translation>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
+        <translation>--%1 precisa de um número inteiro, não &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -259,7 +260,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -270,7 +271,7 @@
         <translation>Dica: G zarpa; A e D governam; a alavanca define a velocidade.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Dica: o círculo pontilhado é o alcance do combustível; F abastece no porto.</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Retomado</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>Com um leitor de tela, as notícias da viagem são faladas assim que acontecem, W diz onde o navio está e a que distância fica o próximo porto, e Tab alcança todos os controles.</translation>
     </message>
     <message>
@@ -699,7 +700,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>Tutorial</source>
         <translation>Tutorial</translation>
     </message>
-<message>
+    <message>
         <source>How to Play</source>
         <translation>Como jogar</translation>
     </message>
@@ -796,6 +797,13 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>Este mar não pode ser navegado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -923,10 +931,6 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>nove portos entre rochas; o mar de um início comum</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>águas abertas, poucas rochas, portos bem espalhados</translation>
     </message>
@@ -1006,15 +1010,15 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Excluir rocha</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>Lado da rocha</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>Dano da rocha</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>Tipo da rocha</translation>
     </message>
     <message>
@@ -1304,7 +1308,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Não foi possível iniciar o dispositivo de som.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>Não foi possível ler os sons do jogo.</translation>
     </message>
     <message>
@@ -1335,7 +1339,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Navegue sobre a ilha para atracar: cada porto novo paga %1.</translation>
     </message>
     <message>
-        <source>Docked. The dotted circle is your fuel's reach: F buys fuel.</source>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
         <translation>Atracado. O círculo pontilhado é o seu alcance: F compra combustível.</translation>
     </message>
     <message>
@@ -1436,7 +1440,7 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Esta viagem foi gravada com as regras %1; esta versão do Sorvane joga com as regras %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>O mar da viagem não é o que o seu hash indica.</translation>
     </message>
     <message>
@@ -1741,8 +1745,8 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <translation>Assiste à viagem gravada em ARQUIVO.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>argumento inesperado '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Resume the voyage left under way, if there is one.</source>
@@ -1763,13 +1767,6 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ARQUIVO, --replay, --resume e --choose-sea não podem ser usados juntos</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
     <name>Board</name>
@@ -172,7 +173,7 @@
         <translation>Показать версию и выйти.</translation>
     </message>
     <message>
-        <source>--%1 needs a whole number, not '%2'</source>
+        <source>--%1 needs a whole number, not &apos;%2&apos;</source>
         <translation>для --%1 нужно целое число, а не «%2»</translation>
     </message>
 </context>
@@ -259,7 +260,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>An outcome's count in the hall: %1 is its label ("Won", "Wrecked")</extracomment>
+        <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
     </message>
 </context>
@@ -270,7 +271,7 @@
         <translation>Совет: G — отплыть; A и D — руль; рычаг задаёт скорость.</translation>
     </message>
     <message>
-        <source>Hint: the dotted circle is your fuel's reach; F buys fuel in port.</source>
+        <source>Hint: the dotted circle is your fuel&apos;s reach; F buys fuel in port.</source>
         <translation>Совет: пунктирный круг — запас хода; F покупает топливо в порту.</translation>
     </message>
     <message>
@@ -648,7 +649,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Продолжение</translation>
     </message>
     <message>
-        <source>With a screen reader the voyage's news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
+        <source>With a screen reader the voyage&apos;s news is spoken as it happens, W says where the ship is and how far the next port, and Tab reaches every control.</source>
         <translation>С программой чтения с экрана новости плавания произносятся сразу, W говорит, где корабль и как далеко следующий порт, а Tab достаёт до всех элементов.</translation>
     </message>
     <message>
@@ -699,7 +700,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Tutorial</source>
         <translation>Обучение</translation>
     </message>
-<message>
+    <message>
         <source>How to Play</source>
         <translation>Как играть</translation>
     </message>
@@ -796,6 +797,13 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>По этому морю нельзя плыть: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -924,10 +932,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
 <context>
     <name>SeaCharacter</name>
     <message>
-        <source>nine ports among rocks; the sea a plain start sails</source>
-        <translation>девять портов среди скал; море обычного старта</translation>
-    </message>
-    <message>
         <source>open water, few rocks, ports spread wide</source>
         <translation>открытая вода, мало скал, порты далеко друг от друга</translation>
     </message>
@@ -1007,15 +1011,15 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>удаление скалы</translation>
     </message>
     <message>
-        <source>Rock's Side</source>
+        <source>Rock&apos;s Side</source>
         <translation>изменение стороны скалы</translation>
     </message>
     <message>
-        <source>Rock's Damage</source>
+        <source>Rock&apos;s Damage</source>
         <translation>изменение урона скалы</translation>
     </message>
     <message>
-        <source>Rock's Type</source>
+        <source>Rock&apos;s Type</source>
         <translation>изменение типа скалы</translation>
     </message>
     <message>
@@ -1306,7 +1310,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Не удалось запустить звуковое устройство.</translation>
     </message>
     <message>
-        <source>The game's sounds could not be read.</source>
+        <source>The game&apos;s sounds could not be read.</source>
         <translation>Не удалось прочитать звуки игры.</translation>
     </message>
     <message>
@@ -1337,7 +1341,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Плывите к острову, чтобы причалить: каждый новый порт платит %1.</translation>
     </message>
     <message>
-        <source>Docked. The dotted circle is your fuel's reach: F buys fuel.</source>
+        <source>Docked. The dotted circle is your fuel&apos;s reach: F buys fuel.</source>
         <translation>Вы в порту. Пунктирный круг — запас хода: F покупает топливо.</translation>
     </message>
     <message>
@@ -1438,7 +1442,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Это плавание записано по правилам %1; эта версия Sorvane играет по правилам %2.</translation>
     </message>
     <message>
-        <source>The voyage's sea is not the one its hash names.</source>
+        <source>The voyage&apos;s sea is not the one its hash names.</source>
         <translation>Море в файле плавания не совпадает со своим хешем.</translation>
     </message>
     <message>
@@ -1744,7 +1748,7 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <translation>Смотреть плавание, записанное в ФАЙЛЕ.</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
+        <source>unexpected argument &apos;%1&apos;</source>
         <translation>лишний аргумент «%1»</translation>
     </message>
     <message>
@@ -1766,13 +1770,6 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ФАЙЛ, --replay, --resume и --choose-sea нельзя указывать вместе</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
     </message>
 </context>
 </TS>
