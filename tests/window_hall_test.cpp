@@ -20,17 +20,6 @@
 
 namespace {
 
-// Docks at the second island of Home waters with a reputation that wins.
-void winAtTheSecondPort(MainWindow &w)
-{
-    part<QToolButton>(w, "goButton")->click();  // the player's GO: from here on the voyage is kept
-    Ship &ship = *w.voyage().world().ship;
-    ship.x = 184;
-    ship.y = 72;
-    ship.reputation = 1e6;
-    w.onGameTick();
-}
-
 TEST(WindowHall, AWinThatEntersTheTableOpensTheHallBeforeTheQuestionAndKeepsTheName)
 {
     QTemporaryDir data;

@@ -52,16 +52,6 @@ SeaDescription seaNamed(const QString &name)
     return sea;
 }
 
-void winAtTheSecondPort(MainWindow &w)
-{
-    part<QToolButton>(w, "goButton")->click();
-    Ship &ship = *w.voyage().world().ship;
-    ship.x = 184;
-    ship.y = 72;
-    ship.reputation = 1e6;
-    w.onGameTick();
-}
-
 // Runs act on the modal dialog of that kind once it is open, then closes it.
 template <class Dialog> void whenOpen(QWidget &w, std::function<void(Dialog &)> act)
 {

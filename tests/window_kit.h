@@ -78,6 +78,17 @@ inline bool isHeldBy(const MainWindow &w, const char *holder)
     return std::string(w.helm().name()) == holder;
 }
 
+// Docks at the second island of Home waters with a reputation that wins.
+inline void winAtTheSecondPort(MainWindow &w)
+{
+    part<QToolButton>(w, "goButton")->click();  // the player's GO: from here on the voyage is kept
+    Ship &ship = *w.voyage().world().ship;
+    ship.x = 184;
+    ship.y = 72;
+    ship.reputation = 1e6;
+    w.onGameTick();
+}
+
 // Sets sail with an empty tank: the next tick loses the voyage.
 inline void setSailDry(MainWindow &w)
 {

@@ -52,17 +52,6 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// Docks at the second island with a reputation that wins.
-void winAtTheSecondPort(MainWindow &w)
-{
-    part<QToolButton>(w, "goButton")->click();
-    Ship &ship = *w.voyage().world().ship;
-    ship.x = 184;
-    ship.y = 72;
-    ship.reputation = 1e6;
-    w.onGameTick();
-}
-
 // Answers the chooser from inside its loop with what `act` does to it.
 void whenTheChooserOpens(QWidget &w, std::function<void(ChooseSeaDialog &)> act)
 {
