@@ -181,8 +181,12 @@ void MainWindow::showEvent(QShowEvent *event)
     shown_ = true;
     // Set up right after the window has become visible, once per run.
     QTimer::singleShot(0, this, [this] { setUpSea(); });
-    // The pads after the sea: SDL stays off the way to the first frame.
-    QTimer::singleShot(0, this, [this] { startGamepad(); });
+    // The pads once the first frame is on the screen: SDL loads a score of
+    // libraries and asks D-Bus and udev for devices, none of which the
+    // first frame needs.
+    connect(
+        board_->seaView(), &SeaView::firstFrameShown, this,
+        [this] { QTimer::singleShot(0, this, [this] { startGamepad(); }); }, Qt::SingleShotConnection);
 }
 
 void MainWindow::setUpSea()

@@ -6,7 +6,9 @@
 #include "display/image_list.h"
 #include "input/gamepad.h"
 #include "sea/ship.h"
+#include "shell/board.h"
 #include "shell/panel.h"
+#include "shell/sea_view.h"
 #include "shell/speed_lever.h"
 #include "storage/voyage_check.h"
 #include "tests/window_kit.h"
@@ -337,6 +339,25 @@ TEST_F(Pad, AVoyageSailedByPadIsProvedByTheChecker)
     const VoyageCheck check =
         checkVoyageFile(QDir(data.filePath("voyages")).filePath(file), ImageList::loadGamePictures());
     EXPECT_TRUE(check.fits) << check.line.toStdString();
+}
+
+// SDL stays off the way to the first frame: the pad starts once the sea is
+// on the screen, and then without being asked.
+TEST(PadStart, ThePadStartsOnceTheFirstFrameIsShown)
+{
+    QTemporaryDir data;
+    MainWindow w{testWindow(data)};
+    const auto started = [&w] { return w.findChild<Gamepad *>() != nullptr; };
+    bool shown = false;
+    bool startedBeforeFrame = false;
+    QObject::connect(w.board().seaView(), &SeaView::firstFrameShown, &w, [&] {
+        shown = true;
+        startedBeforeFrame = started();
+    });
+    showAndWait(w);
+    EXPECT_TRUE(waitFor(started));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(startedBeforeFrame);
 }
 
 }  // namespace
