@@ -289,7 +289,18 @@ void SoundPlayer::open()
 void SoundPlayer::finishOpening()
 {
     opener_.join();  // its last act was to ask for this
-    switch (device_->failure()) {
+    const Device::Failure failure = device_->failure();
+    const bool deviceAway = failure == Device::Failure::NoDevice || failure == Device::Failure::NoContext ||
+                            (failure == Device::Failure::None && !device_->connected());
+    if (opened_ && deviceAway) {
+        // It was ours before its rest: busy with another program or away for
+        // a moment, not gone for good. A later sound tries it again.
+        device_.reset();
+        pending_.reset();
+        state_ = State::Idle;
+        return;
+    }
+    switch (failure) {
     case Device::Failure::NoLibraries:
         return becomeUnavailable(tr("The sound libraries could not be loaded."));
     case Device::Failure::NoDevice:
