@@ -123,6 +123,10 @@ void MainWindow::showPadFound()
 
 void MainWindow::onPadPressed(PadButton button)
 {
+    // The pad is read whatever window has the focus: a copy in the
+    // background, or another program in use, takes none of its presses.
+    if (qApp->applicationState() != Qt::ApplicationActive)
+        return;
     if (QWidget *box = padsBox(this)) {
         // B answers No where a box asks, as its N does; elsewhere it is Escape.
         auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
