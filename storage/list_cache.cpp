@@ -2,8 +2,10 @@
 
 #include "rules/rules_version.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QThread>
@@ -23,11 +25,12 @@ ListCache::ListCache(const QString &folder)
 {
 }
 
-QByteArray ListCache::keyOf(const char *kind, const QByteArray &bytes, const FileTimes &times)
+QByteArray ListCache::keyOf(const char *kind, const QString &path, const QByteArray &bytes, const FileTimes &times)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArray(kind) + '\n' + SORVANE_VERSION + '\n' + QByteArray::number(kRulesVersion) + '\n' +
-                 QLocale().name().toUtf8() + '\n' + QByteArray::number(times.size) + '\n' +
+                 QLocale().name().toUtf8() + ' ' + QLocale().uiLanguages().join(',').toUtf8() + '\n' +
+                 QFileInfo(path).absoluteFilePath().toUtf8() + '\n' + QByteArray::number(times.size) + '\n' +
                  QByteArray::number(times.modifiedNs) + '\n');
     hash.addData(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
     return hash.result().toHex();
@@ -56,7 +59,10 @@ void ListCache::store(const QByteArray &key, const QByteArray &value) const
         return;
     // Written beside and renamed over, so that a reader finds it whole or not
     // at all; not synced to disk: an entry lost in a crash is made again.
-    const QString part = path + QStringLiteral(".part-%1").arg(quintptr(QThread::currentThreadId()));
+    // The process and the thread in its name: two copies may share the folder.
+    const QString part =
+        path +
+        QStringLiteral(".part-%1-%2").arg(QCoreApplication::applicationPid()).arg(quintptr(QThread::currentThreadId()));
     QFile file(part);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;

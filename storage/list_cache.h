@@ -19,9 +19,11 @@ public:
     explicit ListCache(const QString &folder = {});
     const QString &folder() const { return folder_; }
 
-    // The key of what a list makes of a file of this kind ("voyage", "sea"),
-    // read whole as bytes with these times.
-    static QByteArray keyOf(const char *kind, const QByteArray &bytes, const FileTimes &times);
+    // The key of what a list makes of the file at path, of this kind
+    // ("voyage", "sea"), read whole as bytes with these times. The path is
+    // in it, for an entry may name its file, and so is the language the
+    // game speaks, for an entry's words are in it.
+    static QByteArray keyOf(const char *kind, const QString &path, const QByteArray &bytes, const FileTimes &times);
 
     // Safe from any thread: each entry is a file of its own, written whole.
     std::optional<QByteArray> find(const QByteArray &key) const;

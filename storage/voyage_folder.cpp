@@ -89,7 +89,7 @@ VoyageSummary VoyageWriter::summarize(const QString &folder, const QString &name
         v.fileName = name;
         return v;
     }
-    const QByteArray key = ListCache::keyOf("voyage", read.bytes, read.times);
+    const QByteArray key = ListCache::keyOf("voyage", QDir(folder).filePath(name), read.bytes, read.times);
     if (cache)
         if (const std::optional<QByteArray> kept = cache->find(key))
             if (std::optional<VoyageSummary> known = decode(*kept)) {

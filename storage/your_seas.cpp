@@ -278,7 +278,7 @@ YourSeaSummary YourSeas::summarize(const QString &path, const std::shared_ptr<co
             return summary;
         }
     }
-    const QByteArray key = ListCache::keyOf("sea",
+    const QByteArray key = ListCache::keyOf("sea", path,
                                             read.bytes + QByteArray::number(pictureSize.width()) + 'x' +
                                                 QByteArray::number(pictureSize.height()),
                                             read.times);
