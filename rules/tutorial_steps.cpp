@@ -15,7 +15,7 @@ namespace {
 
 int averageOf(const Ship &ship)
 {
-    return ship.ticks > 0 ? roundHalfEven(ship.reputation / ship.ticks) : 0;
+    return roundHalfEven(ship.average());
 }
 
 bool underACloud(const World &world, const Ship &ship)

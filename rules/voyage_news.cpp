@@ -1,5 +1,6 @@
 #include "rules/voyage_news.h"
 
+#include "rules/voyage_end.h"
 #include "rules/where_am_i.h"
 #include "sea/round.h"
 #include "sea/ship.h"
@@ -31,12 +32,11 @@ VoyageNews newsOf(Sound sound, const Ship &ship)
 {
     const int hull = roundHalfEven(ship.hull);
     switch (sound) {
-    case Sound::Docking: {
-        const int average = ship.ticks > 0 ? roundHalfEven(ship.reputation / ship.ticks) : 0;
-        return {
-            translated(QT_TRANSLATE_NOOP("VoyageNews", "In port: money %1, average %2.")).arg(ship.money).arg(average),
-            {}};
-    }
+    case Sound::Docking:
+        return {translated(QT_TRANSLATE_NOOP("VoyageNews", "In port: money %1, average %2."))
+                    .arg(ship.money)
+                    .arg(shownAverage(ship.average())),
+                {}};
     case Sound::BuyFuel:
         return {fuelText(ship) + QLatin1Char('.'), {}};
     case Sound::Repair:

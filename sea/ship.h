@@ -41,8 +41,10 @@ public:
     int fuelCapacity = kFuelCapacity;
     double reputation = 0;  // the running sum of reputation points
     int ticks = 0;          // the divisor of the average reputation, head start included
-    int ticksSailed = 0;    // game ticks of this game: the voyage's clock
-    int portsDocked = 0;    // dockings at a new port in this game
+    // The average reputation, as the window and the news show it (0 before a tick).
+    double average() const { return ticks > 0 ? reputation / ticks : 0; }
+    int ticksSailed = 0;  // game ticks of this game: the voyage's clock
+    int portsDocked = 0;  // dockings at a new port in this game
     int ticksInPort = 0;
     int money = 0;
 

@@ -39,7 +39,12 @@ void MainWindow::enablePortPanel(bool enabled)
 void MainWindow::showReputation(int average)
 {
     board_->showReputation(average);
-    averageLabel_->setText(tr("Average %1 of %2").arg(average).arg(kWinningAverage));
+    // The true average to one decimal, as the end box and the hall show it:
+    // a whole 100 would stand for a 99.6 that does not win.
+    const Ship *ship = voyage_->hasSea() ? voyage_->world().ship : nullptr;
+    averageLabel_->setText(tr("Average %1 of %2")
+                               .arg(ship ? shownAverage(ship->average()) : QString::number(average))
+                               .arg(kWinningAverage));
 }
 
 void MainWindow::showHull(int hull)

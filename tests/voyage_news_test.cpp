@@ -24,7 +24,7 @@ TEST(VoyageNews, EachSoundOfTheVoyageBringsItsWordsFromTheShip)
         const char *text;
         bool hullTopic;
     } news[] = {
-        {Sound::Docking, "In port: money 1250, average 90.", false},
+        {Sound::Docking, "In port: money 1250, average 90.0.", false},
         {Sound::BuyFuel, "Fuel 120 of 500: 12 s at full speed.", false},
         {Sound::Repair, "Hull 73 percent.", false},
         {Sound::RockContact, "Rock! Hull 73 percent.", true},
@@ -44,7 +44,7 @@ TEST(VoyageNews, EachSoundOfTheVoyageBringsItsWordsFromTheShip)
     EXPECT_EQ(newsOf(Sound::RockContact, ship).topic, newsOf(Sound::CloudEntry, ship).topic);
     // A voyage not yet under way has no average to speak of.
     ship.ticks = 0;
-    EXPECT_EQ(newsOf(Sound::Docking, ship).text, "In port: money 1250, average 0.");
+    EXPECT_EQ(newsOf(Sound::Docking, ship).text, "In port: money 1250, average 0.0.");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // status bar's message, the needle's marks in words, and the arrows told
 // apart from the helm (a hint, and Settings > Arrow Keys Steer).
 #include "rules/hint_cues.h"
+#include "rules/voyage_end.h"
 #include "sea/round.h"
 #include "shell/board.h"
 #include "shell/gauge.h"
@@ -28,7 +29,7 @@ TEST_F(Goal, TheAverageAndWhatWinsStandInTheStatusBarBeyondTheNeedlesReach)
         w.onGameTick();
         const int shown = roundHalfEven(ship->reputation / ship->ticks);
         SCOPED_TRACE(shown);
-        EXPECT_EQ(average->text(), QString("Average %1 of 100").arg(shown));
+        EXPECT_EQ(average->text(), QString("Average %1 of 100").arg(shownAverage(ship->reputation / ship->ticks)));
         EXPECT_EQ(needle->value(), c.needle == -1 ? shown : c.needle) << "the needle stops at its ends";
         EXPECT_TRUE(average->isVisible());
     }
