@@ -6,10 +6,6 @@
 
 namespace {
 
-// One announcement a second at most: a screen reader is not drowned by a
-// value that changes every tick.
-constexpr int kQuietMs = 1000;
-
 class ValueInterface : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     ValueInterface(QWidget *widget, AccessibleValue &value) : QAccessibleWidget(widget, value.role()), value_(value) {}
@@ -66,7 +62,7 @@ AccessibleValue::AccessibleValue(QWidget *control, QAccessible::Role role, doubl
     if (made && !dynamic_cast<ValueInterface *>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     quiet_.setSingleShot(true);
-    quiet_.setInterval(kQuietMs);
+    quiet_.setInterval(kToldAtMostEveryMs);
     connect(&quiet_, &QTimer::timeout, this, [this] {
         if (std::exchange(pending_, false))
             announce();

@@ -10,6 +10,11 @@
 
 class QWidget;
 
+// A control tells assistive technology of a change at most once a second,
+// and so does a repeating piece of news: a screen reader is not drowned by a
+// value that changes every tick.
+constexpr int kToldAtMostEveryMs = 1000;
+
 class AccessibleValue : public QObject {
     Q_OBJECT
 public:

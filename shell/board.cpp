@@ -133,7 +133,7 @@ Board::Board(QWidget *parent) : QWidget(parent)
     layOut();
     repairQuiet_ = new QTimer(this);
     repairQuiet_->setSingleShot(true);
-    repairQuiet_->setInterval(1000);
+    repairQuiet_->setInterval(kToldAtMostEveryMs);
     connect(repairQuiet_, &QTimer::timeout, this, [this] {
         if (repairButton_->accessibleDescription() != repairDescription_) {
             repairButton_->setAccessibleDescription(repairDescription_);

@@ -1,13 +1,12 @@
 #include "shell/spoken_news.h"
 
+#include "shell/accessible_value.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
 
 namespace {
-
-// One piece of a repeating topic a second at most.
-constexpr int kTopicQuietMs = 1000;
 
 // A notice: shown, it is a notification with the news as its name. It has
 // no size and paints nothing, so the board's pixels stay as they are.
@@ -70,7 +69,7 @@ void SpokenNews::say(const QString &text, const QString &topic)
     if (it == topics_.end()) {
         auto *quiet = new QTimer(this);
         quiet->setSingleShot(true);
-        quiet->setInterval(kTopicQuietMs);
+        quiet->setInterval(kToldAtMostEveryMs);
         it = topics_.insert(topic, Held{quiet, {}});
         connect(quiet, &QTimer::timeout, this, [this, topic] {
             Held &held = topics_[topic];
