@@ -3,6 +3,7 @@
 #include "base/isolated.h"
 #include "storage/lock_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -21,9 +22,11 @@ QString lockError(const QLockFile &lock, const QString &lockPath)
 {
     // Only a live copy's lock is another copy's doing; any other failure is
     // the folder's, said in the system's words (a full disk, a read-only one).
+    // Said inside the notice's sentence, in the notice's language.
     if (lock.error() == QLockFile::LockFailedError && !isStaleLock(lockPath))
-        return QStringLiteral("another copy of the game kept the records locked");
-    return QStringLiteral("the lock file cannot be made in the data folder (%1)").arg(lockFailure(lockPath));
+        return QCoreApplication::translate("RecordNotice", "another copy of the game kept the records locked");
+    return QCoreApplication::translate("RecordNotice", "the lock file cannot be made in the data folder (%1)")
+        .arg(lockFailure(lockPath));
 }
 
 }  // namespace

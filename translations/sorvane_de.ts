@@ -835,6 +835,14 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
         <translation>Die Bestenliste wäre größer, als ihre Datei sein darf; die neuen Ergebnisse stehen darum nicht in der Bestenliste: Sie wurden mit der ganzen Bestenliste in %1 gespeichert.</translation>
     </message>
+    <message>
+        <source>another copy of the game kept the records locked</source>
+        <translation>eine andere Kopie des Spiels hielt die Bestenliste gesperrt</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made in the data folder (%1)</source>
+        <translation>die Sperrdatei kann im Datenordner nicht angelegt werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

@@ -829,6 +829,14 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>another copy of the game kept the records locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made in the data folder (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

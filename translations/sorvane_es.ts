@@ -835,6 +835,14 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
         <translation>Los récords superarían el tamaño que puede tener su archivo, así que los nuevos resultados no están en el Salón de la fama: se guardaron con todos los récords en %1.</translation>
     </message>
+    <message>
+        <source>another copy of the game kept the records locked</source>
+        <translation>otra copia del juego mantenía los récords bloqueados</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made in the data folder (%1)</source>
+        <translation>no se puede crear el archivo de bloqueo en la carpeta de datos (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

@@ -835,6 +835,14 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
         <translation>Le palmarès dépasserait la taille permise à son fichier&#xa0;; les nouveaux résultats ne figurent donc pas au palmarès&#xa0;: ils ont été enregistrés avec tout le palmarès dans %1.</translation>
     </message>
+    <message>
+        <source>another copy of the game kept the records locked</source>
+        <translation>une autre copie du jeu gardait le palmarès verrouillé</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made in the data folder (%1)</source>
+        <translation>le fichier de verrou ne peut pas être créé dans le dossier des données (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

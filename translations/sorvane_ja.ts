@@ -834,6 +834,14 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
         <translation>記録が記録ファイルの上限を超えてしまうため、新しい結果は殿堂に入っていません。すべての記録と一緒に %1 に保存しました。</translation>
     </message>
+    <message>
+        <source>another copy of the game kept the records locked</source>
+        <translation>別に起動しているゲームが記録をロックしていました</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made in the data folder (%1)</source>
+        <translation>データフォルダーにロックファイルを作れません (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

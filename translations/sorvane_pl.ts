@@ -836,6 +836,14 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
         <translation>Rekordy byłyby większe, niż może być ich plik, więc nowych wyników nie ma w Galerii sław: zapisano je razem ze wszystkimi rekordami w %1.</translation>
     </message>
+    <message>
+        <source>another copy of the game kept the records locked</source>
+        <translation>inna kopia gry trzymała rekordy zablokowane</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made in the data folder (%1)</source>
+        <translation>nie można utworzyć pliku blokady w folderze danych (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

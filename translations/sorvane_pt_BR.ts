@@ -835,6 +835,14 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
         <translation>Os recordes ficariam maiores do que o arquivo de recordes pode ser, então os novos resultados não estão no Hall da Fama: eles foram salvos com todos os recordes em %1.</translation>
     </message>
+    <message>
+        <source>another copy of the game kept the records locked</source>
+        <translation>outra cópia do jogo mantinha os recordes bloqueados</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made in the data folder (%1)</source>
+        <translation>não é possível criar o arquivo de bloqueio na pasta de dados (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

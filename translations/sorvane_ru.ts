@@ -836,6 +836,14 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>The records would be larger than a records file may be, so the new results are not in the hall of fame: they were saved with all the records to %1.</source>
         <translation>Рекорды превысили бы допустимый размер файла, поэтому новых результатов нет в зале славы: они сохранены вместе со всеми рекордами в %1.</translation>
     </message>
+    <message>
+        <source>another copy of the game kept the records locked</source>
+        <translation>другая копия игры держала рекорды заблокированными</translation>
+    </message>
+    <message>
+        <source>the lock file cannot be made in the data folder (%1)</source>
+        <translation>не удаётся создать файл блокировки в папке данных (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>
