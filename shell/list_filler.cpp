@@ -16,8 +16,13 @@ ListFiller::~ListFiller()
 void ListFiller::start(int first)
 {
     cursor_ = first;
+    launch();
+}
+
+void ListFiller::launch()
+{
     worker_.reset(QThread::create([this] { work(); }));
-    // Below the window's own work: the list fills in while the window stays quick.
+    // The list fills in while the window stays quick.
     worker_->start(QThread::LowPriority);
 }
 
@@ -38,8 +43,7 @@ void ListFiller::prefer(const std::vector<int> &indexes)
     // A worker that ran out of entries is started again for these.
     if (wake && !stop_) {
         worker_->wait();  // it has nothing left but to end
-        worker_.reset(QThread::create([this] { work(); }));
-        worker_->start(QThread::LowPriority);
+        launch();
     }
 }
 

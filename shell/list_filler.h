@@ -34,6 +34,8 @@ signals:
     void finished();  // every entry made and handed over
 
 private:
+    // A worker of its own, started below the window's priority.
+    void launch();
     void work();
     // The next entry to make, or -1 once there is none.
     int next();
