@@ -7,7 +7,7 @@
 # Lowest first; the folders of one entry (a|b) stand side by side and do not
 # include each other.
 cmake_minimum_required(VERSION 3.25)
-set(layers base display sea charts rules "sound|input|storage|captain" editor shell)
+set(layers base display sea charts rules "sound|input|storage|captain" session editor shell)
 
 set(level 0)
 foreach(entry ${layers})
