@@ -1,5 +1,9 @@
 #include "shell/list_filler.h"
 
+#include "storage/list_cache.h"
+
+#include <QThreadPool>
+
 #include <algorithm>
 
 ListFiller::ListFiller(int count, Make make, QObject *parent) : QObject(parent), make_(std::move(make)), count_(count)
@@ -78,4 +82,9 @@ void ListFiller::work()
                 emit finished();
             },
             Qt::QueuedConnection);
+}
+
+void pruneListCacheBehind(const ListCache &cache)
+{
+    QThreadPool::globalInstance()->start([cache] { cache.pruneIfDue(); });
 }

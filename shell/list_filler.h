@@ -14,6 +14,12 @@
 #include <mutex>
 #include <vector>
 
+class ListCache;
+
+// The lists' cache pruned (at most once a day) on a pooled thread, off the
+// window's: a copy of the cache is taken, and the pool waits for it at exit.
+void pruneListCacheBehind(const ListCache &cache);
+
 class ListFiller : public QObject {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "charts/sea_thumbnail.h"
 #include "editor/plain_text.h"
 #include "shell/choose_sea_dialog.h"
+#include "shell/list_filler.h"
 #include "shell/sea_names.h"
 #include "storage/record_store.h"
 #include "storage/voyage_file.h"
@@ -61,7 +62,8 @@ void MainWindow::chooseSea()
     std::vector<SeaChoice> seas;
     std::vector<SeaDescription> described;  // each shipped sea, for Edit a Copy
     const std::shared_ptr<const ImageList> pictures = ImageList::loadGamePictures();
-    const ListCache cache(options_.cacheFolder);
+    const ListCache cache(options_.cacheFolder, QDateTime::currentDateTimeUtc());
+    pruneListCacheBehind(cache);
     const auto withBest = [this](SeaChoice &sea) {
         if (!sea.seaKey.isEmpty())
             sea.best = records_->hall().bestAverage(sea.seaKey);

@@ -7,6 +7,7 @@
 #include "base/isolated.h"
 #include "rules/resail.h"
 #include "shell/board.h"
+#include "shell/list_filler.h"
 #include "shell/player_at_helm.h"
 #include "shell/replay.h"
 #include "shell/replay_at_helm.h"
@@ -151,7 +152,9 @@ void MainWindow::resumeVoyage()
 
 void MainWindow::chooseVoyageToWatch()
 {
-    WatchVoyageDialog dialog(voyagesFolder(), ListCache(options_.cacheFolder), this);
+    const ListCache cache(options_.cacheFolder, QDateTime::currentDateTimeUtc());
+    pruneListCacheBehind(cache);
+    WatchVoyageDialog dialog(voyagesFolder(), cache, this);
     if (dialog.exec() == QDialog::Accepted)
         watchVoyage(QDir(voyagesFolder()).filePath(dialog.chosenFile()));
 }

@@ -10,18 +10,26 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 // The most an entry may hold: a sea's picture and its lines.
 constexpr qint64 kMaxEntryBytes = 1024 * 1024;
+// How often an entry's use is written down, and the cache pruned.
+constexpr qint64 kDaySeconds = 24 * 60 * 60;
+// A part file this old was left by a copy that ended while writing it.
+constexpr qint64 kLeftPartSeconds = 60 * 60;
+constexpr char kStampName[] = "pruned";
 
 }  // namespace
 
-ListCache::ListCache(const QString &folder)
+ListCache::ListCache(const QString &folder, const QDateTime &now)
     : folder_(folder.isEmpty() ? QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath("lists")
-                               : folder)
+                               : folder),
+      now_(now)
 {
 }
 
@@ -47,6 +55,11 @@ std::optional<QByteArray> ListCache::find(const QByteArray &key) const
     const RegularFileBytes read = readRegularFile(QFile::encodeName(pathOf(key)), kMaxEntryBytes);
     if (read.refusal != RegularFile::Refusal::None)
         return std::nullopt;
+    // Marked used, so that pruning keeps what the lists still read.
+    QFile entry(pathOf(key));
+    if (now_.isValid() && entry.fileTime(QFileDevice::FileModificationTime).secsTo(now_) > kDaySeconds &&
+        entry.open(QIODevice::ReadWrite))
+        entry.setFileTime(now_, QFileDevice::FileModificationTime);
     return read.bytes;
 }
 
@@ -70,4 +83,48 @@ void ListCache::store(const QByteArray &key, const QByteArray &value) const
     file.close();
     if (!written || ::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0)
         QFile::remove(part);
+}
+
+int ListCache::pruneIfDue() const
+{
+    if (!now_.isValid())
+        return 0;
+    const QDateTime &now = now_;
+    const QDir folder(folder_);
+    QFile stamp(folder.filePath(QString::fromLatin1(kStampName)));
+    if (stamp.exists() && stamp.fileTime(QFileDevice::FileModificationTime).secsTo(now) < kDaySeconds)
+        return 0;
+    if (!folder.exists() || !stamp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+    stamp.setFileTime(now, QFileDevice::FileModificationTime);
+    stamp.close();
+
+    struct Entry {
+        QString path;
+        QDateTime used;
+    };
+    std::vector<Entry> kept;
+    int removed = 0;
+    // Only the two-hex-digit folders the cache makes, and in them what it writes.
+    for (const QFileInfo &sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (sub.fileName().size() != 2)
+            continue;
+        for (const QFileInfo &file : QDir(sub.filePath()).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+            const QDateTime used = file.lastModified();
+            const bool part = file.fileName().contains(QLatin1String(".part-"));
+            const bool stale = part ? used.secsTo(now) > kLeftPartSeconds : used.daysTo(now) > kUnusedDays;
+            if (stale) {
+                removed += int(QFile::remove(file.filePath()) && !part);
+            } else if (!part) {
+                kept.push_back({file.filePath(), used});
+            }
+        }
+    }
+    if (kept.size() > size_t(kMostEntries)) {
+        const auto cut = kept.begin() + (kept.size() - size_t(kMostEntries));
+        std::nth_element(kept.begin(), cut, kept.end(), [](const Entry &a, const Entry &b) { return a.used < b.used; });
+        for (auto e = kept.begin(); e != cut; ++e)
+            removed += int(QFile::remove(e->path));
+    }
+    return removed;
 }

@@ -9,6 +9,7 @@
 #include "base/regular_file.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -16,7 +17,9 @@ class ListCache {
 public:
     // folder: where the entries are kept (made when the first is stored);
     // empty: the desktop's cache folder (QStandardPaths::CacheLocation)/lists.
-    explicit ListCache(const QString &folder = {});
+    // now: the time the entries found are marked used at, and pruning
+    // counts from; none: nothing is marked, nothing pruned.
+    explicit ListCache(const QString &folder = {}, const QDateTime &now = {});
     const QString &folder() const { return folder_; }
 
     // The key of what a list makes of the file at path, of this kind
@@ -26,11 +29,21 @@ public:
     static QByteArray keyOf(const char *kind, const QString &path, const QByteArray &bytes, const FileTimes &times);
 
     // Safe from any thread: each entry is a file of its own, written whole.
+    // An entry found is marked used (its time), at most once a day.
     std::optional<QByteArray> find(const QByteArray &key) const;
     void store(const QByteArray &key, const QByteArray &value) const;
+
+    // At most once a day (the folder's stamp says when it was last done):
+    // the entries unused for kUnusedDays go, then the oldest beyond
+    // kMostEntries, and the part files a crash left. Safe from any thread,
+    // and from two copies at once; returns the entries removed.
+    static constexpr int kUnusedDays = 30;
+    static constexpr int kMostEntries = 20000;
+    int pruneIfDue() const;
 
 private:
     QString pathOf(const QByteArray &key) const;
 
     QString folder_;
+    QDateTime now_;
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -80,6 +81,78 @@ TEST(ListCache, ACacheThatCannotBeWrittenIsOnlyNoHelp)
     ASSERT_TRUE(QFile::remove(entry));
     ASSERT_EQ(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
     EXPECT_FALSE(other.find(key)) << "a FIFO in the entry's place must not be waited on";
+}
+
+// An entry's file, dated `days` before now.
+QString entryAged(const ListCache &cache, const QByteArray &key, const QDateTime &now, int days)
+{
+    cache.store(key, "summary");
+    QFile file(QDir(cache.folder()).filePath(QString::fromLatin1(key.left(2)) + '/' + QString::fromLatin1(key)));
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+    EXPECT_TRUE(file.setFileTime(now.addDays(-days), QFileDevice::FileModificationTime));
+    return file.fileName();
+}
+
+QByteArray keyNumbered(int n)
+{
+    return ListCache::keyOf("voyage", QStringLiteral("/v/%1.voyage").arg(n), "bytes", kTimes);
+}
+
+TEST(ListCache, PruningTakesTheUnusedAndTheLeftPartsAndKeepsWhatIsRead)
+{
+    QTemporaryDir dir;
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'900'000'000, QTimeZone::utc());
+    const ListCache cache(dir.filePath("lists"), now);
+    const QString fresh = entryAged(cache, keyNumbered(1), now, 2);
+    const QString old = entryAged(cache, keyNumbered(2), now, ListCache::kUnusedDays + 1);
+    const QString readAgain = entryAged(cache, keyNumbered(3), now, ListCache::kUnusedDays + 1);
+    ASSERT_TRUE(cache.find(keyNumbered(3))) << "found: marked used now";
+    // A part file a copy left when it ended, and one being written now.
+    const QString leftPart = fresh + ".part-1-2", livePart = fresh + ".part-3-4";
+    for (const QString &part : {leftPart, livePart}) {
+        QFile file(part);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setFileTime(part == leftPart ? now.addDays(-1) : now, QFileDevice::FileModificationTime);
+    }
+    // Something else in the folder is none of the cache's business.
+    QFile other(dir.filePath("lists/notes.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    EXPECT_EQ(cache.pruneIfDue(), 1);
+    const struct {
+        QString path;
+        bool kept;
+    } files[] = {{fresh, true},     {old, false},     {readAgain, true},
+                 {leftPart, false}, {livePart, true}, {other.fileName(), true}};
+    for (const auto &f : files)
+        EXPECT_EQ(QFile::exists(f.path), f.kept) << f.path.toStdString();
+
+    // Once a day: the same day prunes nothing, the next day does.
+    entryAged(cache, keyNumbered(4), now, ListCache::kUnusedDays + 1);
+    EXPECT_EQ(cache.pruneIfDue(), 0);
+    EXPECT_EQ(ListCache(cache.folder(), now.addDays(2)).pruneIfDue(), 1);
+    // Without a time nothing is marked nor pruned.
+    EXPECT_EQ(ListCache(cache.folder()).pruneIfDue(), 0);
+}
+
+TEST(ListCache, PruningKeepsTheNewestWhenThereAreTooMany)
+{
+    QTemporaryDir dir;
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'900'000'000, QTimeZone::utc());
+    const ListCache cache(dir.filePath("lists"), now);
+    const int extra = 5;
+    std::vector<QString> paths;
+    for (int n = 0; n < ListCache::kMostEntries + extra; ++n) {
+        // Older with every number, all within the days kept.
+        QFile file(entryAged(cache, keyNumbered(n), now, 0));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(now.addSecs(-n), QFileDevice::FileModificationTime);
+        paths.push_back(file.fileName());
+    }
+    EXPECT_EQ(cache.pruneIfDue(), extra);
+    for (int n = 0; n < ListCache::kMostEntries + extra; ++n)
+        ASSERT_EQ(QFile::exists(paths[size_t(n)]), n < ListCache::kMostEntries) << n;
 }
 
 }  // namespace
