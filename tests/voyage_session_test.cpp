@@ -137,14 +137,15 @@ struct SessionFixture {
     }
 };
 
-TEST(VoyageSession, TheOldHolderLetsGoBeforeTheSeaIsSetAndTheNewOneTakes)
+TEST(VoyageSession, TheOldHolderLetsGoBeforeTheNewSeaIsSetAndTheNewHolderTakes)
 {
     SessionFixture f;
     f.session.handTheHelmTo(std::make_unique<SpyHelm>(f.session.deck(), f.view.log, "first"));
     f.view.log.clear();
     f.session.handTheHelmTo(std::make_unique<SpyHelm>(f.session.deck(), f.view.log, "second"),
                             [&] { f.view.log << "sea set"; });
-    EXPECT_EQ(f.view.log, (QStringList{"lets go first", "window lets go for second", "sea set", "takes second",
+    // What the window built for the old holder goes before it: nothing is left that could call it.
+    EXPECT_EQ(f.view.log, (QStringList{"window lets go for second", "lets go first", "sea set", "takes second",
                                        "window takes second"}));
     EXPECT_STREQ(f.session.helm().name(), "second");
 }
