@@ -1,6 +1,7 @@
 #include "shell/choose_sea_dialog.h"
 #include "base/isolated.h"
 #include "editor/plain_text.h"
+#include "rules/medal_words.h"
 #include "shell/list_filler.h"
 
 #include <QDialogButtonBox>
@@ -166,8 +167,10 @@ void ChooseSeaDialog::describe(QListWidgetItem *item, const SeaChoice &sea, bool
         lines << marksText(*sea.marks);
     else
         lines << (yours ? tr("not proved") : QString());
+    if (readable && sea.medals.isProved())
+        lines << medalTimesLine(sea.medals);
     if (sea.best)
-        lines << tr("Won \u2713  best %1").arg(locale.toString(*sea.best, 'f', 1));
+        lines << bestLine(sea.bestMedal).arg(locale.toString(*sea.best, 'f', 1));
     item->setText(lines.join('\n'));
     // A file that cannot be read (or is still to be) has no picture: a blank
     // one keeps its lines level with the others'.
@@ -178,7 +181,13 @@ void ChooseSeaDialog::describe(QListWidgetItem *item, const SeaChoice &sea, bool
         item->setIcon(blank_);
     }
     item->setData(kPicturedRole, pictured);
-    item->setToolTip(sea.marks ? tr("Difficulty %1 of %2").arg(*sea.marks).arg(kMostMarks) : QString());
+    QStringList tip;
+    if (sea.marks)
+        tip << tr("Difficulty %1 of %2").arg(*sea.marks).arg(kMostMarks);
+    if (readable && sea.medals.isProved())
+        tip << tr("Gold: a win within %1. Silver: within %2. Bronze: any win.")
+                   .arg(medalClock(sea.medals.goldTicks), medalClock(sea.medals.silverTicks));
+    item->setToolTip(tip.join('\n'));
     item->setData(Qt::UserRole, readable ? sea.character : sea.error);
     item->setData(kSailableRole, readable);
     if (!readable && !sea.pending) {
@@ -309,6 +318,21 @@ QSize ChooseSeaDialog::cellSize() const
 int ChooseSeaDialog::chosenMap() const
 {
     return chosen_;
+}
+
+QString ChooseSeaDialog::bestLine(Medal medal)
+{
+    switch (medal) {
+    case Medal::Gold:
+        return tr("Gold \u2713  best %1");
+    case Medal::Silver:
+        return tr("Silver \u2713  best %1");
+    case Medal::Bronze:
+        return tr("Bronze \u2713  best %1");
+    case Medal::None:
+        break;
+    }
+    return tr("Won \u2713  best %1");
 }
 
 QString ChooseSeaDialog::marksText(int marks)

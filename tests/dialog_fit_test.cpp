@@ -81,7 +81,9 @@ TEST_P(DialogFit, EverySeaOfTheChooserShowsItsPictureAndLinesWhole)
         sea.picture = QImage(ChooseSeaDialog::kPictureSize, QImage::Format_RGB32);
         sea.picture.fill(Qt::darkBlue);
         sea.marks = 1 + int(seas.size()) % 5;
+        sea.medals = {4944, 3954};  // the longest times of the shipped seas
         sea.best = 123.4;
+        sea.bestMedal = Medal(1 + int(seas.size()) % 3);
         seas.push_back(sea);
     }
     // Your seas: one not proved, one that cannot be read.
@@ -121,10 +123,15 @@ TEST_P(DialogFit, TheHallShowsEveryColumnAndCountWhole)
     end.average = 123.4;
     end.ticksSailed = 20000;
     end.money = 123456;
-    for (int i = 0; i < 3; ++i)
+    // A win of each medal.
+    for (const int ticks : {20000, 2000, 1000}) {
+        end.ticksSailed = ticks;
         hall.add("shoals", kShippedSeas[6],
                  RecordEntry::fromVoyage(end, "Captain Shipbreaker", QDateTime(QDate(2026, 12, 31), QTime(23, 59))));
-    HallOfFameDialog dialog(hall, "shoals");
+    }
+    SeaMedals medals;
+    medals.add("shoals", {2364, 1889});
+    HallOfFameDialog dialog(hall, medals, "shoals");
     dialog.show();
     const auto *table = dialog.findChild<QTableWidget *>("table");
     ASSERT_TRUE(table);
