@@ -6,12 +6,11 @@
 #include "captain/sea_trial.h"
 #include "rules/medal.h"
 
-// Silver's time as a share of gold's. On the shipped seas the captain's
-// median win lies 10 to 20 % above the fastest win sailed (1,500 ticks
-// clean, plus the stays in port), and a new player's first wins of the home
-// waters take 6 to 8 minutes: a quarter more than the captain's median is
-// what a player who sails cleanly reaches, the median itself beats the
-// captain.
+// Silver's time as a share of gold's: gold asks a player to beat the
+// captain on an average seed, silver leaves a quarter's room for a player's
+// stays and detours. On the home waters the captain's wins over seeds 1 to
+// 20 take 1,613 to 2,322 ticks (a clean win 1,500): gold falls in the middle
+// of them, silver above all but the slowest.
 constexpr double kSilverShare = 1.25;
 
 MedalTimes medalTimesOf(const SeaFigures &figures);
