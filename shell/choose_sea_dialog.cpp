@@ -98,6 +98,10 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     const QSize cell = cellSize();
     list_->setGridSize(cell);
     yourList_->setGridSize(cell);
+    // Items of uniform size take one item's measure: a sea of more lines (won,
+    // proved) than that one would lose its last. Each is given the cell's.
+    for (QListWidgetItem *item : items_)
+        item->setSizeHint(cell - QSize(kCellMargin, kCellMargin));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addWidget(yourLabel);
@@ -112,8 +116,13 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     // room from the chart's seas, which scroll then too.
     const int yourRow = cell.height() + 2 * yourList_->frameWidth() + 12;
     yourList_->setFixedHeight(yourRow);
-    int height =
-        3 * cell.height() + 64 + (anyOfYours ? yourRow + 2 * layout->spacing() + yourLabel->sizeHint().height() : 0);
+    // Three rows of the chart's seas whole, however tall a language or the
+    // seas' lines make a cell, above the chosen sea's line and the buttons.
+    const QMargins margins = layout->contentsMargins();
+    const int threeRows = 3 * cell.height() + 2 * list_->frameWidth() + 4 * list_->spacing();
+    int height = threeRows + characterLabel_->minimumHeight() + buttons->sizeHint().height() + margins.top() +
+                 margins.bottom() + 2 * layout->spacing() +
+                 (anyOfYours ? yourRow + 2 * layout->spacing() + yourLabel->sizeHint().height() : 0);
     if (const QScreen *shown = parent ? parent->screen() : screen())
         height = std::min(height, shown->availableGeometry().height() - kFrameRoom);
     resize(4 * cell.width() + 44, height);
