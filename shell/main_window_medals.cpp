@@ -9,7 +9,7 @@
 
 #include <QFileInfo>
 
-SeaMedals MainWindow::knownSeaMedals() const
+SeaMedals MainWindow::knownSeaMedals(const QStringList &wanted) const
 {
     SeaMedals medals;
     try {
@@ -26,7 +26,7 @@ SeaMedals MainWindow::knownSeaMedals() const
         } catch (const Error &) {
         }
     }
-    medals.addYourSeas(YourSeas(options_.dataFolder));
+    medals.addYourSeas(YourSeas(options_.dataFolder), wanted);
     return medals;
 }
 
@@ -35,6 +35,6 @@ QString MainWindow::outcomeWithMedal(const VoyageEnd &end) const
     const QString detail = outcomeDetail(end);
     if (end.outcome != Outcome::Won)
         return detail;
-    const MedalTimes times = knownSeaMedals().of(voyage_->seaKey());
+    const MedalTimes times = knownSeaMedals({voyage_->seaKey()}).of(voyage_->seaKey());
     return detail + '\n' + medalNote(medalFor(true, end.ticksSailed, times), times);
 }

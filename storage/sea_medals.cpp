@@ -22,10 +22,20 @@ void SeaMedals::addSea(const YourSea &sea)
         add(seaHash(sea.sea), sea.medals);
 }
 
-void SeaMedals::addYourSeas(const YourSeas &seas)
+void SeaMedals::addYourSeas(const YourSeas &seas, const QStringList &wanted)
 {
-    for (const YourSea &sea : seas.list())
-        addSea(sea);
+    const auto allKnown = [&] {
+        return std::all_of(wanted.begin(), wanted.end(), [&](const QString &key) { return knows(key); });
+    };
+    for (const QString &path : seas.paths()) {
+        if (allKnown())
+            return;
+        try {
+            addSea(YourSeas::read(path));
+        } catch (const Error &) {
+            // A file that cannot be read names no sea.
+        }
+    }
 }
 
 void SeaMedals::add(const QString &seaKey, const MedalTimes &times)

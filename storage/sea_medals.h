@@ -9,6 +9,7 @@
 #include "storage/your_seas.h"
 
 #include <QString>
+#include <QStringList>
 #include <map>
 
 class SeaMedals {
@@ -18,8 +19,11 @@ public:
     // One of your seas, or a sea file from anywhere, as YourSeas reads it;
     // one that cannot be read is passed over.
     void addSea(const YourSea &sea);
-    // Every sea in the player's seas folder.
-    void addYourSeas(const YourSeas &seas);
+    // The seas in the player's seas folder, read in the folder's order until
+    // every one of the wanted keys is known: a folder of thousands is read
+    // whole only for a sea that is in none of them.
+    void addYourSeas(const YourSeas &seas, const QStringList &wanted);
+    bool knows(const QString &seaKey) const { return times_.count(seaKey) > 0; }
     // The same sea proved in one chart and not in another (a copy of a
     // shipped sea) keeps the proved times.
     void add(const QString &seaKey, const MedalTimes &times);

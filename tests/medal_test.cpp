@@ -8,6 +8,7 @@
 #include "storage/sea_medals.h"
 #include "testkit.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,6 +163,30 @@ TEST(Medal, TheSeasTimesAreFoundByTheirKeyInTheHall)
     SeaMedals withBroken;
     withBroken.addSea(broken);
     EXPECT_EQ(withBroken.of(seaHash(SeaDescription{})), MedalTimes{});
+}
+
+TEST(Medal, YourSeasAreReadForTheirTimesOnlyUntilTheWantedSeasAreKnown)
+{
+    QTemporaryDir data;
+    const YourSeas seas(data.path());
+    SeaDescription bay;
+    bay.islands = {{50, 50}, {150, 50}};
+    SeaDescription reef = bay;
+    reef.rocks = {{100, 200, 20, 1, 0}};
+    bay.name = "A bay";
+    reef.name = "B reef";
+    seas.save(bay, 1, {}, {2000, 1604});
+    seas.save(reef, 2, {}, {2100, 1684});
+    writeBytes(seas.folder() + "/C broken.sorvane", "<S>");
+    SeaMedals first;
+    first.addYourSeas(seas, {seaHash(bay)});
+    EXPECT_EQ(first.of(seaHash(bay)), (MedalTimes{2000, 1604}));
+    EXPECT_FALSE(first.knows(seaHash(reef))) << "read on past the sea wanted";
+    // A sea none holds: every one read, the broken one passed over.
+    SeaMedals all;
+    all.addYourSeas(seas, {seaHash(bay), "a sea none holds"});
+    EXPECT_EQ(all.of(seaHash(reef)), (MedalTimes{2100, 1684}));
+    EXPECT_FALSE(all.knows("a sea none holds"));
 }
 
 TEST(Medal, TheBestMedalOnASeaIsTheBestOfTheWinsTheHallKeeps)
