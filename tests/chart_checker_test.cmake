@@ -71,6 +71,7 @@ check("--medals;--seeds;3;${dir}/quick.xml" 0
       "^Quick: bronze any win, silver [0-9]+4 ticks \\([0-9]:[0-9][0-9]\\), gold [0-9]+4 ticks \\([0-9]:[0-9][0-9]\\)\n$")
 check("--medals;--seeds;1;${dir}/lonely.xml" 0 "^Lonely: bronze any win, no silver or gold \\(not proved\\)\n$")
 check("--medals;--map;12345;${SOURCE}/sorvane.xml" 1 "^List index out of bounds \\(12345\\)\n$")
+check("--medals;--seeds;1;${dir}/needs.xml" 1 "^This sea needs “tides”, which only a newer Sorvane has.\n$")
 check("--medals;--prove;${dir}/quick.xml" 2 "^$")
 check("--medals;--png;${dir}/x.png;${dir}/quick.xml" 2 "^$")
 check("--prove;--png;${dir}/x.png;${dir}/quick.xml" 2 "^$")
