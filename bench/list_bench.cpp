@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/watch_voyage_dialog.h"
 #include "storage/list_cache.h"
+#include "storage/sea_medals.h"
 #include "storage/voyage_file.h"
 #include "storage/your_seas.h"
 #include "tests/testkit.h"
@@ -293,6 +294,19 @@ static void BM_WatchVoyageBehindWarm(benchmark::State &state)
     watchVoyage(state, true, Cache::Warm);
 }
 BENCHMARK(BM_WatchVoyageBehindWarm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The hall's and the end box's medals at their dearest: a sea known to none
+// of your seas, so that every one of them is read for its times.
+static void BM_SeaMedalsOfASeaNoneHolds(benchmark::State &state)
+{
+    const YourSeas seas(seasOf(int(state.range(0))));
+    for (auto _ : state) {
+        SeaMedals medals;
+        medals.addYourSeas(seas, {"a sea none holds"});
+        benchmark::DoNotOptimize(medals);
+    }
+}
+BENCHMARK(BM_SeaMedalsOfASeaNoneHolds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {

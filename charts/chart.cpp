@@ -63,6 +63,33 @@ std::optional<int> Chart::mapDifficulty(int map)
     return (*text)[0] - '0';
 }
 
+namespace {
+
+// A medal's time: digits only, 1 to kMostMedalTicks; 0 for anything else.
+int medalTicks(std::optional<std::string_view> text)
+{
+    if (!text || text->empty() || text->size() > 7)
+        return 0;
+    int ticks = 0;
+    for (const char c : *text) {
+        if (c < '0' || c > '9')
+            return 0;
+        ticks = ticks * 10 + (c - '0');
+    }
+    return ticks <= kMostMedalTicks ? ticks : 0;
+}
+
+}  // namespace
+
+MedalTimes Chart::mapMedalTimes(int map)
+{
+    if (map < 0 || map >= mapCount())
+        return {};
+    XmlTree &doc = *document_;
+    const auto node = doc.child(doc.childNamed(doc.root(), "MAPS"), map);
+    return keptMedalTimes({medalTicks(doc.attribute(node, "silver")), medalTicks(doc.attribute(node, "gold"))});
+}
+
 QString chartFileNameFor(const QString &programDir)
 {
     const QDir dir(programDir);

@@ -1,6 +1,7 @@
 #pragma once
 // The chart: the parsed chart document, held for the whole run, and the
 // conversion of its attribute values.
+#include "charts/medal_times.h"
 #include "charts/xml_tree.h"
 
 #include <QString>
@@ -28,6 +29,10 @@ public:
     // The difficulty a map says it has, one to five marks ("difficulty"),
     // or none.
     std::optional<int> mapDifficulty(int map);
+    // The times of a map's medals, as its proof set them ("silver" and
+    // "gold", whole ticks, gold no later than silver); unproved when the map
+    // carries none, or times that no proof gives.
+    MedalTimes mapMedalTimes(int map);
 
 private:
     std::optional<XmlTree> document_;

@@ -40,7 +40,7 @@ std::optional<SeaDescription> describeOnlyMap(Chart &chart)
     return describeMap(chart, 0);
 }
 
-QByteArray chartOf(const SeaDescription &sea, std::optional<int> marks)
+QByteArray chartOf(const SeaDescription &sea, std::optional<int> marks, const MedalTimes &medals)
 {
     QByteArray out;
     QXmlStreamWriter xml(&out);
@@ -52,6 +52,10 @@ QByteArray chartOf(const SeaDescription &sea, std::optional<int> marks)
         xml.writeAttribute("name", sea.name);
     if (marks && *marks >= 1 && *marks <= 5)
         xml.writeAttribute("difficulty", QString::number(*marks));
+    if (const MedalTimes kept = keptMedalTimes(medals); kept.isProved()) {
+        xml.writeAttribute("silver", QString::number(kept.silverTicks));
+        xml.writeAttribute("gold", QString::number(kept.goldTicks));
+    }
     xml.writeAttribute("wether", QString::number(sea.clouds));
     xml.writeStartElement("ISLES");
     for (const auto &i : sea.islands) {

@@ -35,8 +35,9 @@ SeaDescription describeMap(Chart &chart, int n);
 // Throws ChartError as describeMap does.
 std::optional<SeaDescription> describeOnlyMap(Chart &chart);
 // A chart of one map that builds exactly this sea; with marks (1 to 5) the
-// map carries them as its "difficulty", as a proved sea does.
-QByteArray chartOf(const SeaDescription &sea, std::optional<int> marks);
+// map carries them as its "difficulty", as a proved sea does, and with
+// proved medal times those as its "silver" and "gold".
+QByteArray chartOf(const SeaDescription &sea, std::optional<int> marks, const MedalTimes &medals = {});
 inline QByteArray chartOf(const SeaDescription &sea)
 {
     return chartOf(sea, std::nullopt);

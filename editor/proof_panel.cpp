@@ -1,6 +1,7 @@
 #include "editor/proof_panel.h"
 
 #include "captain/proof_figures.h"
+#include "rules/medal_words.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -24,7 +25,8 @@ ProofPanel::ProofPanel(QWidget *parent)
     : QWidget(parent), proveButton_(new QPushButton(tr("&Prove It"))), progressBar_(new QProgressBar),
       winsLabel_(figureLabel("winsLabel")), medianLabel_(figureLabel("medianLabel")),
       fuelLabel_(figureLabel("fuelLabel")), hullLabel_(figureLabel("hullLabel")), lossLabel_(figureLabel("lossLabel")),
-      difficultyLabel_(figureLabel("difficultyLabel")), noteLabel_(figureLabel("proofNoteLabel"))
+      difficultyLabel_(figureLabel("difficultyLabel")), medalsLabel_(figureLabel("medalsLabel")),
+      noteLabel_(figureLabel("proofNoteLabel"))
 {
     proveButton_->setObjectName("proveButton");
     proveButton_->setEnabled(false);  // until there is a sea
@@ -41,6 +43,7 @@ ProofPanel::ProofPanel(QWidget *parent)
     figures->addRow(tr("Least hull:"), hullLabel_);
     figures->addRow(tr("Lost most to:"), lossLabel_);
     figures->addRow(tr("Difficulty:"), difficultyLabel_);
+    figures->addRow(tr("Medals:"), medalsLabel_);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(proveButton_);
     layout->addWidget(progressBar_);
@@ -90,7 +93,8 @@ void ProofPanel::setSea(const SeaDescription &sea)
 void ProofPanel::clearFigures()
 {
     progressBar_->setValue(0);
-    for (QLabel *label : {winsLabel_, medianLabel_, fuelLabel_, hullLabel_, lossLabel_, difficultyLabel_, noteLabel_})
+    for (QLabel *label :
+         {winsLabel_, medianLabel_, fuelLabel_, hullLabel_, lossLabel_, difficultyLabel_, medalsLabel_, noteLabel_})
         label->clear();
 }
 
@@ -116,6 +120,8 @@ void ProofPanel::showResult(const SeaProofResult &result)
     else
         lossLabel_->setText(f.commonLoss ? outcomeLabel(*f.commonLoss) : tr("Out of time"));
     difficultyLabel_->setText(QString::fromStdString(text.difficulty));
+    // Bronze is any win; a sea the captain does not prove has no other medal.
+    medalsLabel_->setText(result.medals.isProved() ? medalTimesLine(result.medals) : QStringLiteral("-"));
     noteLabel_->setText(f.winShare() >= kProvedShare
                             ? tr("Proved: the captain wins this sea often enough.")
                             : tr("Not proved: the captain wins this sea on fewer than %1 % of the seeds.")

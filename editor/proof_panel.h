@@ -2,7 +2,7 @@
 // The editor's proof of its sea: a "Prove It" button, a progress bar over
 // the seeds, and the figures as the chart checker prints them (wins of 20,
 // the median ticks of a win, the least fuel and hull, the most common way to
-// lose, the difficulty score). The proof runs on a worker (SeaProof), so the
+// lose, the difficulty score, the medals' times). The proof runs on a worker (SeaProof), so the
 // editor stays usable; a change of the sea cancels it and clears the figures.
 #include "editor/sea_proof.h"
 
@@ -39,5 +39,6 @@ private:
     std::optional<SeaProofResult> result_;
     QPushButton *proveButton_;
     QProgressBar *progressBar_;
-    QLabel *winsLabel_, *medianLabel_, *fuelLabel_, *hullLabel_, *lossLabel_, *difficultyLabel_, *noteLabel_;
+    QLabel *winsLabel_, *medianLabel_, *fuelLabel_, *hullLabel_, *lossLabel_, *difficultyLabel_, *medalsLabel_,
+        *noteLabel_;
 };

@@ -91,6 +91,7 @@ private:
     void updateTitle();
     void selectNote(int row);
     std::optional<int> provedMarks() const;
+    MedalTimes provedMedals() const;  // none without a proof
     void tell(const QString &text);
 
     std::unique_ptr<SeaDraft> draft_;

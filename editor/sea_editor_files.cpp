@@ -34,6 +34,13 @@ std::optional<int> SeaEditor::provedMarks() const
     return std::nullopt;
 }
 
+MedalTimes SeaEditor::provedMedals() const
+{
+    if (const auto proof = proofPanel_->result())
+        return proof->medals;
+    return {};
+}
+
 void SeaEditor::tell(const QString &text)
 {
     // Over the editor, or over the game while a trial hides the editor.
@@ -55,7 +62,7 @@ bool SeaEditor::stillAsOpened() const
 {
     try {
         const YourSea now = YourSeas::read(path_);
-        return onDisk_ && now.sea == onDisk_->sea && now.marks == onDisk_->marks;
+        return onDisk_ && now.sea == onDisk_->sea && now.marks == onDisk_->marks && now.medals == onDisk_->medals;
     } catch (const std::exception &) {
         return false;  // gone or broken: nothing of it to keep, but no file to write over either
     }
@@ -67,7 +74,8 @@ bool SeaEditor::save()
     // it) is not written over: both seas are kept, this one as a new file.
     const bool changedSince = !path_.isEmpty() && !stillAsOpened();
     try {
-        path_ = YourSeas(dataFolder_).save(draft_->sea(), provedMarks(), changedSince ? QString() : path_);
+        path_ =
+            YourSeas(dataFolder_).save(draft_->sea(), provedMarks(), changedSince ? QString() : path_, provedMedals());
     } catch (const std::exception &e) {
         // The sea stays in the editor as it is, unsaved.
         tell(tr("The sea could not be saved: %1").arg(reason(e)));
@@ -104,7 +112,7 @@ bool SeaEditor::saveCopy()
     if (path.isEmpty())
         return false;
     try {
-        YourSeas::writeTo(path, draft_->sea(), provedMarks());
+        YourSeas::writeTo(path, draft_->sea(), provedMarks(), provedMedals());
     } catch (const std::exception &e) {
         tell(tr("The copy could not be saved: %1").arg(reason(e)));
         return false;

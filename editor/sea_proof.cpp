@@ -66,6 +66,7 @@ void SeaProof::sailAll(std::stop_token stop, QByteArray chartBytes)
         result.figures = figuresOf(voyages);
         result.difficulty = difficultyOf(result.figures);
         result.marks = difficultyMarks(result.difficulty);
+        result.medals = medalTimesOf(result.figures);
         deliver(stop, [this, result] {
             running_ = false;
             emit finished(result);

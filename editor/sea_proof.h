@@ -4,6 +4,7 @@
 // come back to the thread that owns the proof by queued calls. Starting
 // again, cancelling or destroying the proof stops the worker between two
 // ticks and joins it; nothing of a stopped proof is delivered after that.
+#include "captain/medals.h"
 #include "captain/sea_trial.h"
 #include "charts/sea_description.h"
 
@@ -14,7 +15,8 @@
 struct SeaProofResult {
     SeaFigures figures;
     double difficulty = 0;
-    int marks = 0;  // difficultyMarks(difficulty): what a saved sea carries
+    int marks = 0;      // difficultyMarks(difficulty): what a saved sea carries
+    MedalTimes medals;  // medalTimesOf(figures): carried too
 };
 
 // The seeds a proof sails: 1 to kProofSeeds, as the chart checker does by default.

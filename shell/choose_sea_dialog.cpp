@@ -1,6 +1,7 @@
 #include "shell/choose_sea_dialog.h"
 #include "base/isolated.h"
 #include "editor/plain_text.h"
+#include "rules/medal_words.h"
 #include "shell/list_filler.h"
 
 #include <QDialogButtonBox>
@@ -97,6 +98,10 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     const QSize cell = cellSize();
     list_->setGridSize(cell);
     yourList_->setGridSize(cell);
+    // Items of uniform size take one item's measure: a sea of more lines (won,
+    // proved) than that one would lose its last. Each is given the cell's.
+    for (QListWidgetItem *item : items_)
+        item->setSizeHint(cell - QSize(kCellMargin, kCellMargin));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     layout->addWidget(yourLabel);
@@ -111,8 +116,13 @@ ChooseSeaDialog::ChooseSeaDialog(const std::vector<SeaChoice> &seas, int current
     // room from the chart's seas, which scroll then too.
     const int yourRow = cell.height() + 2 * yourList_->frameWidth() + 12;
     yourList_->setFixedHeight(yourRow);
-    int height =
-        3 * cell.height() + 64 + (anyOfYours ? yourRow + 2 * layout->spacing() + yourLabel->sizeHint().height() : 0);
+    // Three rows of the chart's seas whole, however tall a language or the
+    // seas' lines make a cell, above the chosen sea's line and the buttons.
+    const QMargins margins = layout->contentsMargins();
+    const int threeRows = 3 * cell.height() + 2 * list_->frameWidth() + 4 * list_->spacing();
+    int height = threeRows + characterLabel_->minimumHeight() + buttons->sizeHint().height() + margins.top() +
+                 margins.bottom() + 2 * layout->spacing() +
+                 (anyOfYours ? yourRow + 2 * layout->spacing() + yourLabel->sizeHint().height() : 0);
     if (const QScreen *shown = parent ? parent->screen() : screen())
         height = std::min(height, shown->availableGeometry().height() - kFrameRoom);
     resize(4 * cell.width() + 44, height);
@@ -166,8 +176,10 @@ void ChooseSeaDialog::describe(QListWidgetItem *item, const SeaChoice &sea, bool
         lines << marksText(*sea.marks);
     else
         lines << (yours ? tr("not proved") : QString());
+    if (readable && sea.medals.isProved())
+        lines << medalTimesLine(sea.medals);
     if (sea.best)
-        lines << tr("Won \u2713  best %1").arg(locale.toString(*sea.best, 'f', 1));
+        lines << bestLine(sea.bestMedal).arg(locale.toString(*sea.best, 'f', 1));
     item->setText(lines.join('\n'));
     // A file that cannot be read (or is still to be) has no picture: a blank
     // one keeps its lines level with the others'.
@@ -178,7 +190,13 @@ void ChooseSeaDialog::describe(QListWidgetItem *item, const SeaChoice &sea, bool
         item->setIcon(blank_);
     }
     item->setData(kPicturedRole, pictured);
-    item->setToolTip(sea.marks ? tr("Difficulty %1 of %2").arg(*sea.marks).arg(kMostMarks) : QString());
+    QStringList tip;
+    if (sea.marks)
+        tip << tr("Difficulty %1 of %2").arg(*sea.marks).arg(kMostMarks);
+    if (readable && sea.medals.isProved())
+        tip << tr("Gold: a win within %1. Silver: within %2. Bronze: any win.")
+                   .arg(medalClock(sea.medals.goldTicks), medalClock(sea.medals.silverTicks));
+    item->setToolTip(tip.join('\n'));
     item->setData(Qt::UserRole, readable ? sea.character : sea.error);
     item->setData(kSailableRole, readable);
     if (!readable && !sea.pending) {
@@ -309,6 +327,21 @@ QSize ChooseSeaDialog::cellSize() const
 int ChooseSeaDialog::chosenMap() const
 {
     return chosen_;
+}
+
+QString ChooseSeaDialog::bestLine(Medal medal)
+{
+    switch (medal) {
+    case Medal::Gold:
+        return tr("Gold \u2713  best %1");
+    case Medal::Silver:
+        return tr("Silver \u2713  best %1");
+    case Medal::Bronze:
+        return tr("Bronze \u2713  best %1");
+    case Medal::None:
+        break;
+    }
+    return tr("Won \u2713  best %1");
 }
 
 QString ChooseSeaDialog::marksText(int marks)

@@ -1,10 +1,12 @@
 #pragma once
 // Game > Choose Sea: the seas of the chart, each with its picture, name,
-// difficulty marks and the player's best on it (a mark for a sea already
-// won), then "Your seas", the player's own (a file that cannot be read is
+// difficulty marks, medal times and the player's best on it (the best medal
+// won, for a sea already won), then "Your seas", the player's own (a file that cannot be read is
 // listed by name, with why). Arrows move, Tab goes from one group to the
 // other, Return sails the sea chosen, Escape keeps the voyage; Edit a Copy
 // asks for the editor on the sea chosen.
+#include "rules/medal.h"
+
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
@@ -22,13 +24,15 @@ class QPushButton;
 struct SeaChoice {
     QString name;
     QImage picture;
-    std::optional<int> marks;    // one to five, when the chart says
-    std::optional<double> best;  // the best average of a win on it
-    QString error;               // why it cannot be sailed, if it cannot
-    QString character;           // what the sea is like, in a line (a shipped sea's)
-    QString path;                // one of your seas: its file (listed under "Your seas")
-    QString seaKey;              // one of your seas: its key in the hall of fame, for its best
-    bool pending = false;        // one of your seas still to be read: listed by its file's name until it is
+    std::optional<int> marks;       // one to five, when the chart says
+    MedalTimes medals;              // its proof's, when it has one
+    std::optional<double> best;     // the best average of a win on it
+    Medal bestMedal = Medal::None;  // the best medal of its wins in the hall
+    QString error;                  // why it cannot be sailed, if it cannot
+    QString character;              // what the sea is like, in a line (a shipped sea's)
+    QString path;                   // one of your seas: its file (listed under "Your seas")
+    QString seaKey;                 // one of your seas: its key in the hall of fame, for its best
+    bool pending = false;           // one of your seas still to be read: listed by its file's name until it is
 };
 
 class ChooseSeaDialog : public QDialog {
@@ -51,6 +55,8 @@ public:
 
     // "●●○○○", the marks of a difficulty.
     static QString marksText(int marks);
+    // "Gold ✓  best %1": the line of a sea won, by the best medal won on it.
+    static QString bestLine(Medal medal);
 
     void done(int result) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -1,6 +1,7 @@
 #include "shell/hall_of_fame_dialog.h"
 
 #include "base/isolated.h"
+#include "rules/medal_words.h"
 #include "rules/voyage.h"
 #include "rules/voyage_end.h"
 #include "session/time_sailed.h"
@@ -50,9 +51,15 @@ QLabel *countLabel(const QString &name)
 }  // namespace
 
 HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey, QWidget *parent)
-    : QDialog(parent), hall_(hall), seaList_(new QListWidget), table_(new QTableWidget(0, ColumnCount)),
-      emptyLabel_(new QLabel(tr("No voyage has been recorded yet."))), sailedCount_(countLabel("sailedCount")),
-      watchButton_(new QPushButton(tr("&Watch")))
+    : HallOfFameDialog(hall, SeaMedals(), seaKey, parent)
+{
+}
+
+HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const SeaMedals &medals, const QString &seaKey,
+                                   QWidget *parent)
+    : QDialog(parent), hall_(hall), medals_(medals), seaList_(new QListWidget),
+      table_(new QTableWidget(0, ColumnCount)), emptyLabel_(new QLabel(tr("No voyage has been recorded yet."))),
+      sailedCount_(countLabel("sailedCount")), watchButton_(new QPushButton(tr("&Watch")))
 {
     setWindowTitle(tr("Hall of Fame"));
     seaList_->setObjectName("seaList");
@@ -73,7 +80,7 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey
     }
 
     table_->setHorizontalHeaderLabels(
-        {tr("Rank"), tr("Name"), tr("Average"), tr("Time sailed"), tr("Money"), tr("Date")});
+        {tr("Rank"), tr("Name"), tr("Average"), tr("Time sailed"), tr("Medal"), tr("Money"), tr("Date")});
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -140,7 +147,7 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey
     showCounts(VoyageCounts{});  // an empty hall has no sea to show: its counts read 0, not blank
     if (!selectSea(seaKey))
         seaList_->setCurrentRow(0);
-    resize(760, 440);
+    resize(860, 440);  // room for a name of 16 letters beside every figure, its medal too
 }
 
 void HallOfFameDialog::showSea(const QString &seaKey)
@@ -148,15 +155,16 @@ void HallOfFameDialog::showSea(const QString &seaKey)
     const SeaRecords *sea = hall_.sea(seaKey);
     shown_ = sea ? sea->best : std::vector<RecordEntry>{};
     table_->setRowCount(int(shown_.size()));
+    const MedalTimes times = medals_.of(seaKey);
     for (int row = 0; row < table_->rowCount(); ++row)
-        fillRow(row, shown_[size_t(row)]);
+        fillRow(row, shown_[size_t(row)], times);
     showCounts(sea ? sea->counts : VoyageCounts{});
     if (!shown_.empty())
         table_->setCurrentCell(0, NameColumn);
     entryChosen();
 }
 
-void HallOfFameDialog::fillRow(int row, const RecordEntry &entry)
+void HallOfFameDialog::fillRow(int row, const RecordEntry &entry, const MedalTimes &times)
 {
     const QLocale shownIn = locale();
     const auto cell = [&](int column, const QString &text, Qt::Alignment alignment = Qt::AlignRight) {
@@ -175,6 +183,7 @@ void HallOfFameDialog::fillRow(int row, const RecordEntry &entry)
     }
     cell(AverageColumn, shownAverage(entry.average, shownIn));
     cell(TimeColumn, timeSailed(entry.ticksSailed, shownIn));
+    cell(MedalColumn, medalName(medalFor(entry.outcome == Outcome::Won, entry.ticksSailed, times)), Qt::AlignLeft);
     cell(MoneyColumn, shownIn.toString(entry.money));
     cell(DateColumn, shownIn.toString(entry.time.toLocalTime(), QLocale::ShortFormat), Qt::AlignLeft);
 }

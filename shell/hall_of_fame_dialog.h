@@ -1,9 +1,11 @@
 #pragma once
 // The hall of fame as the player sees it: the seas on the left, the chosen
 // sea's best wins and its voyage counts on the right. Numbers and dates are
-// formatted in the player's locale; nothing is changed in the hall itself:
+// formatted in the player's locale, each win with the medal it earned on its
+// sea; nothing is changed in the hall itself:
 // the window takes editedName() and renames the entry in its RecordStore.
 #include "storage/hall_of_fame.h"
+#include "storage/sea_medals.h"
 
 #include <QDialog>
 #include <array>
@@ -17,9 +19,21 @@ class HallOfFameDialog : public QDialog {
     Q_OBJECT
 
 public:
-    enum Column { RankColumn, NameColumn, AverageColumn, TimeColumn, MoneyColumn, DateColumn, ColumnCount };
+    enum Column {
+        RankColumn,
+        NameColumn,
+        AverageColumn,
+        TimeColumn,
+        MedalColumn,
+        MoneyColumn,
+        DateColumn,
+        ColumnCount
+    };
 
-    // Opens on the sea of that key, or on the first sea when it has no records.
+    // Opens on the sea of that key, or on the first sea when it has no records;
+    // medals: the seas' times, by which each win shows its medal.
+    HallOfFameDialog(const HallOfFame &hall, const SeaMedals &medals, const QString &seaKey, QWidget *parent = nullptr);
+    // Without the seas' times: every win shows bronze.
     HallOfFameDialog(const HallOfFame &hall, const QString &seaKey, QWidget *parent = nullptr);
 
     // Opens with that entry selected and its name ready to edit: after a win
@@ -46,12 +60,13 @@ private:
     bool selectSea(const QString &seaKey);
     void showSea(const QString &seaKey);
     void openEditorSoon();
-    void fillRow(int row, const RecordEntry &entry);
+    void fillRow(int row, const RecordEntry &entry, const MedalTimes &times);
     void showCounts(const VoyageCounts &counts);
     void entryChosen();
     const RecordEntry *currentEntry() const;
 
     const HallOfFame hall_;  // a copy: the dialog shows the hall as it was when opened
+    const SeaMedals medals_;
     QListWidget *seaList_;
     QTableWidget *table_;
     QLabel *emptyLabel_;

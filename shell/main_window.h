@@ -21,6 +21,7 @@
 
 struct SeaDescription;
 struct SeaChoice;
+class SeaMedals;
 class ImageList;
 class ListCache;
 class Board;
@@ -261,6 +262,13 @@ private:
     void watchSoon(const QString &path);
     void showRecordNotices();
     QString playerName() const;
+
+    // Medals (main_window_medals.cpp): the times of the seas the game knows
+    // (the chart's, the one chosen, and your seas as far as it takes to find
+    // the wanted keys), and the end box's line of a voyage kept: its figures,
+    // then the medal it earned.
+    SeaMedals knownSeaMedals(const QStringList &wanted) const;
+    QString outcomeWithMedal(const VoyageEnd &end) const;
 
     // Hints: given while Show Hints is on, to the holder that gives them, until
     // the player's first win; never over another message in the status bar.

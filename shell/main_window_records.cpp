@@ -24,7 +24,10 @@ void MainWindow::showHallOfFame()
 void MainWindow::openHallOfFame(const QString &newEntryId)
 {
     QString toWatch;
-    HallOfFameDialog hall(records_->hall(), session_->voyage().seaKey(), this);
+    QStringList seasInTheHall;
+    for (const auto &[key, sea] : records_->hall().seas())
+        seasInTheHall << key;
+    HallOfFameDialog hall(records_->hall(), knownSeaMedals(seasInTheHall), session_->voyage().seaKey(), this);
     if (!newEntryId.isEmpty())
         hall.editName(newEntryId);
     connect(&hall, &HallOfFameDialog::watchRequested, &hall, [&](const QString &replay) {

@@ -12,6 +12,7 @@
 #include "shell/list_filler.h"
 #include "shell/sea_names.h"
 #include "storage/record_store.h"
+#include "storage/sea_medals.h"
 #include "storage/voyage_file.h"
 #include "storage/your_seas.h"
 
@@ -50,6 +51,7 @@ SeaChoice MainWindow::yourSeaChoice(const QString &path, const std::shared_ptr<c
     SeaChoice sea;
     sea.path = path;
     sea.marks = yours.marks;
+    sea.medals = yours.medals;
     sea.error = firstLine(yours.error);
     sea.name = sea.error.isEmpty() ? seaDisplayName(yours.name, 0) : QFileInfo(path).fileName();
     sea.picture = yours.picture;
@@ -65,8 +67,10 @@ void MainWindow::chooseSea()
     const ListCache cache(options_.cacheFolder, QDateTime::currentDateTimeUtc());
     pruneListCacheBehind(cache);
     const auto withBest = [this](SeaChoice &sea) {
-        if (!sea.seaKey.isEmpty())
+        if (!sea.seaKey.isEmpty()) {
             sea.best = records_->hall().bestAverage(sea.seaKey);
+            sea.bestMedal = bestMedal(records_->hall().sea(sea.seaKey), sea.medals);
+        }
     };
     guard([&] {
         Chart chart;
@@ -75,12 +79,15 @@ void MainWindow::chooseSea()
             SeaChoice sea;
             sea.name = seaDisplayName(chart.mapName(map), map);
             sea.marks = chart.mapDifficulty(map);
+            sea.medals = chart.mapMedalTimes(map);
             sea.character = seaCharacter(chart.mapName(map));
             described.emplace_back();
             try {
                 sea.picture = seaThumbnail(chart, map, pictures, ChooseSeaDialog::kPictureSize);
                 described.back() = describeMap(chart, map);
-                sea.best = records_->hall().bestAverage(seaHash(described.back()));
+                const QString key = seaHash(described.back());
+                sea.best = records_->hall().bestAverage(key);
+                sea.bestMedal = bestMedal(records_->hall().sea(key), sea.medals);
             } catch (const Error &e) {
                 sea.error = QString::fromStdString(errorBoxText(e.what()));
             }

@@ -130,7 +130,7 @@ void MainWindow::showOutcome(const VoyageEnd &end)
         hasWon_ = true;
     }
     hints_.reset();  // what follows is another voyage
-    showBox(end.sentence, outcomeDetail(end));
+    showBox(end.sentence, outcomeWithMedal(end));
     showRecordNotices();
     if (end.outcome == Outcome::Won && added.rank > 0)
         openHallOfFame(added.entryId);

@@ -65,14 +65,14 @@ YourSea seaOf(Chart &chart, const QString &path)
             YourSeas::tr("%1 is not a sea: a sea file holds one map, this one %n.", nullptr, chart.mapCount())
                 .arg(isolated(path))
                 .toStdString());
-    return {path, describeMap(chart, 0), chart.mapDifficulty(0), {}};
+    return {path, describeMap(chart, 0), chart.mapDifficulty(0), chart.mapMedalTimes(0), {}};
 }
 
-bool sameSea(const YourSea &read, const SeaDescription &sea, std::optional<int> marks)
+bool sameSea(const YourSea &read, const SeaDescription &sea, std::optional<int> marks, const MedalTimes &medals)
 {
-    // Marks out of 1..5 are not written (chartOf), so none come back.
+    // Marks out of 1..5 and times no proof gives are not written (chartOf), so none come back.
     const int kept = marks && *marks >= 1 && *marks <= 5 ? *marks : 0;
-    return read.sea == sea && read.marks.value_or(0) == kept;
+    return read.sea == sea && read.marks.value_or(0) == kept && read.medals == keptMedalTimes(medals);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ std::vector<YourSea> YourSeas::list() const
         try {
             seas.push_back(read(path));
         } catch (const Error &e) {
-            seas.push_back({path, {}, {}, QString::fromStdString(e.what())});
+            seas.push_back({path, {}, {}, {}, QString::fromStdString(e.what())});
         }
     }
     return seas;
@@ -131,15 +131,16 @@ YourSea YourSeas::read(const QString &path)
     return seaOf(chart, path);
 }
 
-void YourSeas::writeTo(const QString &path, const SeaDescription &sea, std::optional<int> marks)
+void YourSeas::writeTo(const QString &path, const SeaDescription &sea, std::optional<int> marks,
+                       const MedalTimes &medals)
 {
-    const QByteArray bytes = chartOf(sea, marks);
+    const QByteArray bytes = chartOf(sea, marks, medals);
     // Read as the file will be before anything is written: a sea that would
     // not come back (a name no chart can hold) never replaces a good file.
     try {
         Chart chart;
         chart.load(bytes);
-        if (!sameSea(seaOf(chart, path), sea, marks))
+        if (!sameSea(seaOf(chart, path), sea, marks, medals))
             fail(tr("The sea would not read back as it is."));
     } catch (const ChartError &e) {
         fail(tr("The sea cannot be written as a chart (%1).").arg(QString::fromStdString(e.what())));
@@ -149,7 +150,7 @@ void YourSeas::writeTo(const QString &path, const SeaDescription &sea, std::opti
     if (!writeRecordsFile(path, bytes, {}, why))
         fail(tr("The sea could not be saved to %1 (%2).").arg(isolated(path), why));
     try {
-        if (sameSea(read(path), sea, marks))
+        if (sameSea(read(path), sea, marks, medals))
             return;
         why = tr("it reads back as another sea");
     } catch (const Error &e) {
@@ -161,16 +162,17 @@ void YourSeas::writeTo(const QString &path, const SeaDescription &sea, std::opti
     fail(tr("The sea was written to %1 but does not read back (%2).").arg(isolated(path), why));
 }
 
-QString YourSeas::save(const SeaDescription &sea, std::optional<int> marks, const QString &path) const
+QString YourSeas::save(const SeaDescription &sea, std::optional<int> marks, const QString &path,
+                       const MedalTimes &medals) const
 {
     makeFolder();
     if (!path.isEmpty()) {
-        writeTo(path, sea, marks);
+        writeTo(path, sea, marks, medals);
         return path;
     }
     const QString target = freePath(sea.name);
     try {
-        writeTo(target, sea, marks);
+        writeTo(target, sea, marks, medals);
     } catch (const Error &) {
         QFile::remove(target);  // the name freePath held for it
         throw;
@@ -181,7 +183,7 @@ QString YourSeas::save(const SeaDescription &sea, std::optional<int> marks, cons
 QString YourSeas::add(const QString &path) const
 {
     const YourSea sea = read(path);
-    return save(sea.sea, sea.marks);
+    return save(sea.sea, sea.marks, {}, sea.medals);
 }
 
 QString YourSeas::freePath(const QString &seaName) const
@@ -216,25 +218,27 @@ void YourSeas::makeFolder() const
 
 namespace {
 
-// The version of a cached summary's layout.
-constexpr qint32 kSummaryLayout = 1;
+// The version of a cached summary's layout: 2 holds the medal times.
+constexpr qint32 kSummaryLayout = 2;
 
 QByteArray encode(const YourSeaSummary &sea)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << kSummaryLayout << sea.name << qint32(sea.marks.value_or(0)) << sea.seaKey << sea.picture << sea.error;
+    out << kSummaryLayout << sea.name << qint32(sea.marks.value_or(0)) << qint32(sea.medals.silverTicks)
+        << qint32(sea.medals.goldTicks) << sea.seaKey << sea.picture << sea.error;
     return bytes;
 }
 
 std::optional<YourSeaSummary> decode(const QByteArray &bytes, QSize pictureSize)
 {
     QDataStream in(bytes);
-    qint32 layout = 0, marks = 0;
+    qint32 layout = 0, marks = 0, silver = 0, gold = 0;
     YourSeaSummary sea;
-    in >> layout >> sea.name >> marks >> sea.seaKey >> sea.picture >> sea.error;
+    in >> layout >> sea.name >> marks >> silver >> gold >> sea.seaKey >> sea.picture >> sea.error;
+    sea.medals = {silver, gold};
     if (in.status() != QDataStream::Ok || !in.atEnd() || layout != kSummaryLayout || marks < 0 || marks > 5 ||
-        (sea.error.isEmpty() && sea.picture.size() != pictureSize))
+        keptMedalTimes(sea.medals) != sea.medals || (sea.error.isEmpty() && sea.picture.size() != pictureSize))
         return std::nullopt;
     if (marks > 0)
         sea.marks = marks;
@@ -249,6 +253,7 @@ YourSeaSummary summaryOf(Chart &chart, const QString &path, const std::shared_pt
         const YourSea sea = seaOf(chart, path);
         summary.name = sea.sea.name;
         summary.marks = sea.marks;
+        summary.medals = sea.medals;
         summary.seaKey = seaHash(sea.sea);
         Chart own;
         own.load(chartOf(sea.sea));

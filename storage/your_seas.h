@@ -1,7 +1,7 @@
 #pragma once
 // The seas the player made or brought, kept in the data folder's seas/: each
 // a .sorvane file, a chart of one map as chartOf writes it (the proved
-// difficulty in the map's "difficulty"). Read under the rules for files from
+// difficulty in the map's "difficulty", its medal times in "silver" and "gold"). Read under the rules for files from
 // outside (a regular file within the chart's size cap, well-formed, one map),
 // written whole or not at all, and read back before a save counts.
 #include "base/errors.h"
@@ -22,6 +22,7 @@ struct YourSea {
     QString path;              // the file in the seas folder
     SeaDescription sea;        // valid when error is empty
     std::optional<int> marks;  // the difficulty marks (1..5) saved with it when it was last proved; none: "not proved"
+    MedalTimes medals;         // the medal times saved with it by its last proof
     QString error;             // why it cannot be read (the file is named in the list, never blocks it)
 };
 
@@ -30,6 +31,7 @@ struct YourSea {
 struct YourSeaSummary {
     QString name;              // the sea's name as its file holds it, when it can be read
     std::optional<int> marks;  // as YourSea's
+    MedalTimes medals;         // as YourSea's
     QString seaKey;            // seaHash of the sea: its best in the hall of fame
     QImage picture;            // seaThumbnail at the size asked for
     QString error;             // why it cannot be read or drawn (the reader's sentence, whole)
@@ -53,10 +55,12 @@ public:
     // Writes a one-map chart of the sea (QSaveFile, synced), then reads it back under the hostile-file
     // rules before it counts as saved. path empty: a new file named from the sea's name in the folder
     // (never overwriting another sea). Returns the file's path. Throws Error with the reason on failure
-    // (nothing half-written is left).
-    QString save(const SeaDescription &sea, std::optional<int> marks, const QString &path = {}) const;
+    // (nothing half-written is left). The marks and medals are the sea's proof, kept with it.
+    QString save(const SeaDescription &sea, std::optional<int> marks, const QString &path = {},
+                 const MedalTimes &medals = {}) const;
     // The same write anywhere on disk (Export, "Save a Copy As…"); throws Error.
-    static void writeTo(const QString &path, const SeaDescription &sea, std::optional<int> marks);
+    static void writeTo(const QString &path, const SeaDescription &sea, std::optional<int> marks,
+                        const MedalTimes &medals = {});
     // Reads a .sorvane file under the hostile-file rules (regular file, size cap, well-formed, one map); throws
     // ChartError/Error.
     static YourSea read(const QString &path);

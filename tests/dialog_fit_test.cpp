@@ -81,7 +81,12 @@ TEST_P(DialogFit, EverySeaOfTheChooserShowsItsPictureAndLinesWhole)
         sea.picture = QImage(ChooseSeaDialog::kPictureSize, QImage::Format_RGB32);
         sea.picture.fill(Qt::darkBlue);
         sea.marks = 1 + int(seas.size()) % 5;
-        sea.best = 123.4;
+        sea.medals = {4944, 3954};  // the longest times of the shipped seas
+        // Some seas won, some not: each shows all its lines whatever the others hold.
+        if (seas.size() % 4 != 3) {
+            sea.best = 123.4;
+            sea.bestMedal = Medal(1 + int(seas.size()) % 3);
+        }
         seas.push_back(sea);
     }
     // Your seas: one not proved, one that cannot be read.
@@ -103,10 +108,17 @@ TEST_P(DialogFit, EverySeaOfTheChooserShowsItsPictureAndLinesWhole)
         const auto *group = dialog.findChild<QListWidget *>(name);
         ASSERT_TRUE(group);
         for (int row = 0; row < group->count(); ++row) {
+            // What its picture and lines need, measured without the cell's size it is given.
+            QListWidgetItem *item = group->item(row);
+            const QSize given = item->sizeHint();
+            item->setSizeHint({});
             const QSize needed = group->sizeHintForIndex(group->model()->index(row, 0));
+            item->setSizeHint(given);
             SCOPED_TRACE(group->item(row)->text().toStdString());
             EXPECT_LE(needed.height(), group->gridSize().height());
             EXPECT_LE(needed.width(), group->gridSize().width());
+            // ... and the view draws it as tall as that, whatever the others hold.
+            EXPECT_GE(group->visualItemRect(item).height(), needed.height());
         }
     }
     // The first row of seas lies side by side, four of them, as in English.
@@ -121,10 +133,15 @@ TEST_P(DialogFit, TheHallShowsEveryColumnAndCountWhole)
     end.average = 123.4;
     end.ticksSailed = 20000;
     end.money = 123456;
-    for (int i = 0; i < 3; ++i)
+    // A win of each medal.
+    for (const int ticks : {20000, 2000, 1000}) {
+        end.ticksSailed = ticks;
         hall.add("shoals", kShippedSeas[6],
                  RecordEntry::fromVoyage(end, "Captain Shipbreaker", QDateTime(QDate(2026, 12, 31), QTime(23, 59))));
-    HallOfFameDialog dialog(hall, "shoals");
+    }
+    SeaMedals medals;
+    medals.add("shoals", {2364, 1889});
+    HallOfFameDialog dialog(hall, medals, "shoals");
     dialog.show();
     const auto *table = dialog.findChild<QTableWidget *>("table");
     ASSERT_TRUE(table);

@@ -5,6 +5,7 @@
 #include "records_kit.h"
 #include "shell/hall_of_fame_dialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,6 +231,27 @@ TEST(HallOfFameDialog, ShowsEveryColumnWholeWithRoomForTheNames)
             EXPECT_GE(table->columnWidth(column),
                       table->fontMetrics().horizontalAdvance(table->item(row, column)->text()));
     }
+}
+
+TEST(HallOfFameDialog, EachWinShowsTheMedalItEarnedOnItsSeaToTheEyeAndTheScreenReader)
+{
+    SeaMedals medals;
+    medals.add("bay", {900, 899});  // silver within 3:00, gold within 2:59
+    HallOfFameDialog dialog(sampleHall(), medals, "bay");
+    showActive(dialog);
+    auto *table = part<QTableWidget>(dialog, "table");
+    // Ana's 3:20, Rui's 3:00 at silver's last tick, Ines's 1:15.
+    EXPECT_EQ(column(table, HallOfFameDialog::MedalColumn), QStringList({"Bronze", "Silver", "Gold"}));
+    EXPECT_EQ(table->horizontalHeaderItem(HallOfFameDialog::MedalColumn)->text(), "Medal");
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(table);
+    ASSERT_TRUE(access && access->tableInterface());
+    QAccessibleInterface *cell = access->tableInterface()->cellAt(2, HallOfFameDialog::MedalColumn);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), "Gold");
+    // A sea without a proof: its win is bronze.
+    part<QListWidget>(dialog, "seaList")->setCurrentRow(2);
+    ASSERT_EQ(dialog.currentSeaKey(), "reef");
+    EXPECT_EQ(column(table, HallOfFameDialog::MedalColumn), QStringList({"Bronze"}));
 }
 
 TEST(HallOfFameDialog, ShowsTimeSailedAsMinutesAndSeconds)

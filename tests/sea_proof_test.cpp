@@ -4,6 +4,7 @@
 #include "captain/proof_figures.h"
 #include "charts/sea_survey.h"
 #include "editor/proof_panel.h"
+#include "rules/medal_words.h"
 #include "testkit.h"
 
 #include <QCoreApplication>
@@ -93,6 +94,8 @@ TEST(SeaProof, AOneIslandSeaIsWonOnNoSeedAndSaysSo)
     EXPECT_EQ(shown(panel, "medianLabel"), "-");
     EXPECT_EQ(shown(panel, "lossLabel"), "Out of time");
     EXPECT_EQ(shown(panel, "difficultyLabel"), "17.00");
+    EXPECT_EQ(panel.result()->medals, MedalTimes{}) << "a sea never won earns bronze only";
+    EXPECT_EQ(shown(panel, "medalsLabel"), "-");
     EXPECT_TRUE(shown(panel, "proofNoteLabel").startsWith("Not proved")) << qPrintable(shown(panel, "proofNoteLabel"));
     EXPECT_FALSE(panel.isProving());
 }
@@ -102,6 +105,7 @@ TEST(SeaProof, HomeWatersCopyGivesTheShippedFigures)
     Chart shipped;
     shipped.loadFile(shippedChartPath());
     const std::optional<int> shippedMarks = shipped.mapDifficulty(0);
+    const MedalTimes shippedMedals = shipped.mapMedalTimes(0);
     SeaTrial trial(std::move(shipped));
     const SeaFigures expected = trial.prove(0, 1, 20);
     const ProofFigures text = proofFigures(expected);
@@ -114,6 +118,10 @@ TEST(SeaProof, HomeWatersCopyGivesTheShippedFigures)
     expectSameFigures(panel.result()->figures, expected);
     EXPECT_EQ(panel.result()->difficulty, difficultyOf(expected));
     EXPECT_EQ(panel.result()->marks, shippedMarks.value_or(-1));
+    // The copy's medals are the shipped sea's, as Save keeps them with it.
+    EXPECT_TRUE(shippedMedals.isProved());
+    EXPECT_EQ(panel.result()->medals, shippedMedals);
+    EXPECT_EQ(shown(panel, "medalsLabel"), medalTimesLine(shippedMedals));
     EXPECT_EQ(shown(panel, "winsLabel"), QString("%1 of 20").arg(expected.wins));
     EXPECT_EQ(shown(panel, "medianLabel").toStdString(), text.medianTicks);
     EXPECT_EQ(shown(panel, "fuelLabel").toStdString(), text.leastFuel);

@@ -1,6 +1,7 @@
 // Sea trials and the chart survey: every shipped sea is proved by the
 // reference captain and they rise in difficulty; small seas show each
 // warning and each way a trial ends.
+#include "captain/medals.h"
 #include "captain/sea_trial.h"
 #include "charts/sea_survey.h"
 #include "testkit.h"
@@ -25,7 +26,8 @@ Chart shippedChart()
 
 // Every shipped sea, in the shipped order: won on at least 80 % of seeds 1
 // to 20, and never easier than the sea before it by more than the score's
-// noise. A sea that fails here is a fault of the sea.
+// noise. A sea that fails here is a fault of the sea. Each carries the
+// difficulty and the medal times of its proof (sorvane-chart --medals).
 TEST(SeaTrial, EveryShippedSeaIsProvedAndTheyRiseInDifficulty)
 {
     Chart marked = shippedChart();
@@ -43,6 +45,10 @@ TEST(SeaTrial, EveryShippedSeaIsProvedAndTheyRiseInDifficulty)
             << "map " << m << " " << qPrintable(name) << " is easier than the map before it";
         EXPECT_EQ(marked.mapDifficulty(m), difficultyMarks(difficulty))
             << "map " << m << " " << qPrintable(name) << " carries another difficulty than its proof's " << difficulty;
+        const MedalTimes medals = medalTimesOf(f);
+        EXPECT_EQ(marked.mapMedalTimes(m), medals)
+            << "map " << m << " " << qPrintable(name) << " carries other medal times than its proof's: silver "
+            << medals.silverTicks << ", gold " << medals.goldTicks;
         before = difficulty;
     }
 }

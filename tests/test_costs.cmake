@@ -5,6 +5,7 @@
 # sanitized build; a test that takes more than a few seconds belongs here.
 set(sorvane_test_costs
   SeaTrial.EveryShippedSeaIsProvedAndTheyRiseInDifficulty 34
+  chart_checker 36
   ScreenReader.OrcaSpeaksTheVoyage 20
   SoundLevels.RewardsStandOutAboveWarningsAndWarningsAboveTheEverydaySounds 19
   SoundLevels.TheLoudestMixTheGameMakesPeaksBelowTheCeiling 19

@@ -397,7 +397,7 @@ TEST_F(EditorFixture, TheSessionsEndWhileADialogOfTheEditorIsOpenKeepsTheEditorW
     EXPECT_EQ(DraftFile(data.path()).read(), made);
 }
 
-TEST_F(EditorFixture, ASaveCarriesTheMarksOfAProofOfTheSeaAsItStands)
+TEST_F(EditorFixture, ASaveCarriesTheMarksAndMedalsOfAProofOfTheSeaAsItStands)
 {
     editor->draft().placeIsland({150, 120});
     editor->draft().placeIsland({250, 200});
@@ -406,10 +406,18 @@ TEST_F(EditorFixture, ASaveCarriesTheMarksOfAProofOfTheSeaAsItStands)
     ASSERT_TRUE(waitFor([&] { return proof->result().has_value(); }));
     ASSERT_TRUE(editor->save());
     EXPECT_EQ(YourSeas::read(editor->path()).marks, proof->result()->marks);
+    // Its medals too, and in a copy saved elsewhere.
+    ASSERT_TRUE(proof->result()->medals.isProved());
+    EXPECT_EQ(YourSeas::read(editor->path()).medals, proof->result()->medals);
+    const QString copy = QDir(data.path()).filePath("copy.sorvane");
+    editor->setCopyPathAsker([&] { return copy; });
+    ASSERT_TRUE(editor->saveCopy());
+    EXPECT_EQ(YourSeas::read(copy).medals, proof->result()->medals);
     // Changed since: the proof no longer speaks for it.
     editor->draft().nudgeSelection({1, 0});
     ASSERT_TRUE(editor->save());
     EXPECT_EQ(YourSeas::read(editor->path()).marks, std::nullopt);
+    EXPECT_EQ(YourSeas::read(editor->path()).medals, MedalTimes{});
 }
 
 TEST_F(EditorFixture, AtTheWindowsZoomTheCanvasGrowsAndAClickLandsOnTheSeasPoint)

@@ -205,6 +205,52 @@ TEST(WindowHall, AResultThatCouldNotBeSavedIsToldAndSavedAtClosingOnceItCan)
     EXPECT_EQ(sea->counts.of(Outcome::LostFuel), 1);
 }
 
+TEST(WindowHall, AWinsMedalStandsUnderItsSentenceAndBesideItsEntryInTheHall)
+{
+    // The home waters' medals: gold within 5:45 (tick 1,729), silver within 7:12 (tick 2,164).
+    const struct {
+        int ticksBefore;  // sailed before the winning tick
+        const char *note, *medal;
+    } cases[] = {
+        {0, "Gold medal \u2014 within 5:45", "Gold"},
+        {1728, "Gold medal \u2014 within 5:45", "Gold"},
+        {1729, "Silver medal \u2014 gold within 5:45", "Silver"},
+        {2163, "Silver medal \u2014 gold within 5:45", "Silver"},
+        {2164, "Bronze medal \u2014 silver within 7:12, gold within 5:45", "Bronze"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ticksBefore);
+        QTemporaryDir data;
+        MainWindow w(testWindow(data));
+        showAndWait(w);
+        part<QTimer>(w, "gameTimer")->stop();
+        QString detail, medal;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                if (box->text() == "You are winner!")
+                    detail = box->informativeText();
+                box->button(box->standardButtons() & QMessageBox::No ? QMessageBox::Yes : QMessageBox::Ok)->click();
+            } else if (auto *hall = qobject_cast<HallOfFameDialog *>(QApplication::activeModalWidget())) {
+                auto *table = part<QTableWidget>(*hall, "table");
+                medal = table->item(table->currentRow(), HallOfFameDialog::MedalColumn)->text();
+                hall->reject();
+            }
+        });
+        poll.start(5);
+        part<QToolButton>(w, "goButton")->click();
+        w.voyage().world().ship->ticksSailed = c.ticksBefore;
+        winAtTheSecondPort(w);
+        poll.stop();
+        // The figures' line as it was, and the medal's under it.
+        const QStringList lines = detail.split('\n');
+        ASSERT_EQ(lines.size(), 2) << qPrintable(detail);
+        EXPECT_TRUE(lines[0].startsWith("Won on reputation.")) << qPrintable(lines[0]);
+        EXPECT_EQ(lines[1], QString::fromUtf8(c.note));
+        EXPECT_EQ(medal, c.medal);
+    }
+}
+
 TEST(WindowHall, CtrlHOpensTheHallOnTheSeaSailedAndTheSeaWaitsMeanwhile)
 {
     QTemporaryDir data;

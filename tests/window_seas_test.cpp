@@ -2,6 +2,7 @@
 // pictures, marks and bests and sails the one chosen; the captain's demo
 // sails in the window, shown on the controls, counted nowhere, and any key
 // returns to a voyage of the player's.
+#include "charts/sea_description.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/main_window.h"
 #include "shell/speed_lever.h"
@@ -9,6 +10,7 @@
 #include "storage/voyage_writer.h"
 #include "window_kit.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -57,7 +59,8 @@ TEST(WindowSeas, ChooseSeaListsEverySeaAndSailsTheChosenOneAfterAsking)
     EXPECT_EQ(answer.shown, 12);
     EXPECT_EQ(answer.current, 0);
     EXPECT_TRUE(answer.pictures);
-    EXPECT_EQ(answer.firstText, isolated("Home waters") + QString::fromUtf8("\n\u25cf\u25cb\u25cb\u25cb\u25cb"));
+    EXPECT_EQ(answer.firstText, isolated("Home waters") + QString::fromUtf8("\n\u25cf\u25cb\u25cb\u25cb\u25cb"
+                                                                            "\nGold 5:45 \u00b7 silver 7:12"));
     EXPECT_EQ(answer.character, "a ring of islands round a reef") << "what the chosen sea is like";
     EXPECT_EQ(question.seen, QStringList{"Abandon this voyage and start a new one?"});
     EXPECT_EQ(w.voyage().sea().name, "Coral Ring");
@@ -68,6 +71,48 @@ TEST(WindowSeas, ChooseSeaListsEverySeaAndSailsTheChosenOneAfterAsking)
     question.answers = {QMessageBox::Ok, QMessageBox::Yes};
     w.onGameTick();
     EXPECT_EQ(w.voyage().sea().name, "Coral Ring");
+}
+
+TEST(WindowSeas, ChooseSeaShowsEachSeasMedalTimesAndTheBestMedalWonOnIt)
+{
+    QTemporaryDir data;
+    Chart chart;
+    chart.loadFile(chartFileName());
+    {
+        // Two wins of the home waters kept in the hall: a bronze and a silver.
+        RecordStore records(data.path());
+        records.load();
+        const QString home = seaHash(describeMap(chart, 0));
+        for (const int ticks : {4000, 2000}) {
+            VoyageEnd end;
+            end.outcome = Outcome::Won;
+            end.average = 101;
+            end.ticksSailed = ticks;
+            records.add(home, "Home waters", end, "Ana", QDateTime(QDate(2026, 12, 31), QTime(12, 0), Qt::UTC));
+        }
+    }
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    QString home, reach, homeTip, homeSpoken;
+    QTimer::singleShot(0, &w, [&] {
+        auto *dialog = qobject_cast<ChooseSeaDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *list = part<QListWidget>(*dialog, "seaList");
+        home = list->item(0)->text();
+        reach = list->item(1)->text();
+        homeTip = list->item(0)->toolTip();
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(list);
+        if (access && access->childCount() > 0)
+            homeSpoken = access->child(0)->text(QAccessible::Name);
+        dialog->reject();
+    });
+    QTest::keyClick(w.focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(home.split('\n').mid(2), (QStringList{QString::fromUtf8("Gold 5:45 \u00b7 silver 7:12"),
+                                                    QString::fromUtf8("Silver \u2713  best 101.0")}));
+    EXPECT_EQ(reach.split('\n').mid(2), QStringList{QString::fromUtf8("Gold 5:49 \u00b7 silver 7:17")});
+    EXPECT_EQ(homeTip, "Difficulty 1 of 5\nGold: a win within 5:45. Silver: within 7:12. Bronze: any win.");
+    // A screen reader hears the medal won.
+    EXPECT_TRUE(homeSpoken.contains(QString::fromUtf8("Silver \u2713"))) << qPrintable(homeSpoken);
 }
 
 TEST(WindowSeas, EscapeKeepsTheVoyageAndTheMapAskedForIsPreselected)

@@ -283,3 +283,35 @@ TEST(YourSeas, ASeaThatNeedsANewerGameIsListedWithWhyAndNotImported)
     }
     EXPECT_EQ(seas.list().size(), 2u);
 }
+
+TEST(YourSeas, ASeaKeepsTheMedalTimesOfItsProofThroughSaveImportAndTheListsCache)
+{
+    QTemporaryDir data, elsewhere, cacheFolder;
+    const YourSeas seas(data.path());
+    const MedalTimes proved{2164, 1729};
+    const QString path = seas.save(bay(), 2, {}, proved);
+    EXPECT_EQ(YourSeas::read(path).medals, proved);
+    EXPECT_EQ(YourSeas::read(path).marks, 2);
+    // Saved again on its path without a proof: the times go with the marks.
+    EXPECT_EQ(seas.save(bay(), std::nullopt, path), path);
+    EXPECT_EQ(YourSeas::read(path).medals, MedalTimes{});
+
+    const QString outside = elsewhere.filePath("friend.sorvane");
+    YourSeas::writeTo(outside, bay("Friend's Reef"), 4, proved);
+    EXPECT_EQ(YourSeas::read(seas.add(outside)).medals, proved);
+
+    // Times no proof gives are not written, and the save still counts.
+    const QString odd = seas.save(bay("Odd"), 3, {}, {1000, 1729});
+    EXPECT_EQ(YourSeas::read(odd).medals, MedalTimes{});
+    EXPECT_EQ(YourSeas::read(odd).marks, 3);
+
+    // The list's summary, made and then taken from the cache.
+    const ListCache cache(cacheFolder.path());
+    const std::shared_ptr<const ImageList> pictures = ImageList::loadGamePictures();
+    for (int pass = 0; pass < 2; ++pass) {
+        const YourSeaSummary summary = YourSeas::summarize(outside, pictures, {32, 24}, &cache);
+        EXPECT_TRUE(summary.error.isEmpty()) << qPrintable(summary.error);
+        EXPECT_EQ(summary.medals, proved) << "pass " << pass;
+        EXPECT_EQ(summary.marks, 4) << "pass " << pass;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "captain/proof_figures.h"
 #include "charts/survey_words.h"
+#include "rules/medal_words.h"
 
 std::vector<std::string> surveyLines(int map, const SeaSurvey &survey)
 {
@@ -23,4 +24,14 @@ std::string proofRow(int map, const std::string &name, int nameWidth, const SeaF
     return printed("%3d  %-*s  %2d/%-2d  %6s  %4s  %4s  %-12s  %10s", map, nameWidth, name.c_str(), f.wins, f.seeds,
                    text.medianTicks.c_str(), text.leastFuel.c_str(), text.leastHull.c_str(), text.commonLoss.c_str(),
                    text.difficulty.c_str());
+}
+
+std::string medalsLine(const std::string &name, const MedalTimes &times)
+{
+    if (!times.isProved())
+        return name + ": bronze any win, no silver or gold (not proved)";
+    const auto time = [](int ticks) {
+        return std::to_string(ticks) + " ticks (" + medalClock(ticks).toStdString() + ")";
+    };
+    return name + ": bronze any win, silver " + time(times.silverTicks) + ", gold " + time(times.goldTicks);
 }

@@ -6,6 +6,9 @@
 // sails each map (or map M) with the reference captain from seeds 1 to N
 // and prints a table of how it fared; it exits 1 when a map is won on fewer
 // than 80 % of the seeds.
+//   sorvane-chart --medals [--seeds N] [--map M] [--] FILE
+// proves the maps as --prove does and prints each one's medal times, a line
+// a sea: the times its map is to carry as "silver" and "gold".
 //   sorvane-chart --verify-replay FILE
 // sails a recorded voyage again and prints "ok: won at tick T, hash H" (or
 // how else it ended or stopped) only when the sailing proves the whole file;
@@ -15,6 +18,7 @@
 // only reads, so it needs no display.
 #include "base/command_line.h"
 #include "base/errors.h"
+#include "captain/medals.h"
 #include "charts/level.h"
 #include "display/surface.h"
 #include "sea/frame.h"
@@ -75,6 +79,17 @@ bool proveMaps(Chart &&chart, int first, int last, int seeds)
     return proved == maps;
 }
 
+// Prints the medal times of maps first to last from their proofs.
+void printMedals(Chart &&chart, int first, int last, int seeds)
+{
+    SeaTrial trial(std::move(chart));
+    if (last < 0)
+        last = trial.mapCount() - 1;
+    trial.freshSea(first);  // a map that is not there fails before any line
+    for (int m = first; m <= last; ++m)
+        print(medalsLine(trial.mapName(m).toStdString(), medalTimesOf(trial.prove(m, 1, seeds))));
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -86,10 +101,11 @@ int main(int argc, char **argv)
     const QCommandLineOption png("png", "Also draw the map, with the ship in port, into OUT.", "OUT");
     const QCommandLineOption seed("seed", "Place the clouds from seed N (default: the clock).", "N");
     const QCommandLineOption prove("prove", "Sail every map with the reference captain and tell how it fared.");
-    const QCommandLineOption seeds("seeds", "With --prove: sail from seeds 1 to N (default 20).", "N");
+    const QCommandLineOption medals("medals", "Prove every map as --prove does and print its medals' times.");
+    const QCommandLineOption seeds("seeds", "With --prove or --medals: sail from seeds 1 to N (default 20).", "N");
     const QCommandLineOption verify("verify-replay", "Sail the voyage recorded in FILE again and tell whether it fits.",
                                     "FILE");
-    parser.addOptions({map, png, seed, prove, seeds, verify});
+    parser.addOptions({map, png, seed, prove, medals, seeds, verify});
     parser.addPositionalArgument("FILE", "The chart to check.");
     if (const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane-chart",
                                           "sorvane-chart " SORVANE_VERSION, 2);
@@ -102,7 +118,7 @@ int main(int argc, char **argv)
         !wholeNumberOption(parser, seeds, "sorvane-chart", seedCount))
         return 2;
     if (parser.isSet(verify)) {
-        if (!parser.positionalArguments().isEmpty() || parser.isSet(prove)) {
+        if (!parser.positionalArguments().isEmpty() || parser.isSet(prove) || parser.isSet(medals)) {
             std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
             return 2;
         }
@@ -116,8 +132,9 @@ int main(int argc, char **argv)
         print(line);
         return check.fits ? 0 : 1;
     }
-    const bool proving = parser.isSet(prove);
+    const bool proving = parser.isSet(prove) || parser.isSet(medals);
     if (parser.positionalArguments().size() != 1 || mapNumber < INT_MIN || mapNumber > INT_MAX ||
+        (parser.isSet(prove) && parser.isSet(medals)) ||
         (proving && (parser.isSet(png) || parser.isSet(seed) || seedCount < 1 || seedCount > 100000))) {
         std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
         return 2;
@@ -128,6 +145,10 @@ int main(int argc, char **argv)
         chart.loadFile(givenName(argc, argv, parser.positionalArguments().constFirst()));
         if (proving) {
             const int only = parser.isSet(map) ? int(mapNumber) : -1;
+            if (parser.isSet(medals)) {
+                printMedals(std::move(chart), only < 0 ? 0 : only, only, int(seedCount));
+                return 0;
+            }
             return proveMaps(std::move(chart), only < 0 ? 0 : only, only, int(seedCount)) ? 0 : 1;
         }
         World world(ImageList::loadGamePictures());

@@ -161,6 +161,22 @@
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
+    <message>
+        <source>Gold: a win within %1. Silver: within %2. Bronze: any win.</source>
+        <translation>Gold: ein Sieg innerhalb %1. Silber: innerhalb %2. Bronze: jeder Sieg.</translation>
+    </message>
+    <message>
+        <source>Gold ✓  best %1</source>
+        <translation>Gold ✓  Bestwert %1</translation>
+    </message>
+    <message>
+        <source>Silver ✓  best %1</source>
+        <translation>Silber ✓  Bestwert %1</translation>
+    </message>
+    <message>
+        <source>Bronze ✓  best %1</source>
+        <translation>Bronze ✓  Bestwert %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -262,6 +278,10 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medaille</translation>
     </message>
 </context>
 <context>
@@ -706,6 +726,42 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     </message>
 </context>
 <context>
+    <name>Medal</name>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>Gold %1 · silver %2</source>
+        <extracomment>The medals of a sea: %1 the time a win earns gold within, %2 silver</extracomment>
+        <translation>Gold %1 · Silber %2</translation>
+    </message>
+    <message>
+        <source>Gold medal — within %1</source>
+        <translation>Goldmedaille — innerhalb %1</translation>
+    </message>
+    <message>
+        <source>Silver medal — gold within %1</source>
+        <translation>Silbermedaille — Gold innerhalb %1</translation>
+    </message>
+    <message>
+        <source>Bronze medal</source>
+        <translation>Bronzemedaille</translation>
+    </message>
+    <message>
+        <source>Bronze medal — silver within %1, gold within %2</source>
+        <translation>Bronzemedaille — Silber innerhalb %1, Gold innerhalb %2</translation>
+    </message>
+</context>
+<context>
     <name>Outcome</name>
     <message>
         <source>Won</source>
@@ -797,6 +853,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>Dieses Meer lässt sich nicht befahren: %1</translation>
+    </message>
+    <message>
+        <source>Medals:</source>
+        <translation>Medaillen:</translation>
     </message>
 </context>
 <context>

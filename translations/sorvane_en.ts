@@ -161,6 +161,22 @@
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gold: a win within %1. Silver: within %2. Bronze: any win.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gold ✓  best %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silver ✓  best %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bronze ✓  best %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -261,6 +277,10 @@
     <message>
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -700,6 +720,42 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>Medal</name>
+    <message>
+        <source>Gold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gold %1 · silver %2</source>
+        <extracomment>The medals of a sea: %1 the time a win earns gold within, %2 silver</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gold medal — within %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silver medal — gold within %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bronze medal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bronze medal — silver within %1, gold within %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Outcome</name>
     <message>
         <source>Won</source>
@@ -790,6 +846,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>This sea cannot be sailed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medals:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

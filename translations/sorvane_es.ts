@@ -161,6 +161,22 @@
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
+    <message>
+        <source>Gold: a win within %1. Silver: within %2. Bronze: any win.</source>
+        <translation>Oro: una victoria en %1 o menos. Plata: en %2 o menos. Bronce: cualquier victoria.</translation>
+    </message>
+    <message>
+        <source>Gold ✓  best %1</source>
+        <translation>Oro ✓  mejor %1</translation>
+    </message>
+    <message>
+        <source>Silver ✓  best %1</source>
+        <translation>Plata ✓  mejor %1</translation>
+    </message>
+    <message>
+        <source>Bronze ✓  best %1</source>
+        <translation>Bronce ✓  mejor %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -262,6 +278,10 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medalla</translation>
     </message>
 </context>
 <context>
@@ -706,6 +726,42 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     </message>
 </context>
 <context>
+    <name>Medal</name>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronce</translation>
+    </message>
+    <message>
+        <source>Gold %1 · silver %2</source>
+        <extracomment>The medals of a sea: %1 the time a win earns gold within, %2 silver</extracomment>
+        <translation>Oro %1 · plata %2</translation>
+    </message>
+    <message>
+        <source>Gold medal — within %1</source>
+        <translation>Medalla de oro — en %1 o menos</translation>
+    </message>
+    <message>
+        <source>Silver medal — gold within %1</source>
+        <translation>Medalla de plata — oro en %1 o menos</translation>
+    </message>
+    <message>
+        <source>Bronze medal</source>
+        <translation>Medalla de bronce</translation>
+    </message>
+    <message>
+        <source>Bronze medal — silver within %1, gold within %2</source>
+        <translation>Medalla de bronce — plata en %1 o menos, oro en %2 o menos</translation>
+    </message>
+</context>
+<context>
     <name>Outcome</name>
     <message>
         <source>Won</source>
@@ -797,6 +853,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>Este mar no se puede navegar: %1</translation>
+    </message>
+    <message>
+        <source>Medals:</source>
+        <translation>Medallas:</translation>
     </message>
 </context>
 <context>

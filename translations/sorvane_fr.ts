@@ -161,6 +161,22 @@
         <source>&amp;Edit</source>
         <translation>&amp;Modifier</translation>
     </message>
+    <message>
+        <source>Gold: a win within %1. Silver: within %2. Bronze: any win.</source>
+        <translation>Or&#xa0;: une victoire en %1 au plus. Argent&#xa0;: en %2 au plus. Bronze&#xa0;: toute victoire.</translation>
+    </message>
+    <message>
+        <source>Gold ✓  best %1</source>
+        <translation>Or ✓  meilleur %1</translation>
+    </message>
+    <message>
+        <source>Silver ✓  best %1</source>
+        <translation>Argent ✓  meilleur %1</translation>
+    </message>
+    <message>
+        <source>Bronze ✓  best %1</source>
+        <translation>Bronze ✓  meilleur %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -262,6 +278,10 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Médaille</translation>
     </message>
 </context>
 <context>
@@ -706,6 +726,42 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
 </context>
 <context>
+    <name>Medal</name>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>Gold %1 · silver %2</source>
+        <extracomment>The medals of a sea: %1 the time a win earns gold within, %2 silver</extracomment>
+        <translation>Or %1 · argent %2</translation>
+    </message>
+    <message>
+        <source>Gold medal — within %1</source>
+        <translation>Médaille d’or — en %1 au plus</translation>
+    </message>
+    <message>
+        <source>Silver medal — gold within %1</source>
+        <translation>Médaille d’argent — l’or en %1 au plus</translation>
+    </message>
+    <message>
+        <source>Bronze medal</source>
+        <translation>Médaille de bronze</translation>
+    </message>
+    <message>
+        <source>Bronze medal — silver within %1, gold within %2</source>
+        <translation>Médaille de bronze — l’argent en %1 au plus, l’or en %2 au plus</translation>
+    </message>
+</context>
+<context>
     <name>Outcome</name>
     <message>
         <source>Won</source>
@@ -797,6 +853,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>Impossible de naviguer sur cette mer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Medals:</source>
+        <translation>Médailles&#xa0;:</translation>
     </message>
 </context>
 <context>

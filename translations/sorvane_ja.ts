@@ -161,6 +161,22 @@
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
+    <message>
+        <source>Gold: a win within %1. Silver: within %2. Bronze: any win.</source>
+        <translation>金：%1 以内の勝利。銀：%2 以内。銅：どの勝利でも。</translation>
+    </message>
+    <message>
+        <source>Gold ✓  best %1</source>
+        <translation>金 ✓  最高 %1</translation>
+    </message>
+    <message>
+        <source>Silver ✓  best %1</source>
+        <translation>銀 ✓  最高 %1</translation>
+    </message>
+    <message>
+        <source>Bronze ✓  best %1</source>
+        <translation>銅 ✓  最高 %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -262,6 +278,10 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>メダル</translation>
     </message>
 </context>
 <context>
@@ -706,6 +726,42 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>Medal</name>
+    <message>
+        <source>Gold</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>銀</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>銅</translation>
+    </message>
+    <message>
+        <source>Gold %1 · silver %2</source>
+        <extracomment>The medals of a sea: %1 the time a win earns gold within, %2 silver</extracomment>
+        <translation>金 %1 · 銀 %2</translation>
+    </message>
+    <message>
+        <source>Gold medal — within %1</source>
+        <translation>金メダル — %1 以内</translation>
+    </message>
+    <message>
+        <source>Silver medal — gold within %1</source>
+        <translation>銀メダル — 金は %1 以内</translation>
+    </message>
+    <message>
+        <source>Bronze medal</source>
+        <translation>銅メダル</translation>
+    </message>
+    <message>
+        <source>Bronze medal — silver within %1, gold within %2</source>
+        <translation>銅メダル — 銀は %1 以内、金は %2 以内</translation>
+    </message>
+</context>
+<context>
     <name>Outcome</name>
     <message>
         <source>Won</source>
@@ -797,6 +853,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>この海域は航海できません: %1</translation>
+    </message>
+    <message>
+        <source>Medals:</source>
+        <translation>メダル:</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,22 @@
         <source>&amp;Edit</source>
         <translation>&amp;Edytuj</translation>
     </message>
+    <message>
+        <source>Gold: a win within %1. Silver: within %2. Bronze: any win.</source>
+        <translation>Złoto: zwycięstwo w %1 lub szybciej. Srebro: w %2. Brąz: każde zwycięstwo.</translation>
+    </message>
+    <message>
+        <source>Gold ✓  best %1</source>
+        <translation>Złoto ✓  najlepiej %1</translation>
+    </message>
+    <message>
+        <source>Silver ✓  best %1</source>
+        <translation>Srebro ✓  najlepiej %1</translation>
+    </message>
+    <message>
+        <source>Bronze ✓  best %1</source>
+        <translation>Brąz ✓  najlepiej %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -262,6 +278,10 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medal</translation>
     </message>
 </context>
 <context>
@@ -706,6 +726,42 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     </message>
 </context>
 <context>
+    <name>Medal</name>
+    <message>
+        <source>Gold</source>
+        <translation>Złoto</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Srebro</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Brąz</translation>
+    </message>
+    <message>
+        <source>Gold %1 · silver %2</source>
+        <extracomment>The medals of a sea: %1 the time a win earns gold within, %2 silver</extracomment>
+        <translation>Złoto %1 · srebro %2</translation>
+    </message>
+    <message>
+        <source>Gold medal — within %1</source>
+        <translation>Złoty medal — w %1</translation>
+    </message>
+    <message>
+        <source>Silver medal — gold within %1</source>
+        <translation>Srebrny medal — złoto w %1</translation>
+    </message>
+    <message>
+        <source>Bronze medal</source>
+        <translation>Brązowy medal</translation>
+    </message>
+    <message>
+        <source>Bronze medal — silver within %1, gold within %2</source>
+        <translation>Brązowy medal — srebro w %1, złoto w %2</translation>
+    </message>
+</context>
+<context>
     <name>Outcome</name>
     <message>
         <source>Won</source>
@@ -797,6 +853,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>Po tym morzu nie da się żeglować: %1</translation>
+    </message>
+    <message>
+        <source>Medals:</source>
+        <translation>Medale:</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,22 @@
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
+    <message>
+        <source>Gold: a win within %1. Silver: within %2. Bronze: any win.</source>
+        <translation>Ouro: uma vitória em até %1. Prata: em até %2. Bronze: qualquer vitória.</translation>
+    </message>
+    <message>
+        <source>Gold ✓  best %1</source>
+        <translation>Ouro ✓  melhor %1</translation>
+    </message>
+    <message>
+        <source>Silver ✓  best %1</source>
+        <translation>Prata ✓  melhor %1</translation>
+    </message>
+    <message>
+        <source>Bronze ✓  best %1</source>
+        <translation>Bronze ✓  melhor %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -262,6 +278,10 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medalha</translation>
     </message>
 </context>
 <context>
@@ -706,6 +726,42 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     </message>
 </context>
 <context>
+    <name>Medal</name>
+    <message>
+        <source>Gold</source>
+        <translation>Ouro</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Prata</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>Gold %1 · silver %2</source>
+        <extracomment>The medals of a sea: %1 the time a win earns gold within, %2 silver</extracomment>
+        <translation>Ouro %1 · prata %2</translation>
+    </message>
+    <message>
+        <source>Gold medal — within %1</source>
+        <translation>Medalha de ouro — em até %1</translation>
+    </message>
+    <message>
+        <source>Silver medal — gold within %1</source>
+        <translation>Medalha de prata — ouro em até %1</translation>
+    </message>
+    <message>
+        <source>Bronze medal</source>
+        <translation>Medalha de bronze</translation>
+    </message>
+    <message>
+        <source>Bronze medal — silver within %1, gold within %2</source>
+        <translation>Medalha de bronze — prata em até %1, ouro em até %2</translation>
+    </message>
+</context>
+<context>
     <name>Outcome</name>
     <message>
         <source>Won</source>
@@ -797,6 +853,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>Este mar não pode ser navegado: %1</translation>
+    </message>
+    <message>
+        <source>Medals:</source>
+        <translation>Medalhas:</translation>
     </message>
 </context>
 <context>

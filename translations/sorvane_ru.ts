@@ -161,6 +161,22 @@
         <source>&amp;Edit</source>
         <translation>&amp;Изменить</translation>
     </message>
+    <message>
+        <source>Gold: a win within %1. Silver: within %2. Bronze: any win.</source>
+        <translation>Золото: победа не дольше %1. Серебро: не дольше %2. Бронза: любая победа.</translation>
+    </message>
+    <message>
+        <source>Gold ✓  best %1</source>
+        <translation>Золото ✓  лучший %1</translation>
+    </message>
+    <message>
+        <source>Silver ✓  best %1</source>
+        <translation>Серебро ✓  лучший %1</translation>
+    </message>
+    <message>
+        <source>Bronze ✓  best %1</source>
+        <translation>Бронза ✓  лучший %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -262,6 +278,10 @@
         <source>%1:</source>
         <extracomment>An outcome&apos;s count in the hall: %1 is its label (&quot;Won&quot;, &quot;Wrecked&quot;)</extracomment>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Медаль</translation>
     </message>
 </context>
 <context>
@@ -706,6 +726,42 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>Medal</name>
+    <message>
+        <source>Gold</source>
+        <translation>Золото</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Серебро</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Бронза</translation>
+    </message>
+    <message>
+        <source>Gold %1 · silver %2</source>
+        <extracomment>The medals of a sea: %1 the time a win earns gold within, %2 silver</extracomment>
+        <translation>Золото %1 · серебро %2</translation>
+    </message>
+    <message>
+        <source>Gold medal — within %1</source>
+        <translation>Золотая медаль — не дольше %1</translation>
+    </message>
+    <message>
+        <source>Silver medal — gold within %1</source>
+        <translation>Серебряная медаль — золото не дольше %1</translation>
+    </message>
+    <message>
+        <source>Bronze medal</source>
+        <translation>Бронзовая медаль</translation>
+    </message>
+    <message>
+        <source>Bronze medal — silver within %1, gold within %2</source>
+        <translation>Бронзовая медаль — серебро не дольше %1, золото не дольше %2</translation>
+    </message>
+</context>
+<context>
     <name>Outcome</name>
     <message>
         <source>Won</source>
@@ -797,6 +853,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>This sea cannot be sailed: %1</source>
         <translation>По этому морю нельзя плыть: %1</translation>
+    </message>
+    <message>
+        <source>Medals:</source>
+        <translation>Медали:</translation>
     </message>
 </context>
 <context>
