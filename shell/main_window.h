@@ -38,6 +38,7 @@ class QSettings;
 class QLabel;
 class QTimer;
 class RecordStore;
+class SailedStore;
 class Surface;
 class SpokenNews;
 class Gamepad;
@@ -87,6 +88,8 @@ public:
     void showHelp();
     void showAbout();
     void showHallOfFame();
+    // Game > Totals: the totals of every voyage the player finished.
+    void showTotals();
     // View: the board's zoom (whole steps, 1 to the largest the screen holds)
     // and full screen, remembered with the window's place.
     void setZoom(int zoom);
@@ -304,6 +307,10 @@ private:
     void applyPace();
     QString paceWord() const;
 
+    // The totals: their menu entry, and the summary each finished voyage leaves.
+    void createTotalsActions(QMenu *game);
+    void keepSummary(const VoyageEnd &end, const QDateTime &when, const QString &entryId);
+
     QString voyagesFolder() const;
     void keepResumable(const QString &fileName);
     void forgetResumable();
@@ -314,6 +321,8 @@ private:
     std::unique_ptr<Voyage> voyage_;
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<RecordStore> records_;
+    std::unique_ptr<SailedStore> sailed_;  // the summaries the totals are made of, kept beside the records
+    QAction *totalsAction_ = nullptr;
     HelmNote *helmNote_ = nullptr;      // a status line the bar cuts, shown whole in the helm panel
     std::unique_ptr<WindowSlot> slot_;  // this copy's among those running: where its window opens
     std::unique_ptr<VoyageWriter> writer_;

@@ -101,5 +101,7 @@ VoyageTotals totalsOf(const std::vector<SailedVoyage> &voyages)
             totals.bestTimes.push_back(std::move(run->best));
     }
     totals.weeks = weeksOf(byTime);
+    if (!byTime.empty())
+        totals.newest = byTime.back()->end.time;
     return totals;
 }
