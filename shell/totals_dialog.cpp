@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -37,8 +38,14 @@ TotalsDialog::TotalsDialog(const VoyageTotals &totals, QWidget *parent)
             figures << outcomeLabel(facts.outcome);
     table_->setVerticalHeaderLabels(figures);
     fillColumn(0, totals.all, tr("All seas"));
-    for (size_t i = 0; i < totals.seas.size(); ++i)
-        fillColumn(int(i) + 1, totals.seas[i], isolated(seaDisplayName(totals.seas[i].seaName, 0)));
+    // The seas by the names the player reads, as the hall orders them.
+    std::vector<std::pair<QString, const SeaTotals *>> seas;
+    for (const SeaTotals &sea : totals.seas)
+        seas.emplace_back(seaDisplayName(sea.seaName, 0), &sea);
+    std::stable_sort(seas.begin(), seas.end(),
+                     [](const auto &a, const auto &b) { return QString::localeAwareCompare(a.first, b.first) < 0; });
+    for (size_t i = 0; i < seas.size(); ++i)
+        fillColumn(int(i) + 1, *seas[i].second, isolated(seas[i].first));
     QFont bold = table_->font();
     bold.setBold(true);
     for (int r = 0; r < RowCount; ++r)
@@ -130,6 +137,9 @@ void TotalsDialog::fillColumn(int column, const SeaTotals &sea, const QString &n
 
 QString TotalsDialog::timeAtSea(qint64 ticks, const QLocale &locale)
 {
+    constexpr qint64 kHourTicks = 3600 * kTicksPerSecond;
+    if (ticks < kHourTicks)  // under an hour, to the second as a voyage's time
+        return HallOfFameDialog::timeSailed(int(ticks), locale);
     const qint64 minutes = ticks / kTicksPerSecond / 60;
     const QString mm = locale.toString(minutes % 60).rightJustified(2, locale.zeroDigit().front());
     return tr("%1 h %2 min", "hours and minutes at sea").arg(locale.toString(minutes / 60), mm);

@@ -29,7 +29,7 @@ public:
 
     explicit TotalsDialog(const VoyageTotals &totals, QWidget *parent = nullptr);
 
-    // A long time at sea, "2 h 05 min" in the player's locale.
+    // A time at sea: "2 h 05 min" from an hour on, "12:34" below, in the player's locale.
     static QString timeAtSea(qint64 ticks, const QLocale &locale);
 
 private:

@@ -33,14 +33,23 @@ std::function<QString(double)> dateText(const QLocale &locale)
     };
 }
 
-// Whole days at each end, and at least a few of them, so that the plot's
-// ticks fall on days and no two read the same date.
-void spanDays(LinePlot &plot)
+// Both plots span the days from the first voyage to the last, in whole
+// days and at least a few of them, so that the ticks fall on days, no two
+// read the same date, and none sits on the right edge where its date is cut.
+void spanDays(LinePlot &plot, double first, double last)
 {
     constexpr double kLeastDays = 5;
-    const LinePlot::Range r = plot.xRange();
-    plot.xMin = std::floor(r.lo);
-    plot.xMax = std::max(std::ceil(r.hi), *plot.xMin + kLeastDays);
+    plot.xMin = std::floor(first);
+    last = std::max(std::ceil(last), *plot.xMin + kLeastDays);
+    constexpr int kTicksWanted = 5;  // as the plot cuts its axes
+    const double step = roundStep(last - *plot.xMin, kTicksWanted);
+    plot.xMax = std::ceil(last / step) * step + step / 2;
+}
+
+// Counts: a label at whole numbers only.
+std::function<QString(double)> countText(const QLocale &locale)
+{
+    return [locale](double n) { return n == std::floor(n) ? locale.toString(qint64(n)) : QString(); };
 }
 
 }  // namespace
@@ -69,7 +78,8 @@ LinePlot bestTimesPlot(const VoyageTotals &totals, const QLocale &locale)
         line.points.emplace_back(dayOf(totals.newest), line.points.back().y());  // it holds to this day
         plot.series.push_back(std::move(line));
     }
-    spanDays(plot);
+    if (totals.oldest.isValid())
+        spanDays(plot, dayOf(totals.oldest), dayOf(totals.newest));
     return plot;
 }
 
@@ -78,7 +88,7 @@ LinePlot weeklyWinsPlot(const VoyageTotals &totals, const QLocale &locale)
     LinePlot plot;
     plot.title = QCoreApplication::translate("TotalsDialog", "Wins per week");
     plot.xText = dateText(locale);
-    plot.yText = [locale](double wins) { return locale.toString(wins, 'f', wins == std::floor(wins) ? 0 : 1); };
+    plot.yText = countText(locale);
     plot.yMin = 0;
     PlotSeries won;
     won.name = QCoreApplication::translate("TotalsDialog", "Won");
@@ -87,16 +97,20 @@ LinePlot weeklyWinsPlot(const VoyageTotals &totals, const QLocale &locale)
     sailed.name = QCoreApplication::translate("TotalsDialog", "Sailed");
     sailed.colour = QColor(120, 120, 120);
     sailed.width = 1;
+    // A step a week, level across its seven days: one week alone still shows.
+    constexpr int kWeekDays = 7;
     for (const WeekTally &week : totals.weeks) {
         const double day = dayOf(week.monday.startOfDay(Qt::UTC));
-        won.points.emplace_back(day, week.won);
-        sailed.points.emplace_back(day, week.sailed);
+        for (const double at : {day, day + kWeekDays}) {
+            won.points.emplace_back(at, week.won);
+            sailed.points.emplace_back(at, week.sailed);
+        }
     }
     if (!totals.weeks.empty()) {
         plot.series.push_back(std::move(sailed));
         plot.series.push_back(std::move(won));
+        spanDays(plot, plot.series[0].points.front().x(), plot.series[0].points.back().x());
     }
-    spanDays(plot);
     return plot;
 }
 

@@ -101,7 +101,9 @@ VoyageTotals totalsOf(const std::vector<SailedVoyage> &voyages)
             totals.bestTimes.push_back(std::move(run->best));
     }
     totals.weeks = weeksOf(byTime);
-    if (!byTime.empty())
+    if (!byTime.empty()) {
+        totals.oldest = byTime.front()->end.time;
         totals.newest = byTime.back()->end.time;
+    }
     return totals;
 }

@@ -49,6 +49,7 @@ struct VoyageTotals {
     std::vector<SeaTotals> seas;          // by name, then key
     std::vector<SeaBestTimes> bestTimes;  // the seas ever won, in the order of seas
     std::vector<WeekTally> weeks;         // every week from the first voyage's to the last's, empty ones too
+    QDateTime oldest;                     // when the first voyage ended: where the series begin
     QDateTime newest;                     // when the last voyage ended: where the series end
 };
 

@@ -101,12 +101,12 @@ file(WRITE ${sailed}/two/sailed.json "{\"format\":\"sorvane-sailed\",\"version\"
 file(WRITE ${sailed}/broken/sailed.json "{\"format\":")
 check("--totals;${sailed}/two" 0
       "^sea +sailed +won +win +best avg +best +median +at sea +ports +lost reputation +lost wreck +lost fuel
-Bay +2 +1 +50% +104.3 +10:00 +10:00 +0:15 +7 +0 +0 +1
-all seas +2 +1 +50% +104.3 +10:00 +10:00 +0:15 +7 +0 +0 +1
+Bay +2 +1 +50% +104.3 +10:00 +10:00 +0:15:00 +7 +0 +0 +1
+all seas +2 +1 +50% +104.3 +10:00 +10:00 +0:15:00 +7 +0 +0 +1
 best time, Bay: 2026-05-11 10:00
 wins per week \\(won/sailed\\): 2026-05-11 1/1, 2026-05-18 0/1
 $")
-check("--totals;${sailed}/empty" 0 "\nall seas +0 +0 +- +- +- +- +0:00 +0 +0 +0 +0\n$")
+check("--totals;${sailed}/empty" 0 "\nall seas +0 +0 +- +- +- +- +0:00:00 +0 +0 +0 +0\n$")
 check("--totals;${sailed}/broken" 1 "^The voyages sailed cannot be read \\(.+\\)\\.\n$")
 if(NOT EXISTS ${sailed}/broken/sailed.json)
   message(FATAL_ERROR "sorvane-chart --totals moved a broken file: it only reads")

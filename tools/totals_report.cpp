@@ -13,10 +13,13 @@ QString minutesSeconds(double ticks)
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
 }
 
-QString hoursMinutes(qint64 ticks)
+QString hoursMinutesSeconds(qint64 ticks)
 {
-    const qint64 minutes = ticks / kTicksPerSecond / 60;
-    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0'));
+    const qint64 seconds = ticks / kTicksPerSecond;
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QChar('0'))
+        .arg(seconds % 60, 2, 10, QChar('0'));
 }
 
 QStringList cellsOf(const SeaTotals &t, const QString &name)
@@ -29,7 +32,7 @@ QStringList cellsOf(const SeaTotals &t, const QString &name)
                       t.bestAverage ? QString::number(*t.bestAverage, 'f', 1) : none,
                       t.bestTicks ? minutesSeconds(*t.bestTicks) : none,
                       t.medianTicks ? minutesSeconds(*t.medianTicks) : none,
-                      hoursMinutes(t.ticksAtSea),
+                      hoursMinutesSeconds(t.ticksAtSea),
                       QString::number(t.portsDocked)};
     for (const OutcomeFacts &facts : kOutcomes)
         if (facts.outcome != Outcome::Won)
