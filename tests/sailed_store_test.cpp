@@ -146,6 +146,22 @@ TEST(SailedStore, OnlyTheNewestSummariesAreKept)
     EXPECT_LT(serializeSailed(kept).size(), kMaxRecordsBytes);
 }
 
+TEST(SailedStore, WhatIsWrittenReadsBackTheSame)
+{
+    std::vector<SailedVoyage> voyages;
+    VoyageEnd odd = loss(Outcome::LostReputation);
+    odd.average = -12.345678901234;
+    odd.money = -40;
+    voyages.push_back(
+        {"k\"1", QString::fromUtf8("Mer \u00e9trange \"\n\u2067x"), RecordEntry::fromVoyage(odd, {}, at(1))});
+    voyages.push_back({QString(kMaxSeaKeyLength, 'k'), QString(kMaxSeaNameLength, 'n'),
+                       RecordEntry::fromVoyage(win(100.05, 1), {}, at(2))});
+    const SailedDocument read = parseSailed(serializeSailed(voyages));
+    EXPECT_TRUE(read.isSailed);
+    EXPECT_EQ(read.skipped, 0);
+    EXPECT_EQ(read.voyages, voyages);
+}
+
 TEST(SailedStore, SummariesThatFailTheirChecksAreLeftOutAlone)
 {
     const QByteArray bytes = R"({"format":"sorvane-sailed","version":1,"voyages":[
