@@ -1,6 +1,6 @@
 // The totals in the window: each voyage the player finishes leaves its
-// summary, a watched one leaves none, and Game > Totals shows them while
-// the sea waits.
+// summary, a watched one leaves none, Game > Totals shows them while the
+// sea waits, and a broken summaries file is told with the records.
 #include "shell/main_window.h"
 #include "shell/totals_dialog.h"
 #include "storage/sailed_store.h"
@@ -62,6 +62,25 @@ TEST(WindowTotals, ThePlayersVoyageLeavesItsSummaryAndWatchingItAgainLeavesNone)
     });
     part<QAction>(w, "totalsAction")->trigger();
     EXPECT_EQ(shownSailed, 1);
+}
+
+TEST(WindowTotals, BrokenSummariesAreMovedAsideAndToldWithTheRecordsInOneBox)
+{
+    QTemporaryDir data;
+    for (const char *name : {"records.json", "sailed.json"}) {
+        QFile broken(data.filePath(name));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("{\"format\": ");
+    }
+    DialogAnswerer answerer;
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    ASSERT_EQ(answerer.seen.size(), 1);
+    for (const char *aside : {"records.json.broken-", "sailed.json.broken-"})
+        EXPECT_TRUE(answerer.seen[0].contains("moved aside to \u2068" + data.filePath(aside)))
+            << aside << ": " << answerer.seen[0].toStdString();
+    EXPECT_EQ(QDir(data.path()).entryList({"sailed.json.broken-*"}).size(), 1);
+    EXPECT_TRUE(sailedIn(data).empty());
 }
 
 }  // namespace
