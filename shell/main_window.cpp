@@ -13,6 +13,7 @@
 #include "shell/speed_lever.h"
 #include "sound/sound_player.h"
 #include "storage/record_store.h"
+#include "storage/sailed_store.h"
 #include "storage/settings_file.h"
 #include "storage/voyage_writer.h"
 #include "storage/window_slot.h"
@@ -46,6 +47,7 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options))
     // The desktop's own place, ~/.config/sorvane/sorvane.conf, unless told another.
     settings_ = openSettings(options_.settings);
     records_ = std::make_unique<RecordStore>(options_.dataFolder);
+    sailed_ = std::make_unique<SailedStore>(options_.dataFolder);
     // Until the sea is set up the player holds a helm with no sea.
     session_ = std::make_unique<VoyageSession>(*this, ImageList::loadGamePictures(), *records_, *settings_,
                                                voyagesFolder(), this);
@@ -81,6 +83,7 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options))
     restoreView();
     guard([this] { session_->voyage().loadChart(options_.chart); });
     records_->load();
+    sailed_->load();
     updateActions();
 }
 
@@ -308,5 +311,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     session_->writer().flush();
     if (!records_->allSaved())
         records_->load();  // a last try for results a failed write kept: room may have come back
+    if (!sailed_->allSaved())
+        sailed_->load();
     QMainWindow::closeEvent(event);
 }

@@ -41,6 +41,7 @@ class QSettings;
 class QLabel;
 class QTimer;
 class RecordStore;
+class SailedStore;
 class Surface;
 class SpokenNews;
 class Gamepad;
@@ -92,6 +93,8 @@ public:
     void showHelp();
     void showAbout();
     void showHallOfFame();
+    // Game > Totals: the totals of every voyage the player finished.
+    void showTotals();
     // View: the board's zoom (whole steps, 1 to the largest the screen holds)
     // and full screen, remembered with the window's place.
     void setZoom(int zoom);
@@ -313,6 +316,10 @@ private:
     void applyPace();
     QString paceWord() const;
 
+    // The totals: their menu entry, and the summary each finished voyage leaves.
+    void createTotalsActions(QMenu *game);
+    void keepSummary(const VoyageEnd &end, const QDateTime &when, const QString &entryId);
+
     QString voyagesFolder() const;
     void offerResumable();
     void flushVoyage();
@@ -320,6 +327,8 @@ private:
     WindowOptions options_;
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<RecordStore> records_;
+    std::unique_ptr<SailedStore> sailed_;  // the summaries the totals are made of, kept beside the records
+    QAction *totalsAction_ = nullptr;
     HelmNote *helmNote_ = nullptr;      // a status line the bar cuts, shown whole in the helm panel
     std::unique_ptr<WindowSlot> slot_;  // this copy's among those running: where its window opens
     std::unique_ptr<ShowingHands> hands_;

@@ -66,6 +66,7 @@ void MainWindow::createActions()
     game->addSeparator();
     game->addAction(resumeAction_);
     game->addAction(hallAction_);
+    createTotalsActions(game);
     game->addAction(watchAction_);
     game->addAction(openAction_);
     game->addSeparator();

@@ -9,6 +9,7 @@
 #include "shell/hall_of_fame_dialog.h"
 #include "storage/player_name.h"
 #include "storage/record_store.h"
+#include "storage/sailed_store.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -63,10 +64,11 @@ void MainWindow::watchSoon(const QString &path)
 void MainWindow::showRecordNotices()
 {
     QStringList told;
-    for (const RecordNotice &notice : records_->takeNotices()) {
+    // The summaries beside the records say theirs in the same words: a full disk is told once.
+    for (const RecordNotice &notice : records_->takeNotices() + sailed_->takeNotices()) {
         if (notice.kind == RecordNotice::Kind::SavedAgain)
             statusBar()->showMessage(notice.text(), 10000);
-        else
+        else if (!told.contains(notice.text()))
             told << notice.text();
     }
     updateActions();

@@ -122,9 +122,10 @@ void MainWindow::showOutcome(const VoyageEnd &end)
     }
     flushVoyage();  // the replay the hall points to is whole
     // The sea by its chart name: the hall keeps no translated words.
-    const AddedResult added =
-        records_->add(session_->voyage().seaKey(), session_->voyage().sea().name, end, playerName(),
-                      QDateTime::currentDateTimeUtc(), session_->writer().currentFile());
+    const QDateTime when = QDateTime::currentDateTimeUtc();
+    const AddedResult added = records_->add(session_->voyage().seaKey(), session_->voyage().sea().name, end,
+                                            playerName(), when, session_->writer().currentFile());
+    keepSummary(end, when, added.entryId);
     if (end.outcome == Outcome::Won) {
         settings_->setValue("hints/won", true);  // no more hints after the player's first win
         hasWon_ = true;

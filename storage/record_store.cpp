@@ -9,16 +9,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-namespace {
-
-// A write holds the lock for milliseconds. A lock left by a copy that died
-// on this machine is taken over at once (QLockFile checks its process);
-// age alone marks it stale only after this long.
-constexpr int kStaleLockMs = 30 * 1000;
-// How long the end of a game may wait for another copy's write.
-constexpr int kLockWaitMs = 3 * 1000;
-
-QString lockError(const QLockFile &lock, const QString &lockPath)
+QString recordsLockError(const QLockFile &lock, const QString &lockPath)
 {
     // Only a live copy's lock is another copy's doing; any other failure is
     // the folder's, said in the system's words (a full disk, a read-only one).
@@ -28,8 +19,6 @@ QString lockError(const QLockFile &lock, const QString &lockPath)
     return QCoreApplication::translate("RecordNotice", "the lock file cannot be made in the data folder (%1)")
         .arg(lockFailure(lockPath));
 }
-
-}  // namespace
 
 QString RecordNotice::text() const
 {
@@ -53,7 +42,7 @@ QString RecordNotice::text() const
     return {};
 }
 
-RecordStore::RecordStore(const QString &folder) : folder_(folder), lockWaitMs_(kLockWaitMs) {}
+RecordStore::RecordStore(const QString &folder) : folder_(folder), lockWaitMs_(kRecordsLockWaitMs) {}
 
 QString RecordStore::filePath() const
 {
@@ -157,12 +146,12 @@ bool RecordStore::sync()
             return notSaved(why);
     }
     QLockFile lock(lockPath);
-    lock.setStaleLockTime(kStaleLockMs);
+    lock.setStaleLockTime(kRecordsStaleLockMs);
     if (!lock.tryLock(lockWaitMs_)) {
         // Files are replaced whole, so reading needs no lock.
         if (const RecordsFile file = readRecordsFile(filePath()); file.state == RecordsFile::State::Read)
             disk_ = file.document.hall;
-        return notSaved(lockError(lock, lockPath));
+        return notSaved(recordsLockError(lock, lockPath));
     }
     reach(WriteStep::Locked);
     RecordsFile file = readRecordsFile(filePath());

@@ -12,6 +12,15 @@
 #include <QList>
 #include <variant>
 
+class QLockFile;
+
+// A write holds the lock for milliseconds. A lock left by a copy that died
+// on this machine is taken over at once (QLockFile checks its process);
+// age alone marks it stale only after this long.
+constexpr int kRecordsStaleLockMs = 30 * 1000;
+// How long the end of a game may wait for another copy's write.
+constexpr int kRecordsLockWaitMs = 3 * 1000;
+
 struct RecordNotice {
     Q_DECLARE_TR_FUNCTIONS(RecordNotice)
 
@@ -33,6 +42,10 @@ public:
     // The sentence for the status bar, translated.
     QString text() const;
 };
+
+// Why lock (of a file kept with the records, at lockPath) was not taken,
+// translated: another copy's lock, or the folder's failure in the system's words.
+QString recordsLockError(const QLockFile &lock, const QString &lockPath);
 
 struct AddedResult {
     QString entryId;

@@ -17,14 +17,9 @@ namespace {
 // Tries of a free name beside the broken file before giving up.
 constexpr int kAsideNames = 100;
 
-RecordsFile unreadable(const QString &why)
+QString tooBig(qint64 maxBytes)
 {
-    return {RecordsFile::State::Unreadable, {}, why};
-}
-
-QString tooBig()
-{
-    return QStringLiteral("it is larger than the %1 MiB records may be").arg(kMaxRecordsBytes / (1024 * 1024));
+    return QStringLiteral("it is larger than the %1 MiB records may be").arg(maxBytes / (1024 * 1024));
 }
 
 bool exists(const QString &path)
@@ -46,25 +41,33 @@ void syncFolder(const QString &folder)
 
 }  // namespace
 
-RecordsFile readRecordsFile(const QString &path)
+KeptBytes readKeptFile(const QString &path, qint64 maxBytes)
 {
-    const RegularFileBytes read = readRegularFile(QFile::encodeName(path), kMaxRecordsBytes);
+    const RegularFileBytes read = readRegularFile(QFile::encodeName(path), maxBytes);
     switch (read.refusal) {
     case RegularFile::Refusal::None:
         break;
     case RegularFile::Refusal::Missing:
         return {};
     case RegularFile::Refusal::TooBig:
-        return unreadable(tooBig());
+        return {RecordsFile::State::Unreadable, {}, tooBig(maxBytes)};
     case RegularFile::Refusal::NotPermitted:
     case RegularFile::Refusal::NotRegular:
-        return unreadable(read.reason);
+        return {RecordsFile::State::Unreadable, {}, read.reason};
     case RegularFile::Refusal::Failed:
         return {RecordsFile::State::Failed, {}, read.reason};
     }
+    return {RecordsFile::State::Read, read.bytes, {}};
+}
+
+RecordsFile readRecordsFile(const QString &path)
+{
+    KeptBytes read = readKeptFile(path, kMaxRecordsBytes);
+    if (read.state != RecordsFile::State::Read)
+        return {read.state, {}, read.why};
     RecordsFile records{RecordsFile::State::Read, parseRecords(read.bytes), {}};
     if (!records.document.isRecords)
-        return unreadable(records.document.why);
+        return {RecordsFile::State::Unreadable, {}, records.document.why};
     return records;
 }
 

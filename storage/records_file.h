@@ -30,6 +30,15 @@ struct RecordsFile {
 
 RecordsFile readRecordsFile(const QString &path);
 
+// The bytes of a file kept in the data folder, read under the same rules
+// (a regular file of at most maxBytes): state Read with bytes, or why not.
+struct KeptBytes {
+    RecordsFile::State state = RecordsFile::State::Missing;
+    QByteArray bytes;
+    QString why;  // untranslated
+};
+KeptBytes readKeptFile(const QString &path, qint64 maxBytes);
+
 // Renames whatever lies at path (a file, a folder, a FIFO) to
 // "path.broken-<UTC time>", never opening it: the new name, or empty with why.
 QString moveAside(const QString &path, QString &why);

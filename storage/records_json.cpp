@@ -14,7 +14,9 @@ constexpr char kFormatName[] = "sorvane-records";
 constexpr int kMaxIdLength = 64;
 constexpr int kMaxFileNameLength = 255;
 
-std::optional<RecordEntry> entryFrom(const QJsonValue &value)
+}  // namespace
+
+std::optional<RecordEntry> recordEntryFrom(const QJsonValue &value)
 {
     const QJsonObject o = value.toObject();
     const auto id = text(o["id"], 1, kMaxIdLength);
@@ -42,6 +44,8 @@ std::optional<RecordEntry> entryFrom(const QJsonValue &value)
     entry.replay = replay.toString();
     return entry;
 }
+
+namespace {
 
 // The sea's counts, each checked alone: a bad one reads as 0.
 VoyageCounts countsFrom(const QJsonObject &o, int &skipped)
@@ -75,7 +79,7 @@ void readSea(const QJsonValue &value, RecordsDocument &document)
     sea.name = *name;
     sea.counts = countsFrom(o["voyages"].toObject(), document.skipped);
     for (const QJsonValue &entry : o["best"].toArray()) {
-        if (const auto read = entryFrom(entry))
+        if (const auto read = recordEntryFrom(entry))
             sea.best.push_back(*read);
         else
             ++document.skipped;
@@ -83,7 +87,9 @@ void readSea(const QJsonValue &value, RecordsDocument &document)
     document.hall.putSea(*key, std::move(sea));
 }
 
-QJsonObject entryJson(const RecordEntry &entry)
+}  // namespace
+
+QJsonObject recordEntryJson(const RecordEntry &entry)
 {
     QJsonObject o{
         {"id", entry.id},
@@ -102,8 +108,6 @@ QJsonObject entryJson(const RecordEntry &entry)
         o["replay"] = entry.replay;
     return o;
 }
-
-}  // namespace
 
 bool isPlainFileName(const QString &name)
 {
@@ -145,7 +149,7 @@ QByteArray serializeRecords(const HallOfFame &hall)
             voyages[QLatin1String(outcomeName(static_cast<Outcome>(i)))] = sea.counts.byOutcome[i];
         QJsonArray best;
         for (const RecordEntry &entry : sea.best)
-            best.append(entryJson(entry));
+            best.append(recordEntryJson(entry));
         seas.append(QJsonObject{{"key", key}, {"name", sea.name}, {"voyages", voyages}, {"best", best}});
     }
     const QJsonObject root{{"format", QLatin1String(kFormatName)}, {"version", kRecordsVersion}, {"seas", seas}};

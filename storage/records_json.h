@@ -6,6 +6,8 @@
 #include "storage/hall_of_fame.h"
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <optional>
 
 // The version this game writes; a file of a newer one is read where it can
 // be and never written.
@@ -21,6 +23,11 @@ struct RecordsDocument {
     HallOfFame hall;
     int skipped = 0;  // seas, counts and entries that failed their checks
 };
+
+// One entry as the records file keeps it, and read back checked (none when
+// any value fails): the hall's and the voyage summaries' common part.
+QJsonObject recordEntryJson(const RecordEntry &entry);
+std::optional<RecordEntry> recordEntryFrom(const QJsonValue &value);
 
 RecordsDocument parseRecords(const QByteArray &bytes);
 QByteArray serializeRecords(const HallOfFame &hall);

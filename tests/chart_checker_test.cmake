@@ -111,3 +111,27 @@ file(WRITE ${dir}/forged.voyage "${header}[0,\"end\",\"won\",\"0123456789abcdef\
 check("--verify-replay;${dir}/forged.voyage" 1 "^not proved: its end at tick 0 \\(line 2\\) is never reached")
 file(WRITE ${dir}/paused.voyage "${header}[0,\"pause\"]\n[1646,\"end\",\"won\",\"0123456789abcdef\"]\n")
 check("--verify-replay;${dir}/paused.voyage" 1 "^Line 3 of the voyage file comes at tick 1646, while the voyage stands paused at tick 0.\n$")
+
+# The totals of a data folder's voyages sailed: a table per sea and over all
+# seas, then the plots' series; a broken file is told and left as it lies.
+set(sailed ${dir}/sailed)
+file(MAKE_DIRECTORY ${sailed}/empty ${sailed}/two ${sailed}/broken)
+set(figures "\"money\":1,\"hull\":50,\"fuel\":20,\"reputation\":1,\"player\":\"\"")
+file(WRITE ${sailed}/two/sailed.json "{\"format\":\"sorvane-sailed\",\"version\":1,\"voyages\":["
+  "{\"id\":\"a\",\"sea\":\"k1\",\"seaName\":\"Bay\",\"outcome\":\"won\",\"average\":104.25,\"ticks\":3000,\"ports\":5,"
+  "\"time\":\"2026-05-11T12:00:00.000Z\",${figures}},"
+  "{\"id\":\"b\",\"sea\":\"k1\",\"seaName\":\"Bay\",\"outcome\":\"lostFuel\",\"average\":40,\"ticks\":1500,\"ports\":2,"
+  "\"time\":\"2026-05-19T12:00:00.000Z\",${figures}}]}")
+file(WRITE ${sailed}/broken/sailed.json "{\"format\":")
+check("--totals;${sailed}/two" 0
+      "^sea +sailed +won +win +best avg +best +median +at sea +ports +lost reputation +lost wreck +lost fuel
+Bay +2 +1 +50% +104.3 +10:00 +10:00 +0:15:00 +7 +0 +0 +1
+all seas +2 +1 +50% +104.3 +10:00 +10:00 +0:15:00 +7 +0 +0 +1
+best time, Bay: 2026-05-11 10:00
+wins per week \\(won/sailed\\): 2026-05-11 1/1, 2026-05-18 0/1
+$")
+check("--totals;${sailed}/empty" 0 "\nall seas +0 +0 +- +- +- +- +0:00:00 +0 +0 +0 +0\n$")
+check("--totals;${sailed}/broken" 1 "^The voyages sailed cannot be read \\(.+\\)\\.\n$")
+if(NOT EXISTS ${sailed}/broken/sailed.json)
+  message(FATAL_ERROR "sorvane-chart --totals moved a broken file: it only reads")
+endif()

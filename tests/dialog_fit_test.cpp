@@ -9,13 +9,16 @@
 #include "editor/sea_draft.h"
 #include "editor/sea_editor.h"
 #include "language_kit.h"
+#include "rules/pace.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/hall_of_fame_dialog.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
+#include "shell/totals_dialog.h"
 #include "shell/watch_voyage_dialog.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -177,6 +180,59 @@ TEST_P(DialogFit, TheWatchListShowsItsFiguresWholeBesideAnUnreadableFilesLongNam
         }
     }
     expectLabelsWhole(dialog);
+}
+
+TEST_P(DialogFit, TheTotalsShowEveryFigureWholeAndReadEachWithItsSeaAndName)
+{
+    std::vector<SailedVoyage> sailed;
+    for (int i = 0; i < 3; ++i) {
+        VoyageEnd end;
+        end.outcome = i == 1 ? Outcome::LostFuel : Outcome::Won;
+        end.average = 123.4;
+        end.ticksSailed = 20000 * kTicksPerSecond;  // long voyages, so the time at sea runs to hours
+        end.portsDocked = 123456;
+        const QDateTime when(QDate(2026, 12, 1 + 7 * i), QTime(23, 59), Qt::UTC);
+        sailed.push_back(
+            {QString("sea%1").arg(i % 2), kShippedSeas[6 + i % 2], RecordEntry::fromVoyage(end, {}, when)});
+    }
+    const VoyageTotals totals = totalsOf(sailed);
+    TotalsDialog dialog(totals);
+    dialog.show();
+    const auto *table = dialog.findChild<QTableWidget *>("totalsTable");
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->columnCount(), 3);  // all seas, and the two
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+    for (int c = 0; c < table->columnCount(); ++c) {
+        EXPECT_GE(table->columnWidth(c), table->horizontalHeader()->sectionSizeHint(c)) << "column " << c;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QTableWidgetItem *cell = table->item(r, c);
+            EXPECT_GE(table->columnWidth(c), QFontMetrics(cell->font()).horizontalAdvance(cell->text()) + kCellPadding)
+                << cell->text().toStdString();
+        }
+    }
+    EXPECT_GE(table->verticalHeader()->width(), table->verticalHeader()->sizeHint().width()) << "the figures' names";
+    expectLabelsWhole(dialog);
+    EXPECT_LE(dialog.frameGeometry().width(), 1024);
+    EXPECT_LE(dialog.frameGeometry().height(), 768);
+
+    // A screen reader reads a cell with its figure's name and its sea's.
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(const_cast<QTableWidget *>(table));
+    ASSERT_TRUE(access && access->tableInterface());
+    QAccessibleInterface *won = access->tableInterface()->cellAt(TotalsDialog::WonRow, 0);
+    ASSERT_TRUE(won && won->tableCellInterface());
+    EXPECT_EQ(won->text(QAccessible::Name), QLocale().toString(2));
+    const QList<QAccessibleInterface *> rowHeads = won->tableCellInterface()->rowHeaderCells();
+    const QList<QAccessibleInterface *> columnHeads = won->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(rowHeads.size(), 1);
+    ASSERT_EQ(columnHeads.size(), 1);
+    EXPECT_EQ(rowHeads[0]->text(QAccessible::Name), QCoreApplication::translate("TotalsDialog", "Won"));
+    EXPECT_EQ(columnHeads[0]->text(QAccessible::Name), QCoreApplication::translate("TotalsDialog", "All seas"));
+    for (const char *plot : {"bestTimesPlot", "weeklyWinsPlot"}) {
+        const auto *view = dialog.findChild<QWidget *>(plot);
+        ASSERT_TRUE(view) << plot;
+        EXPECT_FALSE(view->accessibleName().isEmpty()) << plot;
+    }
 }
 
 TEST_P(DialogFit, AMessageBoxIsAsWideAsItsTitleNeeds)

@@ -2,9 +2,12 @@
 // need another process:
 //   records_helper FOLDER add COUNT FIRST   records COUNT wins, the i-th with
 //                                           an average of 100 + i / 2 (i from FIRST)
+//   records_helper FOLDER sail COUNT FIRST  keeps the summaries of COUNT
+//                                           voyages, the i-th lasting 600 + i ticks
 //   records_helper FOLDER stop-at STEP      records one win of average 200 and
 //                                           is killed at that write step (0-6)
 // Exits 0 once everything it recorded is saved.
+#include "storage/sailed_store.h"
 #include "tests/records_kit.h"
 
 #include <QCoreApplication>
@@ -32,6 +35,15 @@ int main(int argc, char **argv)
         for (int tries = 0; !store.allSaved() && tries < kMaxTries; ++tries)
             store.load();
         return store.allSaved() ? 0 : 1;
+    }
+    if (args[2] == "sail" && args.size() == 5) {
+        SailedStore sailed(args[1]);
+        const int count = args[3].toInt(), first = args[4].toInt();
+        for (int i = first; i < first + count; ++i)
+            sailed.add("sea", "Home waters", win(100, 600 + i), when.addSecs(i));
+        for (int tries = 0; !sailed.allSaved() && tries < kMaxTries; ++tries)
+            sailed.load();
+        return sailed.allSaved() ? 0 : 1;
     }
     if (args[2] == "stop-at") {
         const WriteStep stopAt = static_cast<WriteStep>(args[3].toInt());

@@ -1,6 +1,7 @@
 // Writing the records: a writer killed at any step leaves the old file or
 // the new one, whole; two copies writing at once lose nothing; a write that
 // fails is told once, kept in memory and saved by a later write.
+#include "helper_process.h"
 #include "records_kit.h"
 
 #include <QLockFile>
@@ -9,40 +10,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char **environ;
 
 namespace {
-
-// Starts the helper program (a second copy of the game) with these arguments.
-pid_t startHelper(const QStringList &arguments)
-{
-    std::vector<QByteArray> bytes{RECORDS_HELPER};
-    for (const QString &argument : arguments)
-        bytes.push_back(QFile::encodeName(argument));
-    std::vector<char *> argv;
-    for (QByteArray &b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, RECORDS_HELPER, nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    return pid;
-}
-
-int waitFor(pid_t pid)
-{
-    int status = -1;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid ? status : -1;
-}
-
-bool exitedWell(int status)
-{
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 QList<RecordNotice::Kind> kinds(const QList<RecordNotice> &notices)
 {

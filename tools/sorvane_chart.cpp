@@ -14,6 +14,10 @@
 // how else it ended or stopped) only when the sailing proves the whole file;
 // otherwise "desync at tick T: expected H got H", the line that does not
 // fit, or what is not proved, and it exits 1.
+//   sorvane-chart --totals DATA_FOLDER
+// prints the totals of the voyages sailed, kept in the data folder (a table
+// per sea and over all seas, then the series the game plots); it exits 1
+// when the summaries cannot be read.
 // On an error it prints the text of the game's error box and exits 1. It
 // only reads, so it needs no display.
 #include "base/command_line.h"
@@ -22,8 +26,10 @@
 #include "charts/level.h"
 #include "display/surface.h"
 #include "sea/frame.h"
+#include "storage/sailed_store.h"
 #include "storage/voyage_check.h"
 #include "tools/chart_report.h"
+#include "tools/totals_report.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -105,7 +111,9 @@ int main(int argc, char **argv)
     const QCommandLineOption seeds("seeds", "With --prove or --medals: sail from seeds 1 to N (default 20).", "N");
     const QCommandLineOption verify("verify-replay", "Sail the voyage recorded in FILE again and tell whether it fits.",
                                     "FILE");
-    parser.addOptions({map, png, seed, prove, medals, seeds, verify});
+    const QCommandLineOption totals("totals", "Print the totals of the voyages sailed, kept in DATA_FOLDER.",
+                                    "DATA_FOLDER");
+    parser.addOptions({map, png, seed, prove, medals, seeds, verify, totals});
     parser.addPositionalArgument("FILE", "The chart to check.");
     if (const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane-chart",
                                           "sorvane-chart " SORVANE_VERSION, 2);
@@ -117,6 +125,22 @@ int main(int argc, char **argv)
         !wholeNumberOption(parser, seed, "sorvane-chart", seedValue) ||
         !wholeNumberOption(parser, seeds, "sorvane-chart", seedCount))
         return 2;
+    if (parser.isSet(totals)) {
+        if (!parser.positionalArguments().isEmpty() || parser.isSet(prove) || parser.isSet(medals) ||
+            parser.isSet(verify)) {
+            std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+            return 2;
+        }
+        QString why;
+        const SailedDocument sailed = readSailedFolder(parser.value(totals), why);
+        if (!why.isEmpty()) {
+            print("The voyages sailed cannot be read (" + why.toStdString() + ").");
+            return 1;
+        }
+        for (const std::string &line : totalsLines(totalsOf(sailed.voyages)))
+            print(line);
+        return 0;
+    }
     if (parser.isSet(verify)) {
         if (!parser.positionalArguments().isEmpty() || parser.isSet(prove) || parser.isSet(medals)) {
             std::fprintf(stderr, "%s", qPrintable(parser.helpText()));

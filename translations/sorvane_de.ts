@@ -724,6 +724,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>How to Play</source>
         <translation>Spielanleitung</translation>
     </message>
+    <message>
+        <source>&amp;Totals…</source>
+        <translation>Gesam&amp;twerte…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1390,6 +1394,79 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>Die Klangbibliotheken konnten nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsDialog</name>
+    <message>
+        <source>Totals</source>
+        <translation>Gesamtwerte</translation>
+    </message>
+    <message>
+        <source>Voyages sailed</source>
+        <translation>Gesegelte Reisen</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Siegquote</translation>
+    </message>
+    <message>
+        <source>Best average</source>
+        <translation>Bester Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Mittlere Zeit</translation>
+    </message>
+    <message>
+        <source>Time at sea</source>
+        <translation>Zeit auf See</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>Angelaufene Häfen</translation>
+    </message>
+    <message>
+        <source>All seas</source>
+        <translation>Alle Meere</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Zahlen</translation>
+    </message>
+    <message>
+        <source>No voyage has been sailed yet.</source>
+        <translation>Es wurde noch keine Reise gesegelt.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a win rate</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>hours and minutes at sea</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Best time per sea</source>
+        <translation>Bestzeit je Meer</translation>
+    </message>
+    <message>
+        <source>Wins per week</source>
+        <translation>Siege pro Woche</translation>
+    </message>
+    <message>
+        <source>Sailed</source>
+        <translation>Gesegelt</translation>
     </message>
 </context>
 <context>

@@ -718,6 +718,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>How to Play</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Totals…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1383,6 +1387,79 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>The sound libraries could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TotalsDialog</name>
+    <message>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voyages sailed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time at sea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All seas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No voyage has been sailed yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a win rate</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>hours and minutes at sea</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best time per sea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins per week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sailed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

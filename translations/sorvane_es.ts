@@ -724,6 +724,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>How to Play</source>
         <translation>Cómo se juega</translation>
     </message>
+    <message>
+        <source>&amp;Totals…</source>
+        <translation>&amp;Totales…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1390,6 +1394,79 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>No se pudieron cargar las bibliotecas de sonido.</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsDialog</name>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Voyages sailed</source>
+        <translation>Travesías navegadas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Tasa de victorias</translation>
+    </message>
+    <message>
+        <source>Best average</source>
+        <translation>Mejor promedio</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Tiempo mediano</translation>
+    </message>
+    <message>
+        <source>Time at sea</source>
+        <translation>Tiempo en el mar</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>Puertos atracados</translation>
+    </message>
+    <message>
+        <source>All seas</source>
+        <translation>Todos los mares</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Cifras</translation>
+    </message>
+    <message>
+        <source>No voyage has been sailed yet.</source>
+        <translation>Aún no se ha navegado ninguna travesía.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a win rate</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>hours and minutes at sea</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Best time per sea</source>
+        <translation>Mejor tiempo por mar</translation>
+    </message>
+    <message>
+        <source>Wins per week</source>
+        <translation>Victorias por semana</translation>
+    </message>
+    <message>
+        <source>Sailed</source>
+        <translation>Navegadas</translation>
     </message>
 </context>
 <context>

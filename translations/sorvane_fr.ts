@@ -724,6 +724,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>How to Play</source>
         <translation>Comment jouer</translation>
     </message>
+    <message>
+        <source>&amp;Totals…</source>
+        <translation>&amp;Totaux…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1390,6 +1394,79 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>Les bibliothèques audio n&apos;ont pas pu être chargées.</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsDialog</name>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>Voyages sailed</source>
+        <translation>Voyages effectués</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnés</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Taux de victoire</translation>
+    </message>
+    <message>
+        <source>Best average</source>
+        <translation>Meilleure moyenne</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Temps médian</translation>
+    </message>
+    <message>
+        <source>Time at sea</source>
+        <translation>Temps en mer</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>Ports visités</translation>
+    </message>
+    <message>
+        <source>All seas</source>
+        <translation>Toutes les mers</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Chiffres</translation>
+    </message>
+    <message>
+        <source>No voyage has been sailed yet.</source>
+        <translation>Aucun voyage n’a encore été effectué.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a win rate</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>hours and minutes at sea</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Best time per sea</source>
+        <translation>Meilleur temps par mer</translation>
+    </message>
+    <message>
+        <source>Wins per week</source>
+        <translation>Victoires par semaine</translation>
+    </message>
+    <message>
+        <source>Sailed</source>
+        <translation>Effectués</translation>
     </message>
 </context>
 <context>

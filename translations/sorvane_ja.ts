@@ -724,6 +724,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>How to Play</source>
         <translation>遊び方</translation>
     </message>
+    <message>
+        <source>&amp;Totals…</source>
+        <translation>累計(&amp;T)…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1388,6 +1392,79 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>サウンドライブラリを読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsDialog</name>
+    <message>
+        <source>Totals</source>
+        <translation>累計</translation>
+    </message>
+    <message>
+        <source>Voyages sailed</source>
+        <translation>航海数</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>勝利</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>勝率</translation>
+    </message>
+    <message>
+        <source>Best average</source>
+        <translation>最高平均</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>最速タイム</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>タイムの中央値</translation>
+    </message>
+    <message>
+        <source>Time at sea</source>
+        <translation>航海時間</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>寄港数</translation>
+    </message>
+    <message>
+        <source>All seas</source>
+        <translation>全海域</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>数値(&amp;F)</translation>
+    </message>
+    <message>
+        <source>No voyage has been sailed yet.</source>
+        <translation>まだ航海の記録がありません。</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a win rate</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>hours and minutes at sea</comment>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>Best time per sea</source>
+        <translation>海域ごとの最速タイム</translation>
+    </message>
+    <message>
+        <source>Wins per week</source>
+        <translation>週ごとの勝利数</translation>
+    </message>
+    <message>
+        <source>Sailed</source>
+        <translation>航海</translation>
     </message>
 </context>
 <context>

@@ -724,6 +724,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>How to Play</source>
         <translation>Jak grać</translation>
     </message>
+    <message>
+        <source>&amp;Totals…</source>
+        <translation>&amp;Podsumowanie…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1392,6 +1396,79 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>Nie udało się wczytać bibliotek dźwięku.</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsDialog</name>
+    <message>
+        <source>Totals</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>Voyages sailed</source>
+        <translation>Odbyte rejsy</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Wygrane</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Odsetek wygranych</translation>
+    </message>
+    <message>
+        <source>Best average</source>
+        <translation>Najlepsza średnia</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Najlepszy czas</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Mediana czasu</translation>
+    </message>
+    <message>
+        <source>Time at sea</source>
+        <translation>Czas na morzu</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>Odwiedzone porty</translation>
+    </message>
+    <message>
+        <source>All seas</source>
+        <translation>Wszystkie morza</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Liczby</translation>
+    </message>
+    <message>
+        <source>No voyage has been sailed yet.</source>
+        <translation>Nie odbyto jeszcze żadnego rejsu.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a win rate</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>hours and minutes at sea</comment>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>Best time per sea</source>
+        <translation>Najlepszy czas na każdym morzu</translation>
+    </message>
+    <message>
+        <source>Wins per week</source>
+        <translation>Wygrane w tygodniu</translation>
+    </message>
+    <message>
+        <source>Sailed</source>
+        <translation>Odbyte</translation>
     </message>
 </context>
 <context>

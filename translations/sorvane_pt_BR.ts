@@ -724,6 +724,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>How to Play</source>
         <translation>Como jogar</translation>
     </message>
+    <message>
+        <source>&amp;Totals…</source>
+        <translation>&amp;Totais…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1390,6 +1394,79 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>Não foi possível carregar as bibliotecas de som.</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsDialog</name>
+    <message>
+        <source>Totals</source>
+        <translation>Totais</translation>
+    </message>
+    <message>
+        <source>Voyages sailed</source>
+        <translation>Viagens feitas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vitórias</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Taxa de vitórias</translation>
+    </message>
+    <message>
+        <source>Best average</source>
+        <translation>Melhor média</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Melhor tempo</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Tempo mediano</translation>
+    </message>
+    <message>
+        <source>Time at sea</source>
+        <translation>Tempo no mar</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>Portos atracados</translation>
+    </message>
+    <message>
+        <source>All seas</source>
+        <translation>Todos os mares</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Números</translation>
+    </message>
+    <message>
+        <source>No voyage has been sailed yet.</source>
+        <translation>Nenhuma viagem foi feita ainda.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a win rate</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>hours and minutes at sea</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Best time per sea</source>
+        <translation>Melhor tempo por mar</translation>
+    </message>
+    <message>
+        <source>Wins per week</source>
+        <translation>Vitórias por semana</translation>
+    </message>
+    <message>
+        <source>Sailed</source>
+        <translation>Feitas</translation>
     </message>
 </context>
 <context>

@@ -724,6 +724,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>How to Play</source>
         <translation>Как играть</translation>
     </message>
+    <message>
+        <source>&amp;Totals…</source>
+        <translation>&amp;Итоги…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1392,6 +1396,79 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>The sound libraries could not be loaded.</source>
         <translation>Не удалось загрузить звуковые библиотеки.</translation>
+    </message>
+</context>
+<context>
+    <name>TotalsDialog</name>
+    <message>
+        <source>Totals</source>
+        <translation>Итоги</translation>
+    </message>
+    <message>
+        <source>Voyages sailed</source>
+        <translation>Плаваний</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Побед</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Доля побед</translation>
+    </message>
+    <message>
+        <source>Best average</source>
+        <translation>Лучшее среднее</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Лучшее время</translation>
+    </message>
+    <message>
+        <source>Median time</source>
+        <translation>Медиана времени</translation>
+    </message>
+    <message>
+        <source>Time at sea</source>
+        <translation>Время в море</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>Посещено портов</translation>
+    </message>
+    <message>
+        <source>All seas</source>
+        <translation>Все моря</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Цифры</translation>
+    </message>
+    <message>
+        <source>No voyage has been sailed yet.</source>
+        <translation>Плаваний ещё не было.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a win rate</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>hours and minutes at sea</comment>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>Best time per sea</source>
+        <translation>Лучшее время на каждом море</translation>
+    </message>
+    <message>
+        <source>Wins per week</source>
+        <translation>Побед за неделю</translation>
+    </message>
+    <message>
+        <source>Sailed</source>
+        <translation>Плаваний</translation>
     </message>
 </context>
 <context>
