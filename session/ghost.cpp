@@ -1,0 +1,56 @@
+#include "session/ghost.h"
+
+#include "charts/sea_description.h"
+#include "rules/voyage.h"
+
+Ghost::Ghost(GhostKind kind, QString file, const VoyageLog &log, std::shared_ptr<const ImageList> pictures)
+    : kind_(kind), file_(std::move(file)), start_(log.start), seaKey_(log.seaKey)
+{
+    take(trackOfLog(log, std::move(pictures)));
+}
+
+Ghost::Ghost(const SeaDescription &sea, const VoyageStart &start, std::shared_ptr<const ImageList> pictures)
+    : kind_(GhostKind::Captain), start_(start), seaKey_(seaHash(sea))
+{
+    worker_ = std::jthread([this, sea, start, pictures = std::move(pictures)](std::stop_token stop) {
+        auto track = std::make_shared<GhostTrack>(trackOfCaptain(sea, start, pictures, stop));
+        if (stop.stop_requested())
+            return;  // the ghost goes: nothing to hand over
+        // Delivered on the ghost's thread; dropped with the ghost if it goes first.
+        QMetaObject::invokeMethod(
+            this, [this, track] { take(std::move(*track)); }, Qt::QueuedConnection);
+    });
+}
+
+Ghost::~Ghost() = default;
+
+void Ghost::take(GhostTrack track)
+{
+    track_ = std::move(track);
+    ready_ = true;
+    emit ready();
+}
+
+bool Ghost::races(const Voyage &voyage) const
+{
+    if (!voyage.hasSea() || voyage.seaKey() != seaKey_)
+        return false;
+    VoyageStart now = voyage.lastStart(), raced = start_;
+    now.map = raced.map = 0;  // a chart's map, or the one map of a voyage file's sea
+    return now == raced;
+}
+
+const std::vector<QPoint> &Ghost::wakeTo(int tick)
+{
+    if (tick < wakeTick_)
+        wake_.clear();  // a new game, or the voyage sailed again from its start
+    wakeTick_ = tick;
+    appendWake(track_, tick, wake_);
+    return wake_;
+}
+
+void Ghost::waitForWorker()
+{
+    if (worker_.joinable())
+        worker_.join();
+}
