@@ -6,6 +6,7 @@
 // call and stops (unfinished, delivering nothing) when the ghost goes.
 // The ghost reads nothing of the player's voyage but its tick, port count
 // and start: it never touches the rules.
+#include "sea/ghost_mark.h"
 #include "session/ghost_race.h"
 #include "session/ghost_track.h"
 
@@ -16,6 +17,13 @@
 #include <vector>
 
 class Voyage;
+class Ghost;
+
+// The ghost a race's file names (VoyageLog::ghostKind and ghostFile): the
+// captain's from the same start, or the file it named while that still holds
+// a voyage of the same sea and start; none when it names none, or that file
+// is gone or changed (the voyage is then shown and sailed without it).
+std::unique_ptr<Ghost> ghostNamedBy(const VoyageLog &log, std::shared_ptr<const ImageList> pictures);
 
 class Ghost : public QObject {
     Q_OBJECT
@@ -37,6 +45,10 @@ public:
 
     // The wake up to `tick`, kept between calls (the points only grow).
     const std::vector<QPoint> &wakeTo(int tick);
+    // What a frame draws of it beside the voyage now (its wake too, when
+    // asked): none before its track is ready, after its end, or on a game
+    // it does not race.
+    std::optional<GhostMark> markBeside(const Voyage &voyage, bool withWake);
 
     // For tests and benchmarks: waits until the worker has finished
     // (the track is then handed over by the next round of events).

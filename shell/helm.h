@@ -15,6 +15,7 @@
 #include "rules/sound.h"
 
 class Board;
+class Ghost;
 struct VoyageLog;
 class QMainWindow;
 class QMenu;
@@ -50,7 +51,7 @@ public:
     // Takes over the voyage once its sea is set; may throw (the window guards it).
     virtual void take() {}
 
-    // For tests and the window's title only: "player", "demo", "replay", "trial", "tutorial".
+    // For tests and the window's title only: "player", "race", "demo", "replay", "trial", "tutorial".
     virtual const char *name() const = 0;
     // The player's own commands (the helm panels and keys, the lever, the
     // port buttons) reach the voyage.
@@ -89,6 +90,8 @@ public:
     virtual void togglePause() = 0;
     // What the status bar says after the sea's name.
     virtual QStringList statusWords() const = 0;
+    // The ghost ship the voyage races, drawn over the sea; none: no race.
+    virtual Ghost *ghost() const { return nullptr; }
 };
 
 // A holder whose voyage pauses itself (the player's, the demo's): P pauses

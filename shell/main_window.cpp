@@ -219,6 +219,10 @@ void MainWindow::setUpSea()
         });
     else if (options_.chooseSea)
         QTimer::singleShot(0, this, [this] { chooseSea(); });
+    else if (!options_.race.isEmpty())
+        QTimer::singleShot(0, this, [this] { raceFile(options_.race, false); });
+    else if (options_.raceCaptain)
+        QTimer::singleShot(0, this, [this] { raceCaptain(); });
     // A first frame, so that the sea shows even before the window is active.
     drawFrame();
     // The sound device opens on a thread of its own, after the first frame.
@@ -244,7 +248,8 @@ void MainWindow::drawFrame()
         frameHeld_ = true;
         return;
     }
-    if (board_->seaView()->drawFrame(voyage_->world().engine, helm_->isPaused()))
+    const std::optional<GhostMark> ghost = ghostMark();
+    if (board_->seaView()->drawFrame(voyage_->world().engine, helm_->isPaused(), ghost ? &*ghost : nullptr))
         emit presented();
 }
 

@@ -18,6 +18,8 @@
 #include <optional>
 
 struct SeaDescription;
+struct GhostMark;
+class Ghost;
 struct SeaChoice;
 class ImageList;
 class ListCache;
@@ -55,6 +57,8 @@ struct WindowOptions {
     bool resume = false;                // resume the voyage left under way at start, if there is one
     bool chooseSea = false;             // open Choose Sea at start
     QString cacheFolder;                // what the lists keep of the files they read; by default the desktop's
+    QString race;                       // a voyage file whose ship to race at start
+    bool raceCaptain = false;           // race the captain's ghost on the chosen sea at start
 };
 
 class MainWindow : public QMainWindow, public GameView {
@@ -151,6 +155,14 @@ public:
     QString voyageFile() const;
     // The gamepad, looked for once the window is shown (or now, when asked).
     Gamepad &gamepad();
+    // Races (main_window_race.cpp), each a player's voyage against a ghost
+    // ship: Game > Race…, your best win on the chosen sea or any voyage
+    // file (on its sea, from its start), the captain's ghost on the chosen sea.
+    void chooseRace();
+    void raceFile(const QString &path, bool best);
+    void raceCaptain();
+    // Settings > Ghost's Wake: the ghost's route drawn as a faint trail, remembered.
+    void setGhostWakeOn(bool on);
 
     // GameView
     void showMoney(int money) override;
@@ -303,6 +315,19 @@ private:
     void holdFastSailing(bool held);
     void applyPace();
     QString paceWord() const;
+
+    // Races: the actions, the holder that races, the holder a resumed voyage
+    // gets (a race when its file names a ghost), what a frame draws of the
+    // ghost, the end box's line under its sentence.
+    void createRaceActions(QMenu *game, QMenu *settings);
+    QString bestReplay() const;
+    std::unique_ptr<Helmsman> racer(std::unique_ptr<Ghost> ghost);
+    std::unique_ptr<Helmsman> playerFor(const VoyageLog &log);
+    std::optional<GhostMark> ghostMark();
+    QString endDetail(const VoyageEnd &end);
+    void raceSoon(const QString &path);
+    QAction *raceAction_ = nullptr, *ghostWakeAction_ = nullptr;
+    QString raceAfterQuestion_;  // the race the hall asked for after a win, once "Play new game?" is answered
 
     QString voyagesFolder() const;
     void keepResumable(const QString &fileName);

@@ -113,7 +113,7 @@ void MainWindow::resumeVoyage()
         return;
     bool claimLost = false;
     QString whyItStopped;
-    handTheHelmTo(std::make_unique<PlayerAtHelm>(deck(), *records_), [&] {
+    handTheHelmTo(playerFor(log), [&] {
         // Claimed before it sails: a voyage another copy writes is not taken.
         if (!writer_->resume(name, log)) {
             claimLost = true;

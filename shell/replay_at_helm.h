@@ -5,6 +5,7 @@
 // the End, Stop Watching) is there only while it holds the helm. Its end
 // leaves the last frame shown; Escape or Stop Watching gives the helm back.
 #include "rules/voyage_log.h"
+#include "session/ghost.h"
 #include "shell/helm.h"
 
 #include <QKeySequence>
@@ -41,6 +42,8 @@ public:
     bool isPaused() const override;
     void togglePause() override;
     QStringList statusWords() const override;
+    // A race watched shows the ghost it raced.
+    Ghost *ghost() const override { return ghost_.get(); }
 
 private:
     void createMenu();
@@ -52,6 +55,7 @@ private:
     VoyageLog log_;      // until it is taken
     VoyageLog watched_;  // the whole log, to watch again from its start
     std::unique_ptr<Replay> replay_;
+    std::unique_ptr<Ghost> ghost_;
     std::unique_ptr<QMenu> menu_;
     QAction *faster_ = nullptr, *slower_ = nullptr, *jump_ = nullptr, *leave_ = nullptr;
 };
