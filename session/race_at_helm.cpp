@@ -1,11 +1,11 @@
-#include "shell/race_at_helm.h"
+#include "session/race_at_helm.h"
 
 #include "rules/voyage.h"
 
 #include <QCoreApplication>
 
-RaceAtHelm::RaceAtHelm(HelmDeck &deck, const RecordStore &records, std::unique_ptr<Ghost> ghost)
-    : PlayerAtHelm(deck, records), ghost_(std::move(ghost))
+RaceAtHelm::RaceAtHelm(HelmDeck &deck, const RecordStore &records, std::unique_ptr<Ghost> ghost, Start start)
+    : PlayerAtHelm(deck, records, start), ghost_(std::move(ghost))
 {
 }
 
@@ -30,8 +30,7 @@ void RaceAtHelm::ghostReady()
     if (ghost_->kind() == GhostKind::Captain)
         if (const QString line = cannotWinLine(ghost_->track()); !line.isEmpty())
             deck_.say(line);
-    if (onGhostReady)
-        onGhostReady();
+    deck_.changed();  // the ghost shows from the next frame
 }
 
 void RaceAtHelm::afterTick()

@@ -6,49 +6,39 @@
 // leaves the last frame shown; Escape or Stop Watching gives the helm back.
 #include "rules/voyage_log.h"
 #include "session/ghost.h"
-#include "shell/helm.h"
+#include "session/helm.h"
 
-#include <QKeySequence>
-#include <QList>
 #include <QObject>
 #include <memory>
 
 class Replay;
-class QAction;
-class QMenu;
 
 class ReplayAtHelm : public QObject, public Helmsman {
 public:
-    // The Replay menu's entries, for its menu and for How to Play.
-    struct ActionText {
-        QString text;
-        QList<QKeySequence> keys;
-        const char *name;
-    };
-    static QList<ActionText> actionTexts();
-
     ReplayAtHelm(HelmDeck &deck, VoyageLog log);
     ~ReplayAtHelm() override;
 
     // Begins the log's game; throws ChartError when its sea cannot be built.
     void take() override;
     const char *name() const override { return "replay"; }
+    QString abandonQuestion() const override;
     std::optional<bool> answerToNewGame() const override { return false; }  // the replay ends with its game
     bool usesGameTimer() const override { return false; }
     void setWaiting(bool waiting) override;
+    std::optional<HelmMenu> menu() override;
     void escape() override;
     std::function<void()> comeBack() const override;
     bool canPause() const override;
     bool isPaused() const override;
     void togglePause() override;
     QStringList statusWords() const override;
+    // Its words in How to Play: the Replay menu's keys.
+    static QList<HelmKeyRow> keyRows(const std::function<QString(const QList<QKeySequence> &)> &keysOf);
     // A race watched shows the ghost it raced.
     Ghost *ghost() const override { return ghost_.get(); }
 
 private:
-    void createMenu();
-    void updateActions();
-    // Its actions, the window's actions and the status follow the replay.
+    // The window's actions and the status follow the replay.
     void changed();
 
     HelmDeck &deck_;
@@ -56,6 +46,4 @@ private:
     VoyageLog watched_;  // the whole log, to watch again from its start
     std::unique_ptr<Replay> replay_;
     std::unique_ptr<Ghost> ghost_;
-    std::unique_ptr<QMenu> menu_;
-    QAction *faster_ = nullptr, *slower_ = nullptr, *jump_ = nullptr, *leave_ = nullptr;
 };

@@ -4,7 +4,7 @@
 // start beside it. At each new port the status bar gives the split; the
 // captain's ghost that cannot win from this start says so before GO.
 #include "session/ghost.h"
-#include "shell/player_at_helm.h"
+#include "session/player_at_helm.h"
 
 #include <memory>
 
@@ -12,7 +12,8 @@ class RaceAtHelm : public PlayerAtHelm {
 public:
     // ghost: a recorded voyage's; none: the captain's, sailed ahead from the
     // voyage's start once its sea is set.
-    RaceAtHelm(HelmDeck &deck, const RecordStore &records, std::unique_ptr<Ghost> ghost);
+    RaceAtHelm(HelmDeck &deck, const RecordStore &records, std::unique_ptr<Ghost> ghost,
+               Start start = Start::NewVoyage);
     ~RaceAtHelm() override;
 
     void take() override;
@@ -20,9 +21,6 @@ public:
     void afterTick() override;
     Ghost *ghost() const override { return ghost_.get(); }
     QStringList statusWords() const override;
-
-    // Called when the captain's ghost is ready: the window shows it.
-    std::function<void()> onGhostReady;
 
 private:
     void ghostReady();

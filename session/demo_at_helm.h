@@ -1,9 +1,10 @@
 #pragma once
 // The captain's demo: the reference captain sails the chosen sea through
 // the board's controls, shown as it goes and recorded nowhere. Any plain key
-// or click in the game's window hands the helm back to the player; the
-// menus, their shortcuts and the dialogs they open still work.
-#include "shell/helm.h"
+// or click in the game's window hands the helm back to the player (the
+// window watches for them while the demo says so); the menus, their
+// shortcuts and the dialogs they open still work.
+#include "session/helm.h"
 
 #include <QObject>
 #include <memory>
@@ -17,14 +18,15 @@ public:
 
     void take() override;
     const char *name() const override { return "demo"; }
+    bool yieldsToAnyKey() const override { return bool(captain_); }
+    QString abandonQuestion() const override;
     std::optional<bool> answerToNewGame() const override { return true; }  // the demo sails on
     void beforeTick() override;
     void escape() override;
     std::function<void()> comeBack() const override { return deck_.sailDemo; }
     QStringList statusWords() const override;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Its words in How to Play.
+    static QList<HelmKeyRow> keyRows();
 
 private:
     std::unique_ptr<Captain> captain_;
