@@ -1,6 +1,7 @@
 #include "session/ghost_race.h"
 
 #include "rules/pace.h"
+#include "session/time_sailed.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -54,10 +55,7 @@ QString ghostWords(GhostKind kind)
 
 QString raceTime(int ticks)
 {
-    const QLocale locale;
-    const int seconds = std::abs(ticks) / kTicksPerSecond;
-    const QString ss = locale.toString(seconds % 60).rightJustified(2, locale.zeroDigit().front());
-    return GhostRace::tr("%1:%2", "minutes:seconds").arg(locale.toString(seconds / 60), ss);
+    return timeSailed(std::abs(ticks), QLocale());
 }
 
 QString splitLine(GhostKind kind, const GhostTrack &ghost, int port, int tick)

@@ -25,10 +25,10 @@ const char kGhostWakeKey[] = "race/wake";
 
 void MainWindow::createRaceActions(QMenu *game, QMenu *settings)
 {
-    raceAction_ = makeAction(this, tr("&Race\u2026"), {}, "raceAction");
+    raceAction_ = makeAction(this, tr("R&ace\u2026"), {}, "raceAction");
     connect(raceAction_, &QAction::triggered, this, [this] { guard([this] { chooseRace(); }); });
     game->insertAction(demoAction_, raceAction_);
-    ghostWakeAction_ = makeAction(this, tr("&Ghost's Wake"), {}, "ghostWakeAction");
+    ghostWakeAction_ = makeAction(this, tr("Ghost's &Wake"), {}, "ghostWakeAction");
     ghostWakeAction_->setCheckable(true);
     ghostWakeAction_->setChecked(settings_->value(kGhostWakeKey, false).toBool());
     connect(ghostWakeAction_, &QAction::triggered, this, &MainWindow::setGhostWakeOn);
