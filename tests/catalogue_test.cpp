@@ -117,8 +117,8 @@ QString ending(const QString &text)
 const QStringList kMenus[] = {
     {"MainWindow|&Game", "MainWindow|&Settings", "MainWindow|&View", "MainWindow|&Replay", "MainWindow|&Help"},
     {"MainWindow|&New Voyage", "MainWindow|&Choose Sea\u2026", "MainWindow|&Make a Sea\u2026", "MainWindow|&Demo",
-     "MainWindow|R&ace\u2026", "MainWindow|&Pause", "MainWindow|Fast &Sailing", "MainWindow|&Resume Voyage", "MainWindow|&Hall of Fame",
-     "MainWindow|&Watch Voyage\u2026", "MainWindow|&Open\u2026", "MainWindow|&Quit"},
+     "MainWindow|R&ace\u2026", "MainWindow|&Pause", "MainWindow|Fast &Sailing", "MainWindow|&Resume Voyage",
+     "MainWindow|&Hall of Fame", "MainWindow|&Watch Voyage\u2026", "MainWindow|&Open\u2026", "MainWindow|&Quit"},
     {"MainWindow|Play &Sounds", "MainWindow|Show &Hints", "MainWindow|&Clear Sea",
      "MainWindow|&Keyboard Reaches Every Control", "MainWindow|&Arrow Keys Steer", "MainWindow|Ghost's &Wake"},
     {"MainWindow|Zoom &In", "MainWindow|Zoom &Out", "MainWindow|&Actual Size", "MainWindow|&Full Screen"},
