@@ -13,11 +13,11 @@ Ghost::Ghost(GhostKind kind, QString file, const VoyageLog &log, std::shared_ptr
     take(trackOfLog(log, std::move(pictures)));
 }
 
-Ghost::Ghost(const SeaDescription &sea, const VoyageStart &start, std::shared_ptr<const ImageList> pictures)
+Ghost::Ghost(const SeaDescription &sea, const VoyageStart &start)
     : kind_(GhostKind::Captain), start_(start), seaKey_(seaHash(sea))
 {
-    worker_ = std::jthread([this, sea, start, pictures = std::move(pictures)](std::stop_token stop) {
-        auto track = std::make_shared<GhostTrack>(trackOfCaptain(sea, start, pictures, stop));
+    worker_ = std::jthread([this, sea, start](std::stop_token stop) {
+        auto track = std::make_shared<GhostTrack>(trackOfCaptain(sea, start, ImageList::loadGamePictures(), stop));
         if (stop.stop_requested())
             return;  // the ghost goes: nothing to hand over
         // Delivered on the ghost's thread; dropped with the ghost if it goes first.
@@ -76,7 +76,7 @@ std::unique_ptr<Ghost> ghostNamedBy(const VoyageLog &log, std::shared_ptr<const 
 {
     const std::optional<GhostKind> kind = ghostKindNamed(log.ghostKind);
     if (kind == GhostKind::Captain)
-        return std::make_unique<Ghost>(log.sea, log.start, std::move(pictures));
+        return std::make_unique<Ghost>(log.sea, log.start);
     if (!kind)
         return nullptr;
     try {

@@ -30,8 +30,9 @@ class Ghost : public QObject {
 public:
     // A recorded voyage's ship (your best, or a file): its track now.
     Ghost(GhostKind kind, QString file, const VoyageLog &log, std::shared_ptr<const ImageList> pictures);
-    // The captain from this start on this sea: its track comes later (ready()).
-    Ghost(const SeaDescription &sea, const VoyageStart &start, std::shared_ptr<const ImageList> pictures);
+    // The captain from this start on this sea: its track comes later
+    // (ready()). The worker's voyage and pictures are its own alone.
+    Ghost(const SeaDescription &sea, const VoyageStart &start);
     ~Ghost() override;
 
     GhostKind kind() const { return kind_; }

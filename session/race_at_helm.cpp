@@ -18,7 +18,7 @@ void RaceAtHelm::take()
         return;
     ports_ = voyage.world().ship->portsDocked;  // a resumed race splits from where it stands
     if (!ghost_)
-        ghost_ = std::make_unique<Ghost>(voyage.sea(), voyage.lastStart(), ImageList::loadGamePictures());
+        ghost_ = std::make_unique<Ghost>(voyage.sea(), voyage.lastStart());
     if (ghost_->isReady())
         ghostReady();
     else
@@ -48,7 +48,8 @@ void RaceAtHelm::afterTick()
 QStringList RaceAtHelm::statusWords() const
 {
     QStringList words = PlayerAtHelm::statusWords();
-    if (ghost_)
+    // Only the game that began as the ghost's did is raced: not a new game after it.
+    if (ghost_ && ghost_->races(deck_.voyage))
         //: The status bar while racing: %1 is "your best", "the captain" or "the ghost"
         words.prepend(QCoreApplication::translate("MainWindow", "Racing %1").arg(ghostWords(ghost_->kind())));
     return words;

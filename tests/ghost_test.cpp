@@ -55,7 +55,7 @@ TEST(GhostTrack, TheCaptainsGhostIsTheCaptainsVoyageTickForTick)
     // sailed again from its log give the same track: each pose, each docking, the end.
     CaptainGame game(3);
     const GhostTrack fromLog = trackOfLog(game.log(), ImageList::loadGamePictures());
-    Ghost captain(game.log().sea, game.log().start, ImageList::loadGamePictures());
+    Ghost captain(game.log().sea, game.log().start);
     waitUntilReady(captain);
     const GhostTrack &ahead = captain.track();
     ASSERT_TRUE(ahead.won());
@@ -93,7 +93,7 @@ TEST(GhostTrack, AGhostOfALostVoyageEndsAsItWasLostAndOneStoppedDeliversNothing)
     EXPECT_EQ(track.lastTick(), f.ship().ticksSailed);
 
     // A captain's ghost that goes before its worker is done hands nothing over.
-    auto early = std::make_unique<Ghost>(f.voyage.sea(), f.voyage.lastStart(), ImageList::loadGamePictures());
+    auto early = std::make_unique<Ghost>(f.voyage.sea(), f.voyage.lastStart());
     early.reset();
     QCoreApplication::processEvents();  // nothing queued for a ghost that went
 }
@@ -154,7 +154,7 @@ TEST(GhostRace, ARaceFromEachSourceSplitsAtEachDocking)
     // same start, a few seconds late, to a win; or full speed ahead to a loss.
     CaptainGame ghostGame(7);
     const GhostTrack fromFile = trackOfLog(ghostGame.log(), ImageList::loadGamePictures());
-    Ghost captain(ghostGame.log().sea, ghostGame.log().start, ImageList::loadGamePictures());
+    Ghost captain(ghostGame.log().sea, ghostGame.log().start);
     waitUntilReady(captain);
     ASSERT_TRUE(fromFile.won());
 
@@ -209,7 +209,7 @@ TEST(GhostRace, ThePlayersVoyageSailsTheSameWithOrWithoutAGhost)
         SCOPED_TRACE(name.toStdString());
         const VoyageLog log = readVoyageFile(replays.filePath(name));
         Ghost file(GhostKind::File, replays.filePath(name), log, ImageList::loadGamePictures());
-        Ghost captain(log.sea, log.start, ImageList::loadGamePictures());
+        Ghost captain(log.sea, log.start);
         VoyageFixture f;
         Resail resail(f.voyage, log, f.voyage);
         resail.begin();

@@ -162,3 +162,28 @@ TEST(WindowRace, AFilesRaceSailsItsSeaAndAResumedRaceRacesTheSameGhost)
     EXPECT_TRUE(ghost->races(w.voyage()));
     EXPECT_EQ(w.voyage().world().ship->ticksSailed, 40) << "sailed again to where it was left";
 }
+
+TEST(WindowRace, TheCaptainsGhostThatCannotWinSaysSoBeforeGo)
+{
+    // One port and nowhere to go: the captain stays home until its time runs out.
+    QTemporaryDir data;
+    const QString chart = data.filePath("one-port.xml");
+    {
+        QFile out(chart);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray::fromStdString(chartXml(isleXml(50, 50), rockXml(300, 200, 30, 1))));
+    }
+    WindowOptions options = testWindow(data);
+    options.chart = chart;
+    options.raceCaptain = true;
+    MainWindow w(options);
+    showAndWait(w);
+    ASSERT_TRUE(waitFor([&] { return isHeldBy(w, "race"); }));
+    part<QTimer>(w, "gameTimer")->stop();
+    Ghost *ghost = readyGhost(w);
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_FALSE(ghost->track().won());
+    EXPECT_EQ(w.statusBar()->currentMessage(),
+              "The captain cannot win this sea from this start: its ghost will not finish.");
+    EXPECT_TRUE(w.voyage().world().ship->inPort) << "said before GO";
+}
