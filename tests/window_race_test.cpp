@@ -8,6 +8,7 @@
 #include "session/ghost.h"
 #include "shell/hall_of_fame_dialog.h"
 #include "shell/main_window.h"
+#include "storage/record_store.h"
 #include "storage/voyage_file.h"
 #include "testkit.h"
 #include "window_kit.h"
@@ -97,6 +98,12 @@ TEST(WindowRace, TheCaptainsRaceSplitsAtEveryDockingAndEndsInTheBox)
     const VoyageLog raced = readVoyageFile(files.first());
     EXPECT_EQ(raced.ghostKind, "captain");
     ASSERT_NE(raced.end(), nullptr);
+    RecordStore records(data.path());
+    records.load();
+    ASSERT_NE(records.hall().sea(raced.seaKey), nullptr);
+    EXPECT_EQ(records.hall().sea(raced.seaKey)->counts.of(Outcome::Won), 1);
+    ASSERT_EQ(records.hall().sea(raced.seaKey)->best.size(), 1u);
+    EXPECT_EQ(records.hall().sea(raced.seaKey)->best.front().replay, QFileInfo(files.first()).fileName());
 
     // Watching it shows the ghost it raced.
     MainWindow watcher(testWindow(data));
