@@ -8,7 +8,9 @@
 #include "display/surface.h"
 #include "sea/frame.h"
 #include "sea/frame_renderer.h"
+#include "sea/round.h"
 #include "sea_of.h"
+#include "session/ghost_track.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -64,17 +66,19 @@ double floorNs(benchmark::IterationCount n)
 }
 
 // Times frames that each follow a change: change() runs before every frame
-// (its cost is in the time too, and is small beside a frame).
-void run(benchmark::State &state, VoyageFixture &f, const std::function<void()> &change)
+// (its cost is in the time too, and is small beside a frame). ghost(), when
+// given, is the ghost ship each frame draws.
+void run(benchmark::State &state, VoyageFixture &f, const std::function<void()> &change,
+         const std::function<const GhostMark *()> &ghost = {})
 {
     FrameRenderer renderer;
     Surface back(482, 368);
-    renderer.render(f.world.engine, back);  // the background and the scaled copies are made once
+    renderer.render(f.world.engine, back, ghost ? ghost() : nullptr);  // the background and the scaled copies
     const double t0 = cpuNow();
     long drawn = 0;
     for (auto _ : state) {
         change();
-        if (renderer.render(f.world.engine, back)) {
+        if (renderer.render(f.world.engine, back, ghost ? ghost() : nullptr)) {
             present(back, renderer.changed());  // as the game shows only a frame that was drawn
             ++drawn;
         }
@@ -167,6 +171,35 @@ static void BM_FrameShippedChart(benchmark::State &state)
     run(state, f, tickAndRock(f));
 }
 BENCHMARK(BM_FrameShippedChart)->Unit(benchmark::kMicrosecond);
+
+// The same frames with a ghost ship beside the player's: the captain's
+// voyage from the same start, a tick of it each frame, see-through; with its
+// wake (a dot every few ticks over the still sea) or without.
+static void BM_FrameShippedChartWithGhost(benchmark::State &state)
+{
+    VoyageFixture f;
+    f.startShippedChart(11);
+    const GhostTrack track = trackOfCaptain(f.voyage.sea(), f.voyage.lastStart(), ImageList::loadGamePictures());
+    const bool withWake = state.range(0) == 1;
+    std::vector<QPoint> wake;
+    GhostMark mark;
+    int tick = 0;
+    run(state, f, tickAndRock(f), [&]() -> const GhostMark * {
+        if (++tick > track.lastTick()) {
+            tick = 0;
+            wake.clear();  // the ghost sails again from its start: a new wake
+        }
+        const GhostPose &p = *track.at(tick);
+        if (withWake)
+            appendWake(track, tick, wake);
+        mark = {f.ship().picture,
+                {roundHalfEven(p.x), roundHalfEven(p.y)},
+                -roundHalfEven(p.heading * 256 / 360),
+                wake};
+        return &mark;
+    });
+}
+BENCHMARK(BM_FrameShippedChartWithGhost)->ArgName("wake")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The shipped chart's frame at zoom 1, 2 and 3: the changed rectangles
 // scaled at present time (the game's way), and through a cached N x surface.

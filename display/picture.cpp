@@ -161,6 +161,22 @@ void Picture::drawRotated(Surface &target, int x, int y, double centreX, double 
     }
 }
 
+void Picture::drawRotatedSeeThrough(Surface &target, int x, int y, double centreX, double centreY, int angle,
+                                    double opacity) const
+{
+    if (image_.isNull())
+        return;
+    const Turned &turn = turned(centreX, centreY, angle);
+    const QRect dest(QPoint(x, y) + turn.origin, turn.image.size());
+    if (dest.intersects(target.rect())) {
+        target.noteDrawn(dest);
+        QPainter &p = target.canvas();
+        p.setOpacity(opacity);
+        p.drawImage(dest.topLeft(), turn.image);
+        p.setOpacity(1);
+    }
+}
+
 const QImage &Picture::outlineOf(const QImage &drawn, quint64 key, QRgb colour) const
 {
     key ^= quint64(colour) * 0x9E3779B97F4A7C15ULL;

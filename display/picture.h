@@ -26,6 +26,9 @@ public:
     // The picture at its own size, its point (centreX * width, centreY * height)
     // put on (x, y), turned clockwise on the screen by angle 256ths of a turn.
     void drawRotated(Surface &target, int x, int y, double centreX, double centreY, int angle) const;
+    // The same, see-through: opacity out of 1 (a ghost ship).
+    void drawRotatedSeeThrough(Surface &target, int x, int y, double centreX, double centreY, int angle,
+                               double opacity) const;
 
     // The ring of kOutlineWidth pixels just outside what drawStretched or
     // drawRotated with the same arguments covers, in one opaque colour: the

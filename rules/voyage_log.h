@@ -48,6 +48,10 @@ struct VoyageLog {
     SeaDescription sea;
     QString seaKey;
     QDateTime began;  // UTC, when the game began
+    // The ghost the game raced, as its file names it: its kind ("best",
+    // "captain" or "file") and the voyage file it sailed (none for the
+    // captain's); empty: no race.
+    QString ghostKind, ghostFile;
     std::vector<VoyageEvent> events;
 
     // The last event, if it ends the game: End, or Answer after End.

@@ -6,6 +6,7 @@
 // frame that would look like the last one is not drawn at all. The pixels
 // are those of renderFrame, always.
 #include "display/surface.h"
+#include "sea/ghost_mark.h"
 
 #include <QRect>
 #include <QtGlobal>
@@ -20,7 +21,9 @@ class FrameRenderer {
 public:
     // Draws the frame into back unless back already shows it; returns
     // whether it drew.
-    bool render(const SpriteEngine &engine, Surface &back);
+    // A ghost, when given, is drawn above the moving sprites and its wake
+    // over the still sea; without one the frame is exactly as it always was.
+    bool render(const SpriteEngine &engine, Surface &back, const GhostMark *ghost = nullptr);
     // What the last frame drawn changed on back, as rectangles that may
     // overlap: where the frame before it had moving sprites and where this
     // one has them (all of back after a whole frame).
@@ -33,6 +36,9 @@ public:
 
 private:
     void buildBackground(const SpriteEngine &engine, const Surface &back);
+    // The wake's dots not yet in the background, drawn there; each one's
+    // rectangle is noted on back, so this frame puts it back there too.
+    void addWake(std::span<const QPoint> wake, Surface &back);
 
     std::unique_ptr<Surface> background_;
     std::uint64_t version_ = ~std::uint64_t(0);
@@ -42,4 +48,7 @@ private:
     std::vector<QRect> changed_, touched_;
     bool backShowsFrame_ = false;
     bool backgroundClear_ = false;  // the background was drawn for a clear sea
+    std::size_t wakeDrawn_ = 0;     // the wake's dots the background holds
+    std::vector<QRect> wakeAdded_;  // the dots this frame added, to be shown
+    QPoint lastWakeDot_;            // ... the last of them, to tell a new wake from a longer one
 };

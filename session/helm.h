@@ -18,6 +18,7 @@
 
 #include "rules/sound.h"
 
+class Ghost;
 struct VoyageLog;
 class PlayerCommands;
 class Voyage;
@@ -70,7 +71,7 @@ public:
     // Takes over the voyage once its sea is set; may throw (the window guards it).
     virtual void take() {}
 
-    // For tests and the window's title only: "player", "demo", "replay", "trial", "tutorial".
+    // For tests and the window's title only: "player", "race", "demo", "replay", "trial", "tutorial".
     virtual const char *name() const = 0;
     // The player's own commands (the helm panels and keys, the lever, the
     // port buttons) reach the voyage.
@@ -125,6 +126,8 @@ public:
     virtual void togglePause() = 0;
     // What the status bar says after the sea's name.
     virtual QStringList statusWords() const = 0;
+    // The ghost ship the voyage races, drawn over the sea; none: no race.
+    virtual Ghost *ghost() const { return nullptr; }
 };
 
 // A holder whose voyage pauses itself (the player's, the demo's): P pauses

@@ -37,6 +37,9 @@ ReplayAtHelm::~ReplayAtHelm() = default;
 
 void ReplayAtHelm::take()
 {
+    ghost_ = ghostNamedBy(log_, ImageList::loadGamePictures());
+    if (ghost_)
+        connect(ghost_.get(), &Ghost::ready, this, [this] { deck_.changed(); });
     // Made only now: the replay is the voyage's recorder from here on.
     replay_ = std::make_unique<Replay>(deck_.voyage, deck_.hands, std::move(log_));
     connect(replay_.get(), &Replay::stepped, this, &ReplayAtHelm::changed);

@@ -5,6 +5,7 @@
 // the End, Stop Watching) is there only while it holds the helm. Its end
 // leaves the last frame shown; Escape or Stop Watching gives the helm back.
 #include "rules/voyage_log.h"
+#include "session/ghost.h"
 #include "session/helm.h"
 
 #include <QObject>
@@ -33,6 +34,8 @@ public:
     QStringList statusWords() const override;
     // Its words in How to Play: the Replay menu's keys.
     static QList<HelmKeyRow> keyRows(const std::function<QString(const QList<QKeySequence> &)> &keysOf);
+    // A race watched shows the ghost it raced.
+    Ghost *ghost() const override { return ghost_.get(); }
 
 private:
     // The window's actions and the status follow the replay.
@@ -42,4 +45,5 @@ private:
     VoyageLog log_;      // until it is taken
     VoyageLog watched_;  // the whole log, to watch again from its start
     std::unique_ptr<Replay> replay_;
+    std::unique_ptr<Ghost> ghost_;
 };

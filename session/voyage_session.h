@@ -6,6 +6,8 @@
 // SessionView, and it keeps for itself what a holder answers (the game
 // timer, "Play new game?", what the end of a voyage does).
 #include "rules/game_view.h"
+#include "sea/ghost_mark.h"
+#include "session/ghost_race.h"
 #include "session/helm.h"
 
 #include <QObject>
@@ -66,6 +68,17 @@ public:
     // forgotten), `why` says so; the caller tells it, then hands the helm back.
     enum class Resumed { Yes, Kept, ClaimLost, Desynced };
     Resumed resume(const QString &fileName, const VoyageLog &log, QString *why);
+    // Races (voyage_session_race.cpp): the player's voyage against a ghost
+    // ship. The captain's ghost on the chosen sea, sailed ahead from the
+    // voyage's start; a recorded voyage's ship (your best, or any file), on
+    // its sea from its start. The race's file names its ghost.
+    void raceCaptain();
+    void raceLog(GhostKind kind, const QString &path, const VoyageLog &log);
+    // What a frame draws of the ghost the voyage races (or a watched race
+    // shows) now, its wake when asked; none: no ghost to show.
+    std::optional<GhostMark> ghostMark(bool withWake);
+    // The end box's line under its sentence: how the race ended; empty: no race.
+    QString raceEnd(const VoyageEnd &end) const;
     // The voyage under way, left: kept to resume when it holds a player's command.
     void leaveVoyage();
     bool hasPlayersCommand() const;
@@ -117,6 +130,8 @@ private:
     void waitBetweenHelmSteps(int milliseconds) override;
 
     void applyTimers();
+    // The holder a resumed voyage gets: a race when its file names a ghost.
+    std::unique_ptr<Helmsman> playerFor(const VoyageLog &log);
 
     class HandsRelay;
 

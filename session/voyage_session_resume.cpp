@@ -49,7 +49,7 @@ void VoyageSession::forgetResumable()
 
 VoyageSession::Resumed VoyageSession::resume(const QString &fileName, const VoyageLog &log, QString *why)
 {
-    auto player = std::make_unique<PlayerAtHelm>(*deck_, records_, PlayerAtHelm::Start::Resume);
+    std::unique_ptr<Helmsman> player = playerFor(log);
     if (!mayLeaveFor(*player))
         return Resumed::Kept;
     Resumed resumed = Resumed::Yes;

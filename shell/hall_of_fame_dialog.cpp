@@ -59,12 +59,14 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const SeaMedals &meda
                                    QWidget *parent)
     : QDialog(parent), hall_(hall), medals_(medals), seaList_(new QListWidget),
       table_(new QTableWidget(0, ColumnCount)), emptyLabel_(new QLabel(tr("No voyage has been recorded yet."))),
-      sailedCount_(countLabel("sailedCount")), watchButton_(new QPushButton(tr("&Watch")))
+      sailedCount_(countLabel("sailedCount")), watchButton_(new QPushButton(tr("&Watch"))),
+      raceButton_(new QPushButton(tr("&Race")))
 {
     setWindowTitle(tr("Hall of Fame"));
     seaList_->setObjectName("seaList");
     table_->setObjectName("table");
     watchButton_->setObjectName("watchButton");
+    raceButton_->setObjectName("raceButton");
     emptyLabel_->setObjectName("emptyLabel");
 
     std::vector<std::pair<QString, QString>> seas;  // name, key
@@ -115,7 +117,11 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const SeaMedals &meda
     right->addWidget(tableLabel);
     right->addWidget(table_, 1);
     right->addWidget(emptyLabel_);
-    right->addWidget(watchButton_, 0, Qt::AlignLeft);
+    auto *entryButtons = new QHBoxLayout;
+    entryButtons->addWidget(watchButton_);
+    entryButtons->addWidget(raceButton_);
+    entryButtons->addStretch(1);
+    right->addLayout(entryButtons);
     right->addLayout(counts);
     auto *panes = new QHBoxLayout;
     panes->addLayout(left, 1);
@@ -125,10 +131,17 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const SeaMedals &meda
     layout->addWidget(buttons);
     setTabOrder(seaList_, table_);
     setTabOrder(table_, watchButton_);
-    setTabOrder(watchButton_, buttons);
+    setTabOrder(watchButton_, raceButton_);
+    setTabOrder(raceButton_, buttons);
 
     watchButton_->setAutoDefault(false);
     watchButton_->hide();
+    raceButton_->setAutoDefault(false);
+    raceButton_->hide();
+    connect(raceButton_, &QPushButton::clicked, this, [this] {
+        if (const RecordEntry *entry = currentEntry(); entry && !entry->replay.isEmpty())
+            emit raceRequested(entry->replay);
+    });
     connect(watchButton_, &QPushButton::clicked, this, [this] {
         if (const RecordEntry *entry = currentEntry(); entry && !entry->replay.isEmpty())
             emit watchRequested(entry->replay);
@@ -211,6 +224,7 @@ void HallOfFameDialog::entryChosen()
 {
     const RecordEntry *entry = currentEntry();
     watchButton_->setVisible(entry && !entry->replay.isEmpty());
+    raceButton_->setVisible(entry && !entry->replay.isEmpty());
 }
 
 QString HallOfFameDialog::currentSeaKey() const

@@ -49,6 +49,8 @@ public:
 signals:
     // The Watch button of an entry that has a replay.
     void watchRequested(const QString &replayFileName);
+    // The Race button beside it: the player races that voyage's ship.
+    void raceRequested(const QString &replayFileName);
 
 public slots:
     void done(int result) override;
@@ -73,6 +75,7 @@ private:
     QLabel *sailedCount_;
     std::array<QLabel *, kOutcomeCount> outcomeCounts_{};
     QPushButton *watchButton_;
+    QPushButton *raceButton_;
     std::vector<RecordEntry> shown_;  // the rows of the table, in rank order
     QString editId_;                  // the entry whose name is edited, if any
     QString nameBeforeEdit_;

@@ -45,7 +45,13 @@ int readOptions(int argc, char **argv, WindowOptions &options)
                                                                 "Resume the voyage left under way, if there is one."));
     const QCommandLineOption chooseSea("choose-sea",
                                        QCoreApplication::translate("main", "Open Choose Sea at the start."));
-    parser.addOptions({chart, map, replay, resume, chooseSea});
+    const QCommandLineOption race("race",
+                                  QCoreApplication::translate("main", "Race the ship of the voyage recorded in FILE."),
+                                  QCoreApplication::translate("main", "FILE"));
+    const QCommandLineOption raceCaptain("race-captain",
+                                         QCoreApplication::translate("main",
+                                                                     "Race the captain's ghost on the chosen sea."));
+    parser.addOptions({chart, map, replay, resume, chooseSea, race, raceCaptain});
     parser.addPositionalArgument(
         QCoreApplication::translate("main", "FILE"),
         QCoreApplication::translate("main", "A voyage to watch (.voyage) or a sea to sail or keep (.sorvane)."),
@@ -61,12 +67,17 @@ int readOptions(int argc, char **argv, WindowOptions &options)
         return 1;
     }
     // One thing to do at the start: two would only race for the window.
-    const int starts =
-        int(!files.isEmpty()) + int(parser.isSet(replay)) + int(parser.isSet(resume)) + int(parser.isSet(chooseSea));
+    const bool races = parser.isSet(race) || parser.isSet(raceCaptain);
+    const int starts = int(!files.isEmpty()) + int(parser.isSet(replay)) + int(parser.isSet(resume)) +
+                       int(parser.isSet(chooseSea)) + int(parser.isSet(race)) + int(parser.isSet(raceCaptain));
     if (starts > 1) {
-        std::fprintf(stderr, "sorvane: %s\n",
-                     qPrintable(QCoreApplication::translate(
-                         "main", "FILE, --replay, --resume and --choose-sea cannot be given together")));
+        const QString both =
+            races ? QCoreApplication::translate(
+                        "main",
+                        "FILE, --replay, --resume, --choose-sea, --race and --race-captain cannot be given together")
+                  : QCoreApplication::translate("main",
+                                                "FILE, --replay, --resume and --choose-sea cannot be given together");
+        std::fprintf(stderr, "sorvane: %s\n", qPrintable(both));
         return 1;
     }
     long long mapNumber = 0;
@@ -80,6 +91,10 @@ int readOptions(int argc, char **argv, WindowOptions &options)
         options.open = QFileInfo(files[0]).absoluteFilePath();
     options.resume = parser.isSet(resume);
     options.chooseSea = parser.isSet(chooseSea);
+    // Made absolute now, as the file to open is.
+    if (parser.isSet(race))
+        options.race = QFileInfo(parser.value(race)).absoluteFilePath();
+    options.raceCaptain = parser.isSet(raceCaptain);
     return -1;
 }
 

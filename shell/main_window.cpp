@@ -210,6 +210,10 @@ void MainWindow::setUpSea()
         });
     else if (options_.chooseSea)
         QTimer::singleShot(0, this, [this] { chooseSea(); });
+    else if (!options_.race.isEmpty())
+        QTimer::singleShot(0, this, [this] { raceFile(options_.race, false); });
+    else if (options_.raceCaptain)
+        QTimer::singleShot(0, this, [this] { raceCaptain(); });
     // A first frame, so that the sea shows even before the window is active.
     drawFrame();
     // The sound device opens on a thread of its own, after the first frame.
@@ -235,7 +239,9 @@ void MainWindow::drawFrame()
         frameHeld_ = true;
         return;
     }
-    if (board_->seaView()->drawFrame(session_->voyage().world().engine, session_->helm().isPaused()))
+    const std::optional<GhostMark> ghost = ghostMark();
+    if (board_->seaView()->drawFrame(session_->voyage().world().engine, session_->helm().isPaused(),
+                                     ghost ? &*ghost : nullptr))
         emit presented();
 }
 

@@ -20,6 +20,7 @@
 #include <optional>
 
 struct SeaDescription;
+struct GhostMark;
 struct SeaChoice;
 class SeaMedals;
 class ImageList;
@@ -59,6 +60,8 @@ struct WindowOptions {
     bool resume = false;                // resume the voyage left under way at start, if there is one
     bool chooseSea = false;             // open Choose Sea at start
     QString cacheFolder;                // what the lists keep of the files they read; by default the desktop's
+    QString race;                       // a voyage file whose ship to race at start
+    bool raceCaptain = false;           // race the captain's ghost on the chosen sea at start
 };
 
 class MainWindow : public QMainWindow, public SessionView {
@@ -159,6 +162,14 @@ public:
     QString voyageFile() const;
     // The gamepad, looked for once the window is shown (or now, when asked).
     Gamepad &gamepad();
+    // Races (main_window_race.cpp), each a player's voyage against a ghost
+    // ship: Game > Race…, your best win on the chosen sea or any voyage
+    // file (on its sea, from its start), the captain's ghost on the chosen sea.
+    void chooseRace();
+    void raceFile(const QString &path, bool best);
+    void raceCaptain();
+    // Settings > Ghost's Wake: the ghost's route drawn as a faint trail, remembered.
+    void setGhostWakeOn(bool on);
 
     // GameView
     void showMoney(int money) override;
@@ -319,6 +330,15 @@ private:
     // The totals: their menu entry, and the summary each finished voyage leaves.
     void createTotalsActions(QMenu *game);
     void keepSummary(const VoyageEnd &end, const QDateTime &when, const QString &entryId);
+    // Races: the actions, your best's voyage file, what a frame draws of
+    // the ghost, the end box's lines.
+    void createRaceActions(QMenu *game, QMenu *settings);
+    QString bestReplay() const;
+    std::optional<GhostMark> ghostMark();
+    QString endDetail(const VoyageEnd &end);
+    void raceSoon(const QString &path);
+    QAction *raceAction_ = nullptr, *ghostWakeAction_ = nullptr;
+    QString raceAfterQuestion_;  // the race the hall asked for after a win, once "Play new game?" is answered
 
     QString voyagesFolder() const;
     void offerResumable();

@@ -85,6 +85,7 @@ void MainWindow::createActions()
     createAccessActions(settings);
     createGamepadMenu(settings);
     createKeyActions(settings);
+    createRaceActions(game, settings);
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(helpAction_);
     tutorialAction_ = makeAction(this, tr("&Tutorial"), {}, "tutorialAction");
@@ -236,6 +237,7 @@ void MainWindow::updateActions()
     newVoyageAction_->setEnabled(chart && free);
     chooseSeaAction_->setEnabled(chart && free);
     demoAction_->setEnabled(chart && free);
+    raceAction_->setEnabled(chart && free);
     tutorialAction_->setEnabled(free);
     makeSeaAction_->setEnabled(chart && free);
     watchAction_->setEnabled(free);

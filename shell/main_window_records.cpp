@@ -35,11 +35,25 @@ void MainWindow::openHallOfFame(const QString &newEntryId)
         toWatch = replay;
         hall.accept();
     });
+    QString toRace;
+    connect(&hall, &HallOfFameDialog::raceRequested, &hall, [&](const QString &replay) {
+        toRace = replay;
+        hall.accept();
+    });
     hall.exec();
     if (!newEntryId.isEmpty() && !hall.editedName().isEmpty() && hall.editedName() != playerName()) {
         settings_->setValue("player/name", hall.editedName());  // the next entries take it too
         records_->rename(newEntryId, hall.editedName());
         showRecordNotices();
+    }
+    if (!toRace.isEmpty()) {
+        // Once the hall's handler is done; after a win, once "Play new game?" is answered.
+        const QString path = QDir(voyagesFolder()).filePath(toRace);
+        if (!newEntryId.isEmpty())
+            raceAfterQuestion_ = path;
+        else
+            raceSoon(path);
+        return;
     }
     if (toWatch.isEmpty())
         return;

@@ -105,6 +105,8 @@ bool MainWindow::askYesNo(const QString &question)
     const bool yes = box.exec() == QMessageBox::Yes;
     if (const QString path = std::exchange(watchAfterQuestion_, {}); yes && !path.isEmpty())
         watchSoon(path);
+    if (const QString path = std::exchange(raceAfterQuestion_, {}); yes && !path.isEmpty())
+        raceSoon(path);
     return yes;
 }
 
@@ -117,7 +119,7 @@ void MainWindow::showOutcome(const VoyageEnd &end)
     if (!session_->helm().keepsVoyage()) {
         // Not recorded: watched (a demo, a replay) in the status bar, steered
         // by the player (a trial) in its box.
-        showBox(end.sentence, outcomeDetail(end));
+        showBox(end.sentence, endDetail(end));
         return;
     }
     flushVoyage();  // the replay the hall points to is whole
@@ -131,7 +133,7 @@ void MainWindow::showOutcome(const VoyageEnd &end)
         hasWon_ = true;
     }
     hints_.reset();  // what follows is another voyage
-    showBox(end.sentence, outcomeWithMedal(end));
+    showBox(end.sentence, endDetail(end));
     showRecordNotices();
     if (end.outcome == Outcome::Won && added.rank > 0)
         openHallOfFame(added.entryId);

@@ -62,7 +62,7 @@ void SeaView::setClearSea(bool on)
     veiled_ = false;  // a paused sea is drawn again the new way, under its veil
 }
 
-bool SeaView::drawFrame(const SpriteEngine &engine, bool paused)
+bool SeaView::drawFrame(const SpriteEngine &engine, bool paused, const GhostMark *ghost)
 {
     // Cannot throw: drawing only reads the sea, and Qt's painting reports
     // nothing by exceptions.
@@ -72,7 +72,7 @@ bool SeaView::drawFrame(const SpriteEngine &engine, bool paused)
         return false;  // the frozen sea is shown, dimmed, and stays so
     if (paused != veiled_)
         renderer_.invalidate();  // the veil comes or goes
-    if (!renderer_.render(engine, *back_))
+    if (!renderer_.render(engine, *back_, ghost))
         return false;  // it would look as it does
     if (paused) {
         drawPausedVeil();

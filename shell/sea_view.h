@@ -40,7 +40,8 @@ public:
 
     // Draws the engine's sea unless the view already shows it, dimmed with
     // "Paused" while paused; returns whether a frame was presented.
-    bool drawFrame(const SpriteEngine &engine, bool paused);
+    // A ghost ship, when given, is drawn see-through above the sea.
+    bool drawFrame(const SpriteEngine &engine, bool paused, const GhostMark *ghost = nullptr);
     // The next frame is drawn whole.
     void invalidate() { renderer_.invalidate(); }
     // Settings > Clear Sea: the dangers outlined from the next frame on.

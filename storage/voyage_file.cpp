@@ -18,6 +18,8 @@ using Kind = VoyageEvent::Kind;
 
 constexpr char kMagic[] = "sorvane-voyage";
 constexpr int kMaxNameLength = 200;
+constexpr int kMaxGhostKindLength = 20;
+constexpr int kMaxGhostFileLength = 4096;
 
 struct Code {
     Kind kind;
@@ -113,6 +115,20 @@ SeaDescription seaFrom(const QJsonObject &o)
     return sea;
 }
 
+// The ghost a race sailed against: an optional field that readers before it
+// pass over, so the format stays 2. One that does not fit is dropped (the
+// voyage reads as no race), never followed to a file it does not name well.
+void ghostFrom(const QJsonValue &value, VoyageLog &log)
+{
+    const QJsonObject o = value.toObject();
+    const auto kind = text(o["kind"], 1, kMaxGhostKindLength);
+    const auto file = text(o["file"], 0, kMaxGhostFileLength);
+    if (!kind || !file || !isChartText(*kind) || !isChartText(*file))
+        return;
+    log.ghostKind = *kind;
+    log.ghostFile = *file;
+}
+
 VoyageLog headerFrom(const QByteArray &line)
 {
     const QJsonObject o = QJsonDocument::fromJson(line).object();
@@ -138,6 +154,8 @@ VoyageLog headerFrom(const QByteArray &line)
     log.gameVersion = text(o["game"], 0, 40).value_or(QString());
     log.began = QDateTime::fromString(o["began"].toString(), Qt::ISODate);
     log.start = startFrom(o["start"].toObject());
+    if (o.contains("ghost"))
+        ghostFrom(o["ghost"], log);
     const QJsonObject sea = o["sea"].toObject();
     log.sea = seaFrom(sea);
     log.seaKey = seaHash(log.sea);
@@ -271,7 +289,7 @@ QByteArray voyageHeaderLine(const VoyageLog &log)
         isles.append(QJsonArray{i.x, i.y});
     for (const auto &r : log.sea.rocks)
         rocks.append(QJsonArray{r.x, r.y, r.side, r.damage, r.type});
-    const QJsonObject header{
+    QJsonObject header{
         {"sorvane", QLatin1String(kMagic)},
         {"format", log.format},
         {"rules", log.rules},
@@ -288,6 +306,8 @@ QByteArray voyageHeaderLine(const VoyageLog &log)
                             {"isles", isles},
                             {"rocks", rocks}}},
     };
+    if (!log.ghostKind.isEmpty())
+        header["ghost"] = QJsonObject{{"kind", log.ghostKind}, {"file", log.ghostFile}};
     return QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n';
 }
 

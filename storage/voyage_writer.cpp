@@ -79,6 +79,8 @@ void VoyageWriter::began(const VoyageLog &header)
     letGo();  // whatever the last game still had: its end and the answer
     log_ = header;
     log_.began = QDateTime::currentDateTimeUtc();
+    log_.ghostKind = std::exchange(raceKind_, {});
+    log_.ghostFile = std::exchange(raceFile_, {});
     name_ = log_.began.toString("yyyyMMdd-HHmmss-zzz") +
             QStringLiteral("-%1").arg(QRandomGenerator::global()->bounded(0x10000), 4, 16, QLatin1Char('0')) +
             kVoyageSuffix;
@@ -183,6 +185,12 @@ bool VoyageWriter::resume(const QString &fileName, const VoyageLog &log)
     ended_ = log.end() != nullptr;
     answered_ = !log.events.empty() && log.events.back().kind == Kind::Answer;
     return true;
+}
+
+void VoyageWriter::raceNextGame(const QString &ghostKind, const QString &ghostFile)
+{
+    raceKind_ = ghostKind;
+    raceFile_ = ghostFile;
 }
 
 void VoyageWriter::stop()

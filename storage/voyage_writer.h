@@ -65,6 +65,9 @@ public:
     // first. False, with lastError() "This voyage is being sailed in another
     // window.", when another running copy writes it; nothing changes then.
     bool resume(const QString &fileName, const VoyageLog &log);
+    // The next game to begin races this ghost, and its file names it
+    // (VoyageLog::ghostKind and ghostFile); the games after it race none.
+    void raceNextGame(const QString &ghostKind, const QString &ghostFile);
     // Writes what is left and lets the voyage go: nothing more is written
     // until the next game begins.
     void stop();
@@ -121,4 +124,5 @@ private:
     bool hasCommand_ = false;
     bool ended_ = false;
     bool answered_ = false;
+    QString raceKind_, raceFile_;  // the ghost the next game races
 };

@@ -19,6 +19,10 @@ run("--map;north" 1 "--map needs a whole number" err)
 run("a.sorvane;b.sorvane" 1 "^sorvane: unexpected argument 'b.sorvane'\n$" err)
 run("--resume;--choose-sea" 1 "^sorvane: FILE, --replay, --resume and --choose-sea cannot be given together\n$" err)
 run("--replay;a.voyage;b.sorvane" 1 "cannot be given together" err)
+# Races: listed, and one start at a time.
+run("--help" 0 "--race <FILE>.*--race-captain" out)
+run("--race;a.voyage;--race-captain" 1 "--race and --race-captain cannot be given together" err)
+run("--race-captain;--resume" 1 "--race and --race-captain cannot be given together" err)
 
 # In the desktop's language, when the game has its catalogue (built with
 # SORVANE_TRANSLATIONS): LANGUAGE=fr gives the French help.

@@ -1,13 +1,14 @@
 // One holder of the helm: every entry point of the window, from each holder
 // (the player with and without a command given, the demo, a replay, a trial
-// sail, the tutorial), leaves exactly one holder, the right one, with the player's input,
-// the voyage's file and the voyage to resume as they should be, and no error
-// box; a trial gives the helm back, and calls its editor back, exactly once.
+// sail, the tutorial; a race is the player's voyage against a ghost), leaves exactly one holder, the right one, with
+// the player's input, the voyage's file and the voyage to resume as they should be, and no error box; a trial gives the
+// helm back, and calls its editor back, exactly once.
 #include "charts/sea_description.h"
 #include "shell/board.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/hall_of_fame_dialog.h"
 #include "shell/main_window.h"
+#include "shell/race_dialog.h"
 #include "shell/sea_view.h"
 #include "shell/speed_lever.h"
 #include "shell/watch_voyage_dialog.h"
@@ -68,6 +69,7 @@ public:
     QStringList seen;  // each box's text, each dialog's title
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     bool hallWatches = false;
+    bool hallRaces = false;
     bool waitedEveryTime = true;
     MainWindow *window = nullptr;
     int *backs = nullptr;  // the trials' calls back to their editor
@@ -103,11 +105,15 @@ private:
                 if (voyages->topLevelItem(i)->data(0, Qt::UserRole).toString() == kKept)
                     voyages->setCurrentItem(voyages->topLevelItem(i));
             part<QPushButton>(*list, "watchButton")->click();
+        } else if (auto *race = qobject_cast<RaceDialog *>(modal)) {
+            seen << race->windowTitle();
+            part<QListWidget>(*race, "raceList")->setCurrentRow(RaceDialog::Captain);
+            race->accept();
         } else if (auto *hall = qobject_cast<HallOfFameDialog *>(modal)) {
             seen << hall->windowTitle();
-            if (hallWatches) {
+            if (hallWatches || hallRaces) {
                 part<QTableWidget>(*hall, "table")->setCurrentCell(0, 0);
-                part<QPushButton>(*hall, "watchButton")->click();
+                part<QPushButton>(*hall, hallWatches ? "watchButton" : "raceButton")->click();
             } else {
                 hall->reject();
             }
@@ -194,6 +200,12 @@ const std::vector<Entry> &entries()
              key(w, Qt::Key_H, Qt::ControlModifier);
          }},
         {"Resume Voyage", [](MainWindow &w, ModalScript &) { part<QAction>(w, "resumeAction")->trigger(); }},
+        {"Race the Captain", [](MainWindow &w, ModalScript &) { part<QAction>(w, "raceAction")->trigger(); }},
+        {"the hall's Race",
+         [](MainWindow &w, ModalScript &s) {
+             s.hallRaces = true;
+             key(w, Qt::Key_H, Qt::ControlModifier);
+         }},
         {"Sail a Trial", [](MainWindow &w, ModalScript &s) { sailTrial(w, s.backs); }},
         {"Tutorial", [](MainWindow &w, ModalScript &) { part<QAction>(w, "tutorialAction")->trigger(); }},
         {"Stop Watching",
@@ -238,7 +250,7 @@ Expected expectedAfter(Holder from, const QString &entry, const QString &leftFil
     Expected e;
     e.holder = self;
     const bool leaves = entry == "New Voyage" || entry == "Choose Sea" || entry == "Demo" || entry == "Watch Voyage" ||
-                        entry == "the hall's Watch" || entry == "Resume Voyage";
+                        entry == "the hall's Watch" || entry == "Resume Voyage" || entry.contains("Race");
     if (entry == "Sail a Trial") {
         e.asked = from == Holder::PlayerWithCommand;
         e.holder = "trial";
@@ -256,7 +268,10 @@ Expected expectedAfter(Holder from, const QString &entry, const QString &leftFil
         if (trial)
             return e;  // off while the trial borrows the window
         e.asked = from == Holder::PlayerWithCommand;
-        e.holder = entry == "Demo" ? "demo" : entry.contains("Watch") ? "replay" : "player";
+        e.holder = entry == "Demo"           ? "demo"
+                   : entry.contains("Watch") ? "replay"
+                   : entry.contains("Race")  ? "race"
+                                             : "player";
         if (from == Holder::PlayerWithCommand)
             e.resumable = leftFile;  // left under way: kept to resume
         e.paused = entry == "Resume Voyage";
@@ -346,7 +361,7 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
             for (const QString &seen : script.seen)
                 EXPECT_TRUE(seen.startsWith("Abandon this voyage") || seen == "You lost this game!" ||
                             seen == "Play new game?" || seen.contains("Sail from port to port") ||
-                            seen == "Choose Sea" || seen == "Watch Voyage" || seen == "Hall of Fame")
+                            seen == "Choose Sea" || seen == "Watch Voyage" || seen == "Hall of Fame" || seen == "Race")
                     << seen.toStdString();
             EXPECT_EQ(script.seen.filter(QRegularExpression("^Abandon this voyage")).size(), e.asked ? 1 : 0)
                 << script.seen.join('|').toStdString();
@@ -364,7 +379,7 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
             } else {
                 EXPECT_TRUE(w->isVisible());
                 EXPECT_EQ(QString(w->helm().name()), e.holder);
-                const bool players = e.holder == "player";
+                const bool players = e.holder == "player" || e.holder == "race";  // a race is the player's voyage
                 EXPECT_EQ(w->helm().takesPlayersCommands(), players || e.holder == "trial" || e.holder == "tutorial");
                 EXPECT_EQ(w->helm().keepsVoyage(), players);
                 EXPECT_EQ(dynamic_cast<VoyageWriter *>(w->voyage().recorder()) != nullptr, players)
@@ -375,6 +390,7 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
                                      : e.holder == "replay"   ? "Replay"
                                      : e.holder == "trial"    ? "Trial"
                                      : e.holder == "tutorial" ? "Tutorial"
+                                     : e.holder == "race"     ? "Racing"
                                                               : "";
                 EXPECT_TRUE(status.contains(word)) << status.toStdString();
                 EXPECT_EQ(status.contains("Paused") || status.contains("Replay"), e.paused || e.holder == "replay")
@@ -383,7 +399,7 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
                 EXPECT_EQ(w->findChild<QMenu *>("replayMenu") != nullptr, e.holder == "replay");
                 // What would start something else is off while a trial borrows the window.
                 for (const char *action : {"newVoyageAction", "chooseSeaAction", "demoAction", "watchAction",
-                                           "hallAction", "tutorialAction"})
+                                           "hallAction", "tutorialAction", "raceAction"})
                     EXPECT_EQ(part<QAction>(*w, action)->isEnabled(), e.holder != "trial") << action;
                 EXPECT_TRUE(part<QAction>(*w, "quitAction")->isEnabled());
             }

@@ -220,6 +220,65 @@
     </message>
 </context>
 <context>
+    <name>GhostRace</name>
+    <message>
+        <source>your best</source>
+        <translation>deine Bestleistung</translation>
+    </message>
+    <message>
+        <source>the captain</source>
+        <translation>das Schiff des Kapitäns</translation>
+    </message>
+    <message>
+        <source>the ghost</source>
+        <translation>das Geisterschiff</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 never docked here</source>
+        <translation>Hafen %1 · %2 hat hier nie angelegt</translation>
+    </message>
+    <message>
+        <source>Port %1 · level with %2</source>
+        <translation>Hafen %1 · gleichauf gegen %2</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 ahead of %3</source>
+        <translation>Hafen %1 · %2 Vorsprung gegen %3</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 behind %3</source>
+        <translation>Hafen %1 · %2 Rückstand gegen %3</translation>
+    </message>
+    <message>
+        <source>You finished level with %1.</source>
+        <translation>Du bist gleichauf gegen %1 angekommen.</translation>
+    </message>
+    <message>
+        <source>You finished %1 ahead of %2.</source>
+        <translation>Du bist mit %1 Vorsprung gegen %2 angekommen.</translation>
+    </message>
+    <message>
+        <source>You finished %1 behind %2.</source>
+        <translation>Du bist mit %1 Rückstand gegen %2 angekommen.</translation>
+    </message>
+    <message>
+        <source>You won the race: %1 did not win.</source>
+        <translation>Du hast das Rennen gewonnen: %1 hat nicht gewonnen.</translation>
+    </message>
+    <message>
+        <source>You lost the race: %1 won in %2.</source>
+        <translation>Du hast das Rennen verloren: %1 hat in %2 gewonnen.</translation>
+    </message>
+    <message>
+        <source>Neither you nor %1 won.</source>
+        <translation>Weder du noch %1 hat gewonnen.</translation>
+    </message>
+    <message>
+        <source>The captain cannot win this sea from this start: its ghost will not finish.</source>
+        <translation>Der Kapitän kann dieses Meer von diesem Start aus nicht gewinnen: sein Geisterschiff kommt nicht ans Ziel.</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -282,6 +341,10 @@
     <message>
         <source>Medal</source>
         <translation>Medaille</translation>
+    </message>
+    <message>
+        <source>&amp;Race</source>
+        <translation>&amp;Rennen</translation>
     </message>
 </context>
 <context>
@@ -728,6 +791,27 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>&amp;Totals…</source>
         <translation>Gesam&amp;twerte…</translation>
     </message>
+    <message>
+        <source>Racing %1</source>
+        <extracomment>The status bar while racing: %1 is &quot;your best&quot;, &quot;the captain&quot; or &quot;the ghost&quot;</extracomment>
+        <translation>Rennen gegen %1</translation>
+    </message>
+    <message>
+        <source>Race a Voyage</source>
+        <translation>Gegen eine Reise antreten</translation>
+    </message>
+    <message>
+        <source>Voyages (*%1)</source>
+        <translation>Reisen (*%1)</translation>
+    </message>
+    <message>
+        <source>R&amp;ace…</source>
+        <translation>Wett&amp;rennen…</translation>
+    </message>
+    <message>
+        <source>Ghost&apos;s &amp;Wake</source>
+        <translation>Kiel&amp;wasser des Geisterschiffs</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -868,6 +952,29 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RaceDialog</name>
+    <message>
+        <source>Race</source>
+        <translation>Rennen</translation>
+    </message>
+    <message>
+        <source>Your best on this sea</source>
+        <translation>Deine Bestleistung auf diesem Meer</translation>
+    </message>
+    <message>
+        <source>The captain</source>
+        <translation>Der Kapitän</translation>
+    </message>
+    <message>
+        <source>A voyage file…</source>
+        <translation>Eine Reisedatei…</translation>
+    </message>
+    <message>
+        <source>&amp;Sail against:</source>
+        <translation>&amp;Segeln gegen:</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +2019,18 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>DATEI, --replay, --resume und --choose-sea können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>Race the ship of the voyage recorded in FILE.</source>
+        <translation>Gegen das Schiff der in FILE aufgezeichneten Reise segeln.</translation>
+    </message>
+    <message>
+        <source>Race the captain&apos;s ghost on the chosen sea.</source>
+        <translation>Gegen das Geisterschiff des Kapitäns auf dem gewählten Meer segeln.</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume, --choose-sea, --race and --race-captain cannot be given together</source>
+        <translation>FILE, --replay, --resume, --choose-sea, --race und --race-captain können nicht zusammen angegeben werden</translation>
     </message>
 </context>
 </TS>

@@ -220,6 +220,65 @@
     </message>
 </context>
 <context>
+    <name>GhostRace</name>
+    <message>
+        <source>your best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the captain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ghost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 never docked here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port %1 · level with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 ahead of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 behind %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You finished level with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You finished %1 ahead of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You finished %1 behind %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You won the race: %1 did not win.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You lost the race: %1 won in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neither you nor %1 won.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The captain cannot win this sea from this start: its ghost will not finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -281,6 +340,10 @@
     </message>
     <message>
         <source>Medal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Race</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -722,6 +785,27 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>&amp;Totals…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Racing %1</source>
+        <extracomment>The status bar while racing: %1 is &quot;your best&quot;, &quot;the captain&quot; or &quot;the ghost&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race a Voyage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voyages (*%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;ace…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghost&apos;s &amp;Wake</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -861,6 +945,29 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RaceDialog</name>
+    <message>
+        <source>Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your best on this sea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The captain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A voyage file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sail against:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1905,6 +2012,18 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race the ship of the voyage recorded in FILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race the captain&apos;s ghost on the chosen sea.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume, --choose-sea, --race and --race-captain cannot be given together</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -220,6 +220,65 @@
     </message>
 </context>
 <context>
+    <name>GhostRace</name>
+    <message>
+        <source>your best</source>
+        <translation>tu mejor marca</translation>
+    </message>
+    <message>
+        <source>the captain</source>
+        <translation>el capitán</translation>
+    </message>
+    <message>
+        <source>the ghost</source>
+        <translation>el fantasma</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 never docked here</source>
+        <translation>Puerto %1 · %2 nunca atracó aquí</translation>
+    </message>
+    <message>
+        <source>Port %1 · level with %2</source>
+        <translation>Puerto %1 · empatado con %2</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 ahead of %3</source>
+        <translation>Puerto %1 · %2 por delante de %3</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 behind %3</source>
+        <translation>Puerto %1 · %2 por detrás de %3</translation>
+    </message>
+    <message>
+        <source>You finished level with %1.</source>
+        <translation>Terminaste empatado con %1.</translation>
+    </message>
+    <message>
+        <source>You finished %1 ahead of %2.</source>
+        <translation>Terminaste %1 por delante de %2.</translation>
+    </message>
+    <message>
+        <source>You finished %1 behind %2.</source>
+        <translation>Terminaste %1 por detrás de %2.</translation>
+    </message>
+    <message>
+        <source>You won the race: %1 did not win.</source>
+        <translation>Ganaste la carrera: %1 no ganó.</translation>
+    </message>
+    <message>
+        <source>You lost the race: %1 won in %2.</source>
+        <translation>Perdiste la carrera: %1 ganó en %2.</translation>
+    </message>
+    <message>
+        <source>Neither you nor %1 won.</source>
+        <translation>Ni tú ni %1 ganaron.</translation>
+    </message>
+    <message>
+        <source>The captain cannot win this sea from this start: its ghost will not finish.</source>
+        <translation>El capitán no puede ganar este mar desde esta salida: su fantasma no llegará a la meta.</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -282,6 +341,10 @@
     <message>
         <source>Medal</source>
         <translation>Medalla</translation>
+    </message>
+    <message>
+        <source>&amp;Race</source>
+        <translation>&amp;Competir</translation>
     </message>
 </context>
 <context>
@@ -728,6 +791,27 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>&amp;Totals…</source>
         <translation>&amp;Totales…</translation>
     </message>
+    <message>
+        <source>Racing %1</source>
+        <extracomment>The status bar while racing: %1 is &quot;your best&quot;, &quot;the captain&quot; or &quot;the ghost&quot;</extracomment>
+        <translation>Compitiendo contra %1</translation>
+    </message>
+    <message>
+        <source>Race a Voyage</source>
+        <translation>Competir contra una travesía</translation>
+    </message>
+    <message>
+        <source>Voyages (*%1)</source>
+        <translation>Travesías (*%1)</translation>
+    </message>
+    <message>
+        <source>R&amp;ace…</source>
+        <translation>Compet&amp;ir…</translation>
+    </message>
+    <message>
+        <source>Ghost&apos;s &amp;Wake</source>
+        <translation>&amp;Estela del fantasma</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -868,6 +952,29 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>RaceDialog</name>
+    <message>
+        <source>Race</source>
+        <translation>Carrera</translation>
+    </message>
+    <message>
+        <source>Your best on this sea</source>
+        <translation>Tu mejor marca en este mar</translation>
+    </message>
+    <message>
+        <source>The captain</source>
+        <translation>El capitán</translation>
+    </message>
+    <message>
+        <source>A voyage file…</source>
+        <translation>Un archivo de travesía…</translation>
+    </message>
+    <message>
+        <source>&amp;Sail against:</source>
+        <translation>&amp;Navegar contra:</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +2019,18 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ARCHIVO, --replay, --resume y --choose-sea no se pueden indicar a la vez</translation>
+    </message>
+    <message>
+        <source>Race the ship of the voyage recorded in FILE.</source>
+        <translation>Competir contra el barco de la travesía grabada en FILE.</translation>
+    </message>
+    <message>
+        <source>Race the captain&apos;s ghost on the chosen sea.</source>
+        <translation>Competir contra el fantasma del capitán en el mar elegido.</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume, --choose-sea, --race and --race-captain cannot be given together</source>
+        <translation>FILE, --replay, --resume, --choose-sea, --race y --race-captain no se pueden dar a la vez</translation>
     </message>
 </context>
 </TS>

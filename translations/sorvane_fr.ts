@@ -220,6 +220,65 @@
     </message>
 </context>
 <context>
+    <name>GhostRace</name>
+    <message>
+        <source>your best</source>
+        <translation>ton record</translation>
+    </message>
+    <message>
+        <source>the captain</source>
+        <translation>le capitaine</translation>
+    </message>
+    <message>
+        <source>the ghost</source>
+        <translation>le fantôme</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 never docked here</source>
+        <translation>Port %1 · %2 n’a jamais accosté ici</translation>
+    </message>
+    <message>
+        <source>Port %1 · level with %2</source>
+        <translation>Port %1 · à égalité avec %2</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 ahead of %3</source>
+        <translation>Port %1 · %2 d’avance sur %3</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 behind %3</source>
+        <translation>Port %1 · %2 de retard sur %3</translation>
+    </message>
+    <message>
+        <source>You finished level with %1.</source>
+        <translation>Tu as terminé à égalité avec %1.</translation>
+    </message>
+    <message>
+        <source>You finished %1 ahead of %2.</source>
+        <translation>Tu as terminé avec %1 d’avance sur %2.</translation>
+    </message>
+    <message>
+        <source>You finished %1 behind %2.</source>
+        <translation>Tu as terminé avec %1 de retard sur %2.</translation>
+    </message>
+    <message>
+        <source>You won the race: %1 did not win.</source>
+        <translation>Tu as gagné la course&#xa0;: %1 n’a pas gagné.</translation>
+    </message>
+    <message>
+        <source>You lost the race: %1 won in %2.</source>
+        <translation>Tu as perdu la course&#xa0;: %1 a gagné en %2.</translation>
+    </message>
+    <message>
+        <source>Neither you nor %1 won.</source>
+        <translation>Ni toi ni %1 n’avez gagné.</translation>
+    </message>
+    <message>
+        <source>The captain cannot win this sea from this start: its ghost will not finish.</source>
+        <translation>Le capitaine ne peut pas gagner cette mer depuis ce départ&#xa0;: son fantôme n’arrivera pas au bout.</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -282,6 +341,10 @@
     <message>
         <source>Medal</source>
         <translation>Médaille</translation>
+    </message>
+    <message>
+        <source>&amp;Race</source>
+        <translation>&amp;Course</translation>
     </message>
 </context>
 <context>
@@ -728,6 +791,27 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>&amp;Totals…</source>
         <translation>&amp;Totaux…</translation>
     </message>
+    <message>
+        <source>Racing %1</source>
+        <extracomment>The status bar while racing: %1 is &quot;your best&quot;, &quot;the captain&quot; or &quot;the ghost&quot;</extracomment>
+        <translation>Course contre %1</translation>
+    </message>
+    <message>
+        <source>Race a Voyage</source>
+        <translation>Courir contre un voyage</translation>
+    </message>
+    <message>
+        <source>Voyages (*%1)</source>
+        <translation>Voyages (*%1)</translation>
+    </message>
+    <message>
+        <source>R&amp;ace…</source>
+        <translation>Co&amp;urse…</translation>
+    </message>
+    <message>
+        <source>Ghost&apos;s &amp;Wake</source>
+        <translation>Si&amp;llage du fantôme</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -868,6 +952,29 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RaceDialog</name>
+    <message>
+        <source>Race</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>Your best on this sea</source>
+        <translation>Ton record sur cette mer</translation>
+    </message>
+    <message>
+        <source>The captain</source>
+        <translation>Le capitaine</translation>
+    </message>
+    <message>
+        <source>A voyage file…</source>
+        <translation>Un fichier de voyage…</translation>
+    </message>
+    <message>
+        <source>&amp;Sail against:</source>
+        <translation>&amp;Naviguer contre&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +2019,18 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>FICHIER, --replay, --resume et --choose-sea ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>Race the ship of the voyage recorded in FILE.</source>
+        <translation>Courir contre le navire du voyage enregistré dans FILE.</translation>
+    </message>
+    <message>
+        <source>Race the captain&apos;s ghost on the chosen sea.</source>
+        <translation>Courir contre le fantôme du capitaine sur la mer choisie.</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume, --choose-sea, --race and --race-captain cannot be given together</source>
+        <translation>FILE, --replay, --resume, --choose-sea, --race et --race-captain ne peuvent pas être donnés ensemble</translation>
     </message>
 </context>
 </TS>

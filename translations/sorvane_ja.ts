@@ -220,6 +220,65 @@
     </message>
 </context>
 <context>
+    <name>GhostRace</name>
+    <message>
+        <source>your best</source>
+        <translation>自己ベスト</translation>
+    </message>
+    <message>
+        <source>the captain</source>
+        <translation>船長</translation>
+    </message>
+    <message>
+        <source>the ghost</source>
+        <translation>ゴースト</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 never docked here</source>
+        <translation>港 %1 · %2 はここに寄港しなかった</translation>
+    </message>
+    <message>
+        <source>Port %1 · level with %2</source>
+        <translation>港 %1 · %2 と互角</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 ahead of %3</source>
+        <translation>港 %1 · %3 より %2 先行</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 behind %3</source>
+        <translation>港 %1 · %3 より %2 遅れ</translation>
+    </message>
+    <message>
+        <source>You finished level with %1.</source>
+        <translation>%1 と同着でゴールした。</translation>
+    </message>
+    <message>
+        <source>You finished %1 ahead of %2.</source>
+        <translation>%2 より %1 早くゴールした。</translation>
+    </message>
+    <message>
+        <source>You finished %1 behind %2.</source>
+        <translation>%2 より %1 遅れてゴールした。</translation>
+    </message>
+    <message>
+        <source>You won the race: %1 did not win.</source>
+        <translation>レースに勝った。%1 は勝てなかった。</translation>
+    </message>
+    <message>
+        <source>You lost the race: %1 won in %2.</source>
+        <translation>レースに負けた。%1 は %2 で勝った。</translation>
+    </message>
+    <message>
+        <source>Neither you nor %1 won.</source>
+        <translation>あなたも %1 も勝てなかった。</translation>
+    </message>
+    <message>
+        <source>The captain cannot win this sea from this start: its ghost will not finish.</source>
+        <translation>船長はこのスタートからこの海域で勝てない。ゴーストはゴールしない。</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -282,6 +341,10 @@
     <message>
         <source>Medal</source>
         <translation>メダル</translation>
+    </message>
+    <message>
+        <source>&amp;Race</source>
+        <translation>レース(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -728,6 +791,27 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>&amp;Totals…</source>
         <translation>累計(&amp;T)…</translation>
     </message>
+    <message>
+        <source>Racing %1</source>
+        <extracomment>The status bar while racing: %1 is &quot;your best&quot;, &quot;the captain&quot; or &quot;the ghost&quot;</extracomment>
+        <translation>%1 とレース中</translation>
+    </message>
+    <message>
+        <source>Race a Voyage</source>
+        <translation>航海とレース</translation>
+    </message>
+    <message>
+        <source>Voyages (*%1)</source>
+        <translation>航海 (*%1)</translation>
+    </message>
+    <message>
+        <source>R&amp;ace…</source>
+        <translation>レース(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Ghost&apos;s &amp;Wake</source>
+        <translation>ゴーストの航跡(&amp;W)</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -868,6 +952,29 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>OK</source>
         <translation>了解</translation>
+    </message>
+</context>
+<context>
+    <name>RaceDialog</name>
+    <message>
+        <source>Race</source>
+        <translation>レース</translation>
+    </message>
+    <message>
+        <source>Your best on this sea</source>
+        <translation>この海域の自己ベスト</translation>
+    </message>
+    <message>
+        <source>The captain</source>
+        <translation>船長</translation>
+    </message>
+    <message>
+        <source>A voyage file…</source>
+        <translation>航海ファイル…</translation>
+    </message>
+    <message>
+        <source>&amp;Sail against:</source>
+        <translation>対戦相手(&amp;S):</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +2016,18 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>FILE、--replay、--resume、--choose-sea は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>Race the ship of the voyage recorded in FILE.</source>
+        <translation>FILE に記録された航海の船とレースする。</translation>
+    </message>
+    <message>
+        <source>Race the captain&apos;s ghost on the chosen sea.</source>
+        <translation>選んだ海域で船長のゴーストとレースする。</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume, --choose-sea, --race and --race-captain cannot be given together</source>
+        <translation>FILE、--replay、--resume、--choose-sea、--race、--race-captain は同時に指定できません</translation>
     </message>
 </context>
 </TS>

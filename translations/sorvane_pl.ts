@@ -220,6 +220,65 @@
     </message>
 </context>
 <context>
+    <name>GhostRace</name>
+    <message>
+        <source>your best</source>
+        <translation>twój rekord</translation>
+    </message>
+    <message>
+        <source>the captain</source>
+        <translation>kapitan</translation>
+    </message>
+    <message>
+        <source>the ghost</source>
+        <translation>duch</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 never docked here</source>
+        <translation>Port %1 · %2 nigdy tu nie zawinął</translation>
+    </message>
+    <message>
+        <source>Port %1 · level with %2</source>
+        <translation>Port %1 · na równi (%2)</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 ahead of %3</source>
+        <translation>Port %1 · %2 przewagi (%3)</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 behind %3</source>
+        <translation>Port %1 · %2 straty (%3)</translation>
+    </message>
+    <message>
+        <source>You finished level with %1.</source>
+        <translation>Ukończyłeś na równi (%1).</translation>
+    </message>
+    <message>
+        <source>You finished %1 ahead of %2.</source>
+        <translation>Ukończyłeś z przewagą %1 (%2).</translation>
+    </message>
+    <message>
+        <source>You finished %1 behind %2.</source>
+        <translation>Ukończyłeś ze stratą %1 (%2).</translation>
+    </message>
+    <message>
+        <source>You won the race: %1 did not win.</source>
+        <translation>Wygrałeś wyścig: %1 nie wygrał.</translation>
+    </message>
+    <message>
+        <source>You lost the race: %1 won in %2.</source>
+        <translation>Przegrałeś wyścig: %1 wygrał w %2.</translation>
+    </message>
+    <message>
+        <source>Neither you nor %1 won.</source>
+        <translation>Ani ty, ani %1 nie wygraliście.</translation>
+    </message>
+    <message>
+        <source>The captain cannot win this sea from this start: its ghost will not finish.</source>
+        <translation>Kapitan nie może wygrać tego morza z tego startu: jego duch nie dotrze do mety.</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -282,6 +341,10 @@
     <message>
         <source>Medal</source>
         <translation>Medal</translation>
+    </message>
+    <message>
+        <source>&amp;Race</source>
+        <translation>Wy&amp;ścig</translation>
     </message>
 </context>
 <context>
@@ -728,6 +791,27 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>&amp;Totals…</source>
         <translation>&amp;Podsumowanie…</translation>
     </message>
+    <message>
+        <source>Racing %1</source>
+        <extracomment>The status bar while racing: %1 is &quot;your best&quot;, &quot;the captain&quot; or &quot;the ghost&quot;</extracomment>
+        <translation>Wyścig: %1</translation>
+    </message>
+    <message>
+        <source>Race a Voyage</source>
+        <translation>Wyścig z rejsem</translation>
+    </message>
+    <message>
+        <source>Voyages (*%1)</source>
+        <translation>Rejsy (*%1)</translation>
+    </message>
+    <message>
+        <source>R&amp;ace…</source>
+        <translation>W&amp;yścig…</translation>
+    </message>
+    <message>
+        <source>Ghost&apos;s &amp;Wake</source>
+        <translation>Ś&amp;lad ducha</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -868,6 +952,29 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RaceDialog</name>
+    <message>
+        <source>Race</source>
+        <translation>Wyścig</translation>
+    </message>
+    <message>
+        <source>Your best on this sea</source>
+        <translation>Twój rekord na tym morzu</translation>
+    </message>
+    <message>
+        <source>The captain</source>
+        <translation>Kapitan</translation>
+    </message>
+    <message>
+        <source>A voyage file…</source>
+        <translation>Plik rejsu…</translation>
+    </message>
+    <message>
+        <source>&amp;Sail against:</source>
+        <translation>&amp;Płyń przeciw:</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +2022,18 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>PLIK, --replay, --resume i --choose-sea nie mogą być podane razem</translation>
+    </message>
+    <message>
+        <source>Race the ship of the voyage recorded in FILE.</source>
+        <translation>Ścigaj się ze statkiem rejsu zapisanego w FILE.</translation>
+    </message>
+    <message>
+        <source>Race the captain&apos;s ghost on the chosen sea.</source>
+        <translation>Ścigaj się z duchem kapitana na wybranym morzu.</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume, --choose-sea, --race and --race-captain cannot be given together</source>
+        <translation>FILE, --replay, --resume, --choose-sea, --race i --race-captain nie mogą być podane razem</translation>
     </message>
 </context>
 </TS>

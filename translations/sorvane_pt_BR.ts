@@ -220,6 +220,65 @@
     </message>
 </context>
 <context>
+    <name>GhostRace</name>
+    <message>
+        <source>your best</source>
+        <translation>seu recorde</translation>
+    </message>
+    <message>
+        <source>the captain</source>
+        <translation>o capitão</translation>
+    </message>
+    <message>
+        <source>the ghost</source>
+        <translation>o fantasma</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 never docked here</source>
+        <translation>Porto %1 · %2 nunca atracou aqui</translation>
+    </message>
+    <message>
+        <source>Port %1 · level with %2</source>
+        <translation>Porto %1 · empatado com %2</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 ahead of %3</source>
+        <translation>Porto %1 · %2 à frente de %3</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 behind %3</source>
+        <translation>Porto %1 · %2 atrás de %3</translation>
+    </message>
+    <message>
+        <source>You finished level with %1.</source>
+        <translation>Você terminou empatado com %1.</translation>
+    </message>
+    <message>
+        <source>You finished %1 ahead of %2.</source>
+        <translation>Você terminou %1 à frente de %2.</translation>
+    </message>
+    <message>
+        <source>You finished %1 behind %2.</source>
+        <translation>Você terminou %1 atrás de %2.</translation>
+    </message>
+    <message>
+        <source>You won the race: %1 did not win.</source>
+        <translation>Você venceu a corrida: %1 não venceu.</translation>
+    </message>
+    <message>
+        <source>You lost the race: %1 won in %2.</source>
+        <translation>Você perdeu a corrida: %1 venceu em %2.</translation>
+    </message>
+    <message>
+        <source>Neither you nor %1 won.</source>
+        <translation>Nem você nem %1 venceram.</translation>
+    </message>
+    <message>
+        <source>The captain cannot win this sea from this start: its ghost will not finish.</source>
+        <translation>O capitão não consegue vencer este mar a partir deste início: o fantasma dele não chegará ao fim.</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -282,6 +341,10 @@
     <message>
         <source>Medal</source>
         <translation>Medalha</translation>
+    </message>
+    <message>
+        <source>&amp;Race</source>
+        <translation>C&amp;orrida</translation>
     </message>
 </context>
 <context>
@@ -728,6 +791,27 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>&amp;Totals…</source>
         <translation>&amp;Totais…</translation>
     </message>
+    <message>
+        <source>Racing %1</source>
+        <extracomment>The status bar while racing: %1 is &quot;your best&quot;, &quot;the captain&quot; or &quot;the ghost&quot;</extracomment>
+        <translation>Correndo contra %1</translation>
+    </message>
+    <message>
+        <source>Race a Voyage</source>
+        <translation>Correr contra uma viagem</translation>
+    </message>
+    <message>
+        <source>Voyages (*%1)</source>
+        <translation>Viagens (*%1)</translation>
+    </message>
+    <message>
+        <source>R&amp;ace…</source>
+        <translation>C&amp;orrida…</translation>
+    </message>
+    <message>
+        <source>Ghost&apos;s &amp;Wake</source>
+        <translation>Esteira do &amp;fantasma</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -868,6 +952,29 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RaceDialog</name>
+    <message>
+        <source>Race</source>
+        <translation>Corrida</translation>
+    </message>
+    <message>
+        <source>Your best on this sea</source>
+        <translation>Seu recorde neste mar</translation>
+    </message>
+    <message>
+        <source>The captain</source>
+        <translation>O capitão</translation>
+    </message>
+    <message>
+        <source>A voyage file…</source>
+        <translation>Um arquivo de viagem…</translation>
+    </message>
+    <message>
+        <source>&amp;Sail against:</source>
+        <translation>&amp;Navegar contra:</translation>
     </message>
 </context>
 <context>
@@ -1912,6 +2019,18 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ARQUIVO, --replay, --resume e --choose-sea não podem ser usados juntos</translation>
+    </message>
+    <message>
+        <source>Race the ship of the voyage recorded in FILE.</source>
+        <translation>Correr contra o navio da viagem gravada em FILE.</translation>
+    </message>
+    <message>
+        <source>Race the captain&apos;s ghost on the chosen sea.</source>
+        <translation>Correr contra o fantasma do capitão no mar escolhido.</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume, --choose-sea, --race and --race-captain cannot be given together</source>
+        <translation>FILE, --replay, --resume, --choose-sea, --race e --race-captain não podem ser dados juntos</translation>
     </message>
 </context>
 </TS>

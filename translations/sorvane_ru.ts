@@ -220,6 +220,65 @@
     </message>
 </context>
 <context>
+    <name>GhostRace</name>
+    <message>
+        <source>your best</source>
+        <translation>ваш рекорд</translation>
+    </message>
+    <message>
+        <source>the captain</source>
+        <translation>капитан</translation>
+    </message>
+    <message>
+        <source>the ghost</source>
+        <translation>призрак</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 never docked here</source>
+        <translation>Порт %1 · %2 сюда не заходил</translation>
+    </message>
+    <message>
+        <source>Port %1 · level with %2</source>
+        <translation>Порт %1 · наравне (%2)</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 ahead of %3</source>
+        <translation>Порт %1 · впереди на %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Port %1 · %2 behind %3</source>
+        <translation>Порт %1 · позади на %2 (%3)</translation>
+    </message>
+    <message>
+        <source>You finished level with %1.</source>
+        <translation>Вы финишировали наравне (%1).</translation>
+    </message>
+    <message>
+        <source>You finished %1 ahead of %2.</source>
+        <translation>Вы финишировали впереди на %1 (%2).</translation>
+    </message>
+    <message>
+        <source>You finished %1 behind %2.</source>
+        <translation>Вы финишировали позади на %1 (%2).</translation>
+    </message>
+    <message>
+        <source>You won the race: %1 did not win.</source>
+        <translation>Вы выиграли гонку: %1 не выиграл.</translation>
+    </message>
+    <message>
+        <source>You lost the race: %1 won in %2.</source>
+        <translation>Вы проиграли гонку: %1 выиграл за %2.</translation>
+    </message>
+    <message>
+        <source>Neither you nor %1 won.</source>
+        <translation>Ни вы, ни %1 не выиграли.</translation>
+    </message>
+    <message>
+        <source>The captain cannot win this sea from this start: its ghost will not finish.</source>
+        <translation>Капитан не может выиграть это море с этого старта: его призрак не дойдёт до конца.</translation>
+    </message>
+</context>
+<context>
     <name>HallOfFameDialog</name>
     <message>
         <source>No voyage has been recorded yet.</source>
@@ -282,6 +341,10 @@
     <message>
         <source>Medal</source>
         <translation>Медаль</translation>
+    </message>
+    <message>
+        <source>&amp;Race</source>
+        <translation>&amp;Гонка</translation>
     </message>
 </context>
 <context>
@@ -728,6 +791,27 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>&amp;Totals…</source>
         <translation>&amp;Итоги…</translation>
     </message>
+    <message>
+        <source>Racing %1</source>
+        <extracomment>The status bar while racing: %1 is &quot;your best&quot;, &quot;the captain&quot; or &quot;the ghost&quot;</extracomment>
+        <translation>Гонка: %1</translation>
+    </message>
+    <message>
+        <source>Race a Voyage</source>
+        <translation>Гонка с плаванием</translation>
+    </message>
+    <message>
+        <source>Voyages (*%1)</source>
+        <translation>Плавания (*%1)</translation>
+    </message>
+    <message>
+        <source>R&amp;ace…</source>
+        <translation>&amp;Гонка…</translation>
+    </message>
+    <message>
+        <source>Ghost&apos;s &amp;Wake</source>
+        <translation>Сл&amp;ед призрака</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -868,6 +952,29 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>RaceDialog</name>
+    <message>
+        <source>Race</source>
+        <translation>Гонка</translation>
+    </message>
+    <message>
+        <source>Your best on this sea</source>
+        <translation>Ваш рекорд на этом море</translation>
+    </message>
+    <message>
+        <source>The captain</source>
+        <translation>Капитан</translation>
+    </message>
+    <message>
+        <source>A voyage file…</source>
+        <translation>Файл плавания…</translation>
+    </message>
+    <message>
+        <source>&amp;Sail against:</source>
+        <translation>&amp;Соперник:</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +2022,18 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>FILE, --replay, --resume and --choose-sea cannot be given together</source>
         <translation>ФАЙЛ, --replay, --resume и --choose-sea нельзя указывать вместе</translation>
+    </message>
+    <message>
+        <source>Race the ship of the voyage recorded in FILE.</source>
+        <translation>Гонка с кораблём плавания, записанного в FILE.</translation>
+    </message>
+    <message>
+        <source>Race the captain&apos;s ghost on the chosen sea.</source>
+        <translation>Гонка с призраком капитана на выбранном море.</translation>
+    </message>
+    <message>
+        <source>FILE, --replay, --resume, --choose-sea, --race and --race-captain cannot be given together</source>
+        <translation>FILE, --replay, --resume, --choose-sea, --race и --race-captain нельзя указывать вместе</translation>
     </message>
 </context>
 </TS>
