@@ -1,35 +1,13 @@
 #include "storage/record_store.h"
 
 #include "base/isolated.h"
-#include "storage/lock_file.h"
+#include "storage/write_lock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-
-namespace {
-
-// A write holds the lock for milliseconds. A lock left by a copy that died
-// on this machine is taken over at once (QLockFile checks its process);
-// age alone marks it stale only after this long.
-constexpr int kStaleLockMs = 30 * 1000;
-// How long the end of a game may wait for another copy's write.
-constexpr int kLockWaitMs = 3 * 1000;
-
-QString lockError(const QLockFile &lock, const QString &lockPath)
-{
-    // Only a live copy's lock is another copy's doing; any other failure is
-    // the folder's, said in the system's words (a full disk, a read-only one).
-    // Said inside the notice's sentence, in the notice's language.
-    if (lock.error() == QLockFile::LockFailedError && !isStaleLock(lockPath))
-        return QCoreApplication::translate("RecordNotice", "another copy of the game kept the records locked");
-    return QCoreApplication::translate("RecordNotice", "the lock file cannot be made in the data folder (%1)")
-        .arg(lockFailure(lockPath));
-}
-
-}  // namespace
 
 QString RecordNotice::text() const
 {
@@ -149,20 +127,12 @@ bool RecordStore::sync()
     if (!QDir().mkpath(folder_))
         return notSaved(QStringLiteral("the data folder %1 cannot be made").arg(isolated(folder_)));
     const QString lockPath = filePath() + ".lock";
-    if (isOtherThanFile(lockPath)) {
-        // QLockFile would wait for ever to read a FIFO there. A lock holds
-        // no records, so it is moved aside without a word.
-        QString why;
-        if (moveAside(lockPath, why).isEmpty())
-            return notSaved(why);
-    }
     QLockFile lock(lockPath);
-    lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(lockWaitMs_)) {
+    if (QString why; !takeWriteLock(lock, lockPath, lockWaitMs_, why)) {
         // Files are replaced whole, so reading needs no lock.
         if (const RecordsFile file = readRecordsFile(filePath()); file.state == RecordsFile::State::Read)
             disk_ = file.document.hall;
-        return notSaved(lockError(lock, lockPath));
+        return notSaved(why);
     }
     reach(WriteStep::Locked);
     RecordsFile file = readRecordsFile(filePath());

@@ -2,55 +2,13 @@
 // the new one, whole; two copies writing at once lose nothing; a write that
 // fails is told once, kept in memory and saved by a later write.
 #include "records_kit.h"
+#include "store_kit.h"
 
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <csignal>
-#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char **environ;
 
 namespace {
-
-// Starts the helper program (a second copy of the game) with these arguments.
-pid_t startHelper(const QStringList &arguments)
-{
-    std::vector<QByteArray> bytes{RECORDS_HELPER};
-    for (const QString &argument : arguments)
-        bytes.push_back(QFile::encodeName(argument));
-    std::vector<char *> argv;
-    for (QByteArray &b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, RECORDS_HELPER, nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    return pid;
-}
-
-int waitFor(pid_t pid)
-{
-    int status = -1;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid ? status : -1;
-}
-
-bool exitedWell(int status)
-{
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-QList<RecordNotice::Kind> kinds(const QList<RecordNotice> &notices)
-{
-    QList<RecordNotice::Kind> list;
-    for (const RecordNotice &notice : notices)
-        list << notice.kind;
-    return list;
-}
 
 TEST(RecordsWrite, AWriterKilledAtAnyStepLeavesTheOldFileOrTheNewWhole)
 {
@@ -131,39 +89,6 @@ TEST(RecordsWrite, AFileBrokenBetweenWritesIsMovedAsideAndNothingReadBeforeIsLos
     EXPECT_EQ(entryCount(hallOnDisk(store.filePath())), 3);
     EXPECT_EQ(QDir(dir.path()).entryList({"records.json.broken-*"}).size(), 1);
 }
-
-// A way for a write to fail, and to come right again.
-struct Failure {
-    struct State {
-        std::unique_ptr<QLockFile> lock;
-        rlimit fileLimit{};
-    };
-    const char *name;
-    std::function<void(const QString &folder, State &)> cause, mend;
-};
-
-const Failure kFailures[] = {
-    {"read-only data folder",
-     [](const QString &folder, Failure::State &) { QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); },
-     [](const QString &folder, Failure::State &) {
-         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-     }},
-    {"lock held by another copy",
-     [](const QString &folder, Failure::State &state) {
-         state.lock = std::make_unique<QLockFile>(folder + "/records.json.lock");
-         state.lock->lock();
-     },
-     [](const QString &, Failure::State &state) { state.lock.reset(); }},
-    {"disk full (a file size limit)",
-     [](const QString &, Failure::State &state) {
-         std::signal(SIGXFSZ, SIG_IGN);
-         ::getrlimit(RLIMIT_FSIZE, &state.fileLimit);
-         rlimit small = state.fileLimit;
-         small.rlim_cur = 200;  // the file holds more than that
-         ::setrlimit(RLIMIT_FSIZE, &small);
-     },
-     [](const QString &, Failure::State &state) { ::setrlimit(RLIMIT_FSIZE, &state.fileLimit); }},
-};
 
 TEST(RecordsWrite, AFailedWriteIsToldOnceKeptInMemoryAndSavedLater)
 {
