@@ -12,6 +12,7 @@
 #include "shell/showing_hands.h"
 #include "shell/speed_lever.h"
 #include "sound/sound_player.h"
+#include "storage/career_store.h"
 #include "storage/record_store.h"
 #include "storage/settings_file.h"
 #include "storage/voyage_writer.h"
@@ -46,6 +47,7 @@ MainWindow::MainWindow(WindowOptions options)
     // The desktop's own place, ~/.config/sorvane/sorvane.conf, unless told another.
     settings_ = openSettings(options_.settings);
     records_ = std::make_unique<RecordStore>(options_.dataFolder);
+    career_ = std::make_unique<CareerStore>(options_.dataFolder);
     writer_ = std::make_unique<VoyageWriter>(voyagesFolder());
     // Old voyages go, never those the hall of fame points to.
     writer_->keep = [this] { return records_->hall().replayNames(); };
@@ -99,6 +101,7 @@ MainWindow::MainWindow(WindowOptions options)
     restoreView();
     guard([this] { voyage_->loadChart(options_.chart); });
     records_->load();
+    career_->load();
     resumable_ = resumableFile();
     updateActions();
 }
@@ -320,5 +323,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     writer_->flush();
     if (!records_->allSaved())
         records_->load();  // a last try for results a failed write kept: room may have come back
+    if (!career_->allSaved())
+        career_->load();  // ... and for the career's medals
     QMainWindow::closeEvent(event);
 }

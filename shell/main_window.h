@@ -38,6 +38,7 @@ class QSettings;
 class QLabel;
 class QTimer;
 class RecordStore;
+class CareerStore;
 class Surface;
 class SpokenNews;
 class Gamepad;
@@ -309,6 +310,14 @@ private:
     void forgetResumable();
     void offerResumable();
     void flushVoyage();
+
+    // The career (Game > Career), kept in its own file beside the records;
+    // a won voyage of the player's on one of its seas keeps its medal.
+    void createCareerActions(QMenu *game, QAction *before);
+    void openCareer();
+    void keepCareerMedal(const VoyageEnd &end);
+    std::unique_ptr<CareerStore> career_;
+    QAction *careerAction_ = nullptr;
 
     WindowOptions options_;
     std::unique_ptr<Voyage> voyage_;

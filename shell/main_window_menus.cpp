@@ -59,6 +59,7 @@ void MainWindow::createActions()
     game->addAction(newVoyageAction_);
     game->addAction(chooseSeaAction_);
     game->addAction(demoAction_);
+    createCareerActions(game, demoAction_);
     createEditorActions(game, demoAction_);
     game->addSeparator();
     game->addAction(pauseAction_);
@@ -213,6 +214,7 @@ void MainWindow::updateActions()
     const bool free = !helm_->borrowsTheWindow();
     newVoyageAction_->setEnabled(chart && free);
     chooseSeaAction_->setEnabled(chart && free);
+    careerAction_->setEnabled(chart && free);
     demoAction_->setEnabled(chart && free);
     tutorialAction_->setEnabled(free);
     makeSeaAction_->setEnabled(chart && free);

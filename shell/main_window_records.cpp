@@ -7,6 +7,7 @@
 #include "base/game_name.h"
 #include "editor/plain_text.h"
 #include "shell/hall_of_fame_dialog.h"
+#include "storage/career_store.h"
 #include "storage/player_name.h"
 #include "storage/record_store.h"
 
@@ -60,7 +61,8 @@ void MainWindow::watchSoon(const QString &path)
 void MainWindow::showRecordNotices()
 {
     QStringList told;
-    for (const RecordNotice &notice : records_->takeNotices()) {
+    // The career is kept with the records, and told as they are.
+    for (const RecordNotice &notice : records_->takeNotices() + career_->takeNotices()) {
         if (notice.kind == RecordNotice::Kind::SavedAgain)
             statusBar()->showMessage(notice.text(), 10000);
         else

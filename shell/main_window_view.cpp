@@ -126,6 +126,7 @@ void MainWindow::showOutcome(const VoyageEnd &end)
     // The sea by its chart name: the hall keeps no translated words.
     const AddedResult added = records_->add(voyage_->seaKey(), voyage_->sea().name, end, playerName(),
                                             QDateTime::currentDateTimeUtc(), writer_->currentFile());
+    keepCareerMedal(end);
     if (end.outcome == Outcome::Won) {
         settings_->setValue("hints/won", true);  // no more hints after the player's first win
         hasWon_ = true;

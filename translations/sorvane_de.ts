@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation>Noch keine Medaille</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Karriere</translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation>Die Meere nach Schwierigkeit geordnet. Eine Medaille auf einem Meer öffnet das nächste; „Meer wählen“ befährt weiterhin jedes Meer. Gewonnene Meere: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medaille</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation>&amp;Lossegeln</translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation>Offen: Ein Sieg hier bringt eine Medaille und öffnet das nächste Meer.</translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation>Gewonnen mit %1. Segeln Sie es erneut für eine bessere Medaille.</translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation>Gesperrt. Medaillen, die bis zur Öffnung noch fehlen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -703,6 +762,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>How to Play</source>
         <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>C&amp;areer…</source>
+        <translation>&amp;Karriere…</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation>Pas encore de médaille</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Carrière</translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation>Les mers par ordre de difficulté. Une médaille sur une mer ouvre la suivante&#xa0;; Choisir une mer navigue toujours sur n&apos;importe quelle mer. Mers gagnées&#xa0;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Médaille</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillée</translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation>&amp;Naviguer</translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation>Ouverte&#xa0;: une victoire ici donne une médaille et ouvre la mer suivante.</translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation>Gagnée&#xa0;: %1. Naviguez-y encore pour une meilleure médaille.</translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation>Verrouillée. Médailles encore à gagner pour l&apos;ouvrir&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -703,6 +762,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>How to Play</source>
         <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>C&amp;areer…</source>
+        <translation>Carr&amp;ière…</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>銀</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>銅</translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation>メダルなし</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>キャリア</translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation>難易度の順に並んだ海域です。海域でメダルを取ると次の海域が開きます。「海域を選択」ではこれまで通りどの海域でも航海できます。獲得した海域: %1 / %2。</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>海域</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>難易度</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>メダル</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>ロック中</translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation>出航(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation>開放: ここで勝つとメダルを獲得し、次の海域が開きます。</translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation>%1 で勝利。もう一度航海すればより良いメダルを狙えます。</translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation>ロック中。開くまでに必要なメダル: あと %1。</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -703,6 +762,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>How to Play</source>
         <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>C&amp;areer…</source>
+        <translation>キャリア(&amp;A)…</translation>
     </message>
 </context>
 <context>

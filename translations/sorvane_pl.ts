@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation>Złoto</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Srebro</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Brąz</translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation>Jeszcze bez medalu</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Kariera</translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation>Morza według trudności. Medal na jednym morzu otwiera następne; Wybierz morze nadal pozwala żeglować po każdym morzu. Wygrane morza: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Morze</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Trudność</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medal</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Zablokowane</translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation>&amp;Wypłyń</translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation>Otwarte: zwycięstwo tutaj daje medal i otwiera następne morze.</translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation>Wygrane: %1. Wypłyń ponownie po lepszy medal.</translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation>Zablokowane. Medale potrzebne do otwarcia: jeszcze %1.</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -703,6 +762,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>How to Play</source>
         <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source>C&amp;areer…</source>
+        <translation>Ka&amp;riera…</translation>
     </message>
 </context>
 <context>

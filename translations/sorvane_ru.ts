@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation>Золото</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Серебро</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Бронза</translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation>Медали пока нет</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Карьера</translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation>Моря по порядку сложности. Медаль на море открывает следующее; «Выбрать море» по-прежнему ведёт в любое море. Выиграно морей: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Море</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Сложность</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Медаль</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Закрыто</translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation>В &amp;путь</translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation>Открыто: победа здесь даёт медаль и открывает следующее море.</translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation>Выиграно: %1. Пройдите его снова ради лучшей медали.</translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation>Закрыто. Осталось медалей до открытия: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -703,6 +762,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>How to Play</source>
         <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>C&amp;areer…</source>
+        <translation>&amp;Карьера…</translation>
     </message>
 </context>
 <context>
