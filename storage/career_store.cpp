@@ -72,7 +72,7 @@ QList<RecordNotice> CareerStore::takeNotices()
 
 void CareerStore::tell(RecordNotice::Kind kind, const QString &path, const QString &why, int count)
 {
-    notices_.push_back({kind, path, why, count});
+    notices_.push_back({kind, path, why, count, true});
 }
 
 void CareerStore::reach(WriteStep step) const

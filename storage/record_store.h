@@ -29,6 +29,7 @@ public:
     QString path;
     QString why;  // the system's words, or ours (untranslated)
     int count = 0;
+    bool ofCareer = false;  // told of the career's file (CareerStore), kept beside the records
 
     // The sentence for the status bar, translated.
     QString text() const;

@@ -177,6 +177,7 @@ TEST(CareerStore, ABrokenFileIsMovedAsideNeverWrittenOverAndWhatWasReadIsKept)
         EXPECT_TRUE(store.win("b", B));
         const QList<RecordNotice> told = store.takeNotices();
         ASSERT_EQ(kinds(told), QList{RecordNotice::Kind::MovedAside});
+        EXPECT_TRUE(told[0].text().startsWith("The career could not be read")) << told[0].text().toStdString();
         EXPECT_EQ(bytesOf(told[0].path), b.bytes) << "the broken file lies aside as it was";
         EXPECT_FALSE(told[0].why.isEmpty());
         EXPECT_EQ(careerOnDisk(store.filePath()), (CareerMedals{{"a", S}, {"b", B}}));

@@ -906,6 +906,29 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>die Sperrdatei kann im Datenordner nicht angelegt werden (%1)</translation>
     </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>Die Karriere konnte nicht gelesen werden (%1); sie wurde als %2 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>Die Karriere wurde von einer neueren Version des Spiels geschrieben; neue Medaillen bleiben nur bis zum Beenden erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n Meer der Karriere konnte nicht gelesen werden und wurde ausgelassen.</numerusform>
+            <numerusform>%n Meere der Karriere konnten nicht gelesen werden und wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>Die Karriere konnte nicht gespeichert werden (%1); sie bleibt erhalten und wird mit der nächsten Medaille gespeichert.</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>Die Karriere ist gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

@@ -906,6 +906,29 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>no se puede crear el archivo de bloqueo en la carpeta de datos (%1)</translation>
     </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>No se pudo leer la carrera (%1); se ha apartado en %2.</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>La carrera la escribió una versión más reciente del juego; las nuevas medallas solo se guardan hasta que salgas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>No se pudo leer %n mar de la carrera y se omitió.</numerusform>
+            <numerusform>No se pudieron leer %n mares de la carrera y se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>No se pudo guardar la carrera (%1); se conserva y se guardará con la próxima medalla.</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>La carrera está guardada.</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

@@ -906,6 +906,29 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>le fichier de verrou ne peut pas être créé dans le dossier des données (%1)</translation>
     </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>La carrière n&apos;a pas pu être lue (%1)&#xa0;; elle a été mise de côté dans %2.</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>La carrière a été écrite par une version plus récente du jeu&#xa0;; les nouvelles médailles ne sont conservées que jusqu&apos;à ce que vous quittiez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n mer de la carrière n&apos;a pas pu être lue et a été omise.</numerusform>
+            <numerusform>%n mers de la carrière n&apos;ont pas pu être lues et ont été omises.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>La carrière n&apos;a pas pu être enregistrée (%1)&#xa0;; elle est conservée et sera enregistrée avec la prochaine médaille.</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>La carrière est enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

@@ -905,6 +905,28 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>データフォルダーにロックファイルを作れません (%1)</translation>
     </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>キャリアを読み込めませんでした (%1)。%2 に移動しました。</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>キャリアは新しいバージョンのゲームで書かれています。新しいメダルは終了するまでしか保持されません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>キャリアの海域 %n 件を読み込めなかったため、除外しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>キャリアを保存できませんでした (%1)。保持され、次のメダルと一緒に保存されます。</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>キャリアを保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

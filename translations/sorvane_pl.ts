@@ -907,6 +907,30 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>nie można utworzyć pliku blokady w folderze danych (%1)</translation>
     </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>Nie udało się odczytać kariery (%1); przeniesiono ją do %2.</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>Karierę zapisała nowsza wersja gry; nowe medale będą przechowywane tylko do zamknięcia gry.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>Pominięto %n morze kariery, którego nie udało się odczytać.</numerusform>
+            <numerusform>Pominięto %n morza kariery, których nie udało się odczytać.</numerusform>
+            <numerusform>Pominięto %n mórz kariery, których nie udało się odczytać.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>Nie udało się zapisać kariery (%1); jest przechowywana i zostanie zapisana z następnym medalem.</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>Kariera jest zapisana.</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

@@ -906,6 +906,29 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>não é possível criar o arquivo de bloqueio na pasta de dados (%1)</translation>
     </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>Não foi possível ler a carreira (%1); ela foi movida para %2.</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>A carreira foi gravada por uma versão mais nova do jogo; novas medalhas ficam guardadas só até você sair.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>Não foi possível ler %n mar da carreira, e ele foi deixado de fora.</numerusform>
+            <numerusform>Não foi possível ler %n mares da carreira, e eles foram deixados de fora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>Não foi possível salvar a carreira (%1); ela é mantida e será salva com a próxima medalha.</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>A carreira está salva.</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

@@ -907,6 +907,30 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>не удаётся создать файл блокировки в папке данных (%1)</translation>
     </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>Не удалось прочитать карьеру (%1); она перемещена в %2.</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>Карьера записана более новой версией игры; новые медали сохраняются только до выхода.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>Не удалось прочитать %n море карьеры, оно пропущено.</numerusform>
+            <numerusform>Не удалось прочитать %n моря карьеры, они пропущены.</numerusform>
+            <numerusform>Не удалось прочитать %n морей карьеры, они пропущены.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>Не удалось сохранить карьеру (%1); она сохранена в памяти и будет записана со следующей медалью.</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>Карьера сохранена.</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>
