@@ -12,6 +12,7 @@
 #include "shell/showing_hands.h"
 #include "shell/speed_lever.h"
 #include "sound/sound_player.h"
+#include "storage/career_store.h"
 #include "storage/record_store.h"
 #include "storage/sailed_store.h"
 #include "storage/settings_file.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options))
     settings_ = openSettings(options_.settings);
     records_ = std::make_unique<RecordStore>(options_.dataFolder);
     sailed_ = std::make_unique<SailedStore>(options_.dataFolder);
+    career_ = std::make_unique<CareerStore>(options_.dataFolder);
     // Until the sea is set up the player holds a helm with no sea.
     session_ = std::make_unique<VoyageSession>(*this, ImageList::loadGamePictures(), *records_, *settings_,
                                                voyagesFolder(), this);
@@ -84,6 +86,7 @@ MainWindow::MainWindow(WindowOptions options) : options_(std::move(options))
     guard([this] { session_->voyage().loadChart(options_.chart); });
     records_->load();
     sailed_->load();
+    career_->load();
     updateActions();
 }
 
@@ -319,5 +322,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         records_->load();  // a last try for results a failed write kept: room may have come back
     if (!sailed_->allSaved())
         sailed_->load();
+    if (!career_->allSaved())
+        career_->load();  // ... and for the career's medals
     QMainWindow::closeEvent(event);
 }

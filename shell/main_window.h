@@ -43,6 +43,7 @@ class QLabel;
 class QTimer;
 class RecordStore;
 class SailedStore;
+class CareerStore;
 class Surface;
 class SpokenNews;
 class Gamepad;
@@ -343,6 +344,14 @@ private:
     QString voyagesFolder() const;
     void offerResumable();
     void flushVoyage();
+
+    // The career (Game > Career), kept in its own file beside the records;
+    // a won voyage of the player's on one of its seas keeps its medal.
+    void createCareerActions(QMenu *game, QAction *before);
+    void openCareer();
+    void keepCareerMedal(const VoyageEnd &end);
+    std::unique_ptr<CareerStore> career_;
+    QAction *careerAction_ = nullptr;
 
     WindowOptions options_;
     std::unique_ptr<QSettings> settings_;

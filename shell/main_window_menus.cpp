@@ -59,6 +59,7 @@ void MainWindow::createActions()
     game->addAction(newVoyageAction_);
     game->addAction(chooseSeaAction_);
     game->addAction(demoAction_);
+    createCareerActions(game, demoAction_);
     createEditorActions(game, demoAction_);
     game->addSeparator();
     game->addAction(pauseAction_);
@@ -236,6 +237,7 @@ void MainWindow::updateActions()
     const bool free = !session_->helm().borrowsTheWindow();
     newVoyageAction_->setEnabled(chart && free);
     chooseSeaAction_->setEnabled(chart && free);
+    careerAction_->setEnabled(chart && free);
     demoAction_->setEnabled(chart && free);
     raceAction_->setEnabled(chart && free);
     tutorialAction_->setEnabled(free);

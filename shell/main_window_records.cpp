@@ -7,6 +7,7 @@
 #include "base/game_name.h"
 #include "editor/plain_text.h"
 #include "shell/hall_of_fame_dialog.h"
+#include "storage/career_store.h"
 #include "storage/player_name.h"
 #include "storage/record_store.h"
 #include "storage/sailed_store.h"
@@ -78,8 +79,9 @@ void MainWindow::watchSoon(const QString &path)
 void MainWindow::showRecordNotices()
 {
     QStringList told;
-    // The summaries beside the records say theirs in the same words: a full disk is told once.
-    for (const RecordNotice &notice : records_->takeNotices() + sailed_->takeNotices()) {
+    // The summaries and the career, kept beside the records, say theirs as
+    // the records do: a full disk is told once.
+    for (const RecordNotice &notice : records_->takeNotices() + sailed_->takeNotices() + career_->takeNotices()) {
         if (notice.kind == RecordNotice::Kind::SavedAgain)
             statusBar()->showMessage(notice.text(), 10000);
         else if (!told.contains(notice.text()))

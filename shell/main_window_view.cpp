@@ -128,6 +128,7 @@ void MainWindow::showOutcome(const VoyageEnd &end)
     const AddedResult added = records_->add(session_->voyage().seaKey(), session_->voyage().sea().name, end,
                                             playerName(), when, session_->writer().currentFile());
     keepSummary(end, when, added.entryId);
+    keepCareerMedal(end);
     if (end.outcome == Outcome::Won) {
         settings_->setValue("hints/won", true);  // no more hints after the player's first win
         hasWon_ = true;

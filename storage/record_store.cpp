@@ -1,7 +1,7 @@
 #include "storage/record_store.h"
 
 #include "base/isolated.h"
-#include "storage/lock_file.h"
+#include "storage/write_lock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,19 +9,25 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-QString recordsLockError(const QLockFile &lock, const QString &lockPath)
-{
-    // Only a live copy's lock is another copy's doing; any other failure is
-    // the folder's, said in the system's words (a full disk, a read-only one).
-    // Said inside the notice's sentence, in the notice's language.
-    if (lock.error() == QLockFile::LockFailedError && !isStaleLock(lockPath))
-        return QCoreApplication::translate("RecordNotice", "another copy of the game kept the records locked");
-    return QCoreApplication::translate("RecordNotice", "the lock file cannot be made in the data folder (%1)")
-        .arg(lockFailure(lockPath));
-}
-
 QString RecordNotice::text() const
 {
+    if (ofCareer) {
+        switch (kind) {
+        case Kind::MovedAside:
+            return tr("The career could not be read (%1); it was moved aside to %2.").arg(why, isolated(path));
+        case Kind::NewerVersion:
+            return tr("The career was written by a newer version of the game; new medals are kept only until "
+                      "you quit.");
+        case Kind::Skipped:
+            return tr("%n sea(s) of the career could not be read and were left out.", nullptr, count);
+        case Kind::NotSaved:
+            return tr("The career could not be saved (%1); it is kept and saved with the next medal.").arg(why);
+        case Kind::SavedAgain:
+            return tr("The career is saved.");
+        case Kind::TooLarge:
+            break;  // never: a career is a few lines
+        }
+    }
     switch (kind) {
     case Kind::MovedAside:
         return tr("The records could not be read (%1); they were moved aside to %2.").arg(why, isolated(path));
@@ -42,7 +48,7 @@ QString RecordNotice::text() const
     return {};
 }
 
-RecordStore::RecordStore(const QString &folder) : folder_(folder), lockWaitMs_(kRecordsLockWaitMs) {}
+RecordStore::RecordStore(const QString &folder) : folder_(folder), lockWaitMs_(kLockWaitMs) {}
 
 QString RecordStore::filePath() const
 {
@@ -138,20 +144,12 @@ bool RecordStore::sync()
     if (!QDir().mkpath(folder_))
         return notSaved(QStringLiteral("the data folder %1 cannot be made").arg(isolated(folder_)));
     const QString lockPath = filePath() + ".lock";
-    if (isOtherThanFile(lockPath)) {
-        // QLockFile would wait for ever to read a FIFO there. A lock holds
-        // no records, so it is moved aside without a word.
-        QString why;
-        if (moveAside(lockPath, why).isEmpty())
-            return notSaved(why);
-    }
     QLockFile lock(lockPath);
-    lock.setStaleLockTime(kRecordsStaleLockMs);
-    if (!lock.tryLock(lockWaitMs_)) {
+    if (QString why; !takeWriteLock(lock, lockPath, lockWaitMs_, why)) {
         // Files are replaced whole, so reading needs no lock.
         if (const RecordsFile file = readRecordsFile(filePath()); file.state == RecordsFile::State::Read)
             disk_ = file.document.hall;
-        return notSaved(recordsLockError(lock, lockPath));
+        return notSaved(why);
     }
     reach(WriteStep::Locked);
     RecordsFile file = readRecordsFile(filePath());

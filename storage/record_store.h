@@ -14,13 +14,6 @@
 
 class QLockFile;
 
-// A write holds the lock for milliseconds. A lock left by a copy that died
-// on this machine is taken over at once (QLockFile checks its process);
-// age alone marks it stale only after this long.
-constexpr int kRecordsStaleLockMs = 30 * 1000;
-// How long the end of a game may wait for another copy's write.
-constexpr int kRecordsLockWaitMs = 3 * 1000;
-
 struct RecordNotice {
     Q_DECLARE_TR_FUNCTIONS(RecordNotice)
 
@@ -38,14 +31,11 @@ public:
     QString path;
     QString why;  // the system's words, or ours (untranslated)
     int count = 0;
+    bool ofCareer = false;  // told of the career's file (CareerStore), kept beside the records
 
     // The sentence for the status bar, translated.
     QString text() const;
 };
-
-// Why lock (of a file kept with the records, at lockPath) was not taken,
-// translated: another copy's lock, or the folder's failure in the system's words.
-QString recordsLockError(const QLockFile &lock, const QString &lockPath);
 
 struct AddedResult {
     QString entryId;

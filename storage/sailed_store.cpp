@@ -99,17 +99,11 @@ bool SailedStore::sync()
     if (!QDir().mkpath(folder_))
         return notSaved(QStringLiteral("the data folder %1 cannot be made").arg(isolated(folder_)));
     const QString lockPath = filePath() + ".lock";
-    if (isOtherThanFile(lockPath)) {
-        QString why;
-        if (moveAside(lockPath, why).isEmpty())
-            return notSaved(why);
-    }
     QLockFile lock(lockPath);
-    lock.setStaleLockTime(kRecordsStaleLockMs);
-    if (!lock.tryLock(lockWaitMs_)) {
+    if (QString why; !takeWriteLock(lock, lockPath, lockWaitMs_, why)) {
         if (SailedFile file = readSailedFile(filePath()); file.state == RecordsFile::State::Read)
             disk_ = std::move(file.document.voyages);
-        return notSaved(recordsLockError(lock, lockPath));
+        return notSaved(why);
     }
     reach(WriteStep::Locked);
     SailedFile file = readSailedFile(filePath());

@@ -8,6 +8,7 @@
 // told once, as the records tell theirs.
 #include "storage/record_store.h"
 #include "storage/sailed_voyage.h"
+#include "storage/write_lock.h"
 
 class SailedStore {
 public:
@@ -37,7 +38,7 @@ private:
     void tell(RecordNotice::Kind kind, const QString &path = {}, const QString &why = {}, int count = 0);
 
     QString folder_;
-    int lockWaitMs_ = kRecordsLockWaitMs;
+    int lockWaitMs_ = kLockWaitMs;
     WriteStepHook stepHook_;
     std::vector<SailedVoyage> disk_;     // the file as last read or written
     std::vector<SailedVoyage> view_;     // disk_ with pending_

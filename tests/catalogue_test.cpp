@@ -116,10 +116,10 @@ QString ending(const QString &text)
 // Alt key with its menu bar), by their contexts and source texts.
 const QStringList kMenus[] = {
     {"MainWindow|&Game", "MainWindow|&Settings", "MainWindow|&View", "MainWindow|&Replay", "MainWindow|&Help"},
-    {"MainWindow|&New Voyage", "MainWindow|&Choose Sea\u2026", "MainWindow|&Make a Sea\u2026", "MainWindow|&Demo",
-     "MainWindow|R&ace\u2026", "MainWindow|&Pause", "MainWindow|Fast &Sailing", "MainWindow|&Resume Voyage",
-     "MainWindow|&Hall of Fame", "MainWindow|&Totals\u2026", "MainWindow|&Watch Voyage\u2026", "MainWindow|&Open\u2026",
-     "MainWindow|&Quit"},
+    {"MainWindow|&New Voyage", "MainWindow|&Choose Sea\u2026", "MainWindow|Car&eer\u2026",
+     "MainWindow|&Make a Sea\u2026", "MainWindow|&Demo", "MainWindow|R&ace\u2026", "MainWindow|&Pause",
+     "MainWindow|Fast &Sailing", "MainWindow|&Resume Voyage", "MainWindow|&Hall of Fame", "MainWindow|&Totals\u2026",
+     "MainWindow|&Watch Voyage\u2026", "MainWindow|&Open\u2026", "MainWindow|&Quit"},
     {"MainWindow|Play &Sounds", "MainWindow|Show &Hints", "MainWindow|&Clear Sea",
      "MainWindow|&Keyboard Reaches Every Control", "MainWindow|&Arrow Keys Steer", "MainWindow|Ghost's &Wake"},
     {"MainWindow|Zoom &In", "MainWindow|Zoom &Out", "MainWindow|&Actual Size", "MainWindow|&Full Screen"},

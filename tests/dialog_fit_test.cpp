@@ -10,6 +10,7 @@
 #include "editor/sea_editor.h"
 #include "language_kit.h"
 #include "rules/pace.h"
+#include "shell/career_dialog.h"
 #include "shell/choose_sea_dialog.h"
 #include "shell/hall_of_fame_dialog.h"
 #include "shell/main_window.h"
@@ -232,6 +233,40 @@ TEST_P(DialogFit, TheTotalsShowEveryFigureWholeAndReadEachWithItsSeaAndName)
         const auto *view = dialog.findChild<QWidget *>(plot);
         ASSERT_TRUE(view) << plot;
         EXPECT_FALSE(view->accessibleName().isEmpty()) << plot;
+    }
+}
+
+TEST_P(DialogFit, TheCareerShowsEverySeaItsMedalAndItsLockWhole)
+{
+    std::vector<Medal> medals(std::size(kShippedSeas), Medal::None);
+    medals[0] = Medal::Silver;
+    medals[1] = Medal::Gold;
+    const std::vector<CareerPlace> places = careerPlaces(medals);
+    std::vector<CareerSea> seas;
+    for (int i = 0; i < int(std::size(kShippedSeas)); ++i)
+        seas.push_back({i, QCoreApplication::translate("Sea", kShippedSeas[i]), 1 + i * 5 / 12, medals[size_t(i)],
+                        places[size_t(i)]});
+    CareerDialog dialog(seas, 0);
+    dialog.show();
+    const auto *list = dialog.findChild<QTreeWidget *>("careerList");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 0) << "every sea in sight";
+    const QHeaderView *header = list->header();
+    for (int c = 0; c < list->columnCount(); ++c) {
+        EXPECT_GE(list->columnWidth(c), header->sectionSizeHint(c)) << "column " << c;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const QString text = list->topLevelItem(row)->text(c);
+            EXPECT_GE(list->columnWidth(c), list->fontMetrics().horizontalAdvance(text) + kCellPadding)
+                << text.toStdString();
+        }
+    }
+    expectLabelsWhole(dialog);
+    // The longest line of what a sea says fits the screen's width when wrapped.
+    for (int row : {0, 2, 11}) {
+        const_cast<QTreeWidget *>(list)->setCurrentItem(list->topLevelItem(row));
+        const auto *state = dialog.findChild<QLabel *>("careerState");
+        EXPECT_LE(state->heightForWidth(state->width()), state->height()) << state->text().toStdString();
     }
 }
 

@@ -1,26 +1,14 @@
 // Writing the records: a writer killed at any step leaves the old file or
 // the new one, whole; two copies writing at once lose nothing; a write that
 // fails is told once, kept in memory and saved by a later write.
-#include "helper_process.h"
 #include "records_kit.h"
+#include "store_kit.h"
 
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <csignal>
-#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
-#include <sys/resource.h>
 
 namespace {
-
-QList<RecordNotice::Kind> kinds(const QList<RecordNotice> &notices)
-{
-    QList<RecordNotice::Kind> list;
-    for (const RecordNotice &notice : notices)
-        list << notice.kind;
-    return list;
-}
 
 TEST(RecordsWrite, AWriterKilledAtAnyStepLeavesTheOldFileOrTheNewWhole)
 {
@@ -101,39 +89,6 @@ TEST(RecordsWrite, AFileBrokenBetweenWritesIsMovedAsideAndNothingReadBeforeIsLos
     EXPECT_EQ(entryCount(hallOnDisk(store.filePath())), 3);
     EXPECT_EQ(QDir(dir.path()).entryList({"records.json.broken-*"}).size(), 1);
 }
-
-// A way for a write to fail, and to come right again.
-struct Failure {
-    struct State {
-        std::unique_ptr<QLockFile> lock;
-        rlimit fileLimit{};
-    };
-    const char *name;
-    std::function<void(const QString &folder, State &)> cause, mend;
-};
-
-const Failure kFailures[] = {
-    {"read-only data folder",
-     [](const QString &folder, Failure::State &) { QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); },
-     [](const QString &folder, Failure::State &) {
-         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-     }},
-    {"lock held by another copy",
-     [](const QString &folder, Failure::State &state) {
-         state.lock = std::make_unique<QLockFile>(folder + "/records.json.lock");
-         state.lock->lock();
-     },
-     [](const QString &, Failure::State &state) { state.lock.reset(); }},
-    {"disk full (a file size limit)",
-     [](const QString &, Failure::State &state) {
-         std::signal(SIGXFSZ, SIG_IGN);
-         ::getrlimit(RLIMIT_FSIZE, &state.fileLimit);
-         rlimit small = state.fileLimit;
-         small.rlim_cur = 200;  // the file holds more than that
-         ::setrlimit(RLIMIT_FSIZE, &small);
-     },
-     [](const QString &, Failure::State &state) { ::setrlimit(RLIMIT_FSIZE, &state.fileLimit); }},
-};
 
 TEST(RecordsWrite, AFailedWriteIsToldOnceKeptInMemoryAndSavedLater)
 {

@@ -2,12 +2,12 @@
 // adding at once lose none, a broken file is moved aside and never written
 // over, a full disk is told and loses nothing, the newest are kept, and the
 // totals outlive the clean-up of the voyage files they came from.
-#include "helper_process.h"
 #include "records_kit.h"
 #include "storage/sailed_store.h"
 #include "storage/voyage_file.h"
 #include "storage/voyage_totals.h"
 #include "storage/voyage_writer.h"
+#include "store_kit.h"
 
 #include <QTemporaryDir>
 #include <csignal>
@@ -19,14 +19,6 @@ namespace {
 std::vector<SailedVoyage> sailedOnDisk(const QString &path)
 {
     return parseSailed(bytesOf(path)).voyages;
-}
-
-QList<RecordNotice::Kind> kindsOf(const QList<RecordNotice> &notices)
-{
-    QList<RecordNotice::Kind> list;
-    for (const RecordNotice &notice : notices)
-        list << notice.kind;
-    return list;
 }
 
 TEST(SailedStore, TwoCopiesAddingAtOnceLoseNoSummary)
@@ -79,7 +71,7 @@ TEST(SailedStore, ABrokenFileIsMovedAsideNeverWrittenOverAndNothingReadBeforeIsL
 
     EXPECT_TRUE(store.add("sea", "Bay", win(120), at(1), "new"));
     const QList<RecordNotice> told = store.takeNotices();
-    ASSERT_EQ(kindsOf(told), QList{RecordNotice::Kind::MovedAside});
+    ASSERT_EQ(kinds(told), QList{RecordNotice::Kind::MovedAside});
     EXPECT_EQ(bytesOf(told[0].path), broken);
     EXPECT_TRUE(QFileInfo(told[0].path).fileName().startsWith("sailed.json.broken-"));
     const std::vector<SailedVoyage> onDisk = sailedOnDisk(store.filePath());
@@ -91,7 +83,7 @@ TEST(SailedStore, ABrokenFileIsMovedAsideNeverWrittenOverAndNothingReadBeforeIsL
     writeBytes(store.filePath(), "not json");
     SailedStore fresh(dir.path());
     EXPECT_TRUE(fresh.load());
-    EXPECT_EQ(kindsOf(fresh.takeNotices()), QList{RecordNotice::Kind::MovedAside});
+    EXPECT_EQ(kinds(fresh.takeNotices()), QList{RecordNotice::Kind::MovedAside});
     EXPECT_TRUE(fresh.voyages().empty());
     EXPECT_FALSE(QFileInfo::exists(fresh.filePath()));
 }
@@ -118,7 +110,7 @@ TEST(SailedStore, AFullDiskIsToldOnceAndLosesNothing)
 
     EXPECT_FALSE(second);
     EXPECT_FALSE(third);
-    EXPECT_EQ(kindsOf(told), QList{RecordNotice::Kind::NotSaved});
+    EXPECT_EQ(kinds(told), QList{RecordNotice::Kind::NotSaved});
     EXPECT_FALSE(told.value(0).why.isEmpty());
     EXPECT_TRUE(toldAgain.isEmpty());
     EXPECT_EQ(whileFull, saved);
@@ -126,7 +118,7 @@ TEST(SailedStore, AFullDiskIsToldOnceAndLosesNothing)
     EXPECT_FALSE(store.allSaved());
 
     EXPECT_TRUE(store.load());
-    EXPECT_EQ(kindsOf(store.takeNotices()), QList{RecordNotice::Kind::SavedAgain});
+    EXPECT_EQ(kinds(store.takeNotices()), QList{RecordNotice::Kind::SavedAgain});
     EXPECT_EQ(sailedOnDisk(store.filePath()), store.voyages());
     EXPECT_EQ(namesIn(dir.path()), QStringList{"sailed.json"});
 }

@@ -110,6 +110,7 @@ TEST(Trial, AWonOrLostTrialLeavesTheRecordsAndTheVoyageToResumeAndCallsBackOnce)
         EXPECT_EQ(answerer.seen, QStringList({"Abandon this voyage and sail a trial of your sea?", outcome}));
         EXPECT_EQ(contentsOf(recordsPath), records) << "the hall is as it was";
         EXPECT_EQ(QDir(data.filePath("voyages")).entryList(QDir::Files), voyages) << "nothing written";
+        EXPECT_FALSE(QFile::exists(data.filePath("career.json"))) << "a trial of the home waters wins no medal";
         EXPECT_EQ(w.resumableFile(), left);
         EXPECT_FALSE(QSettings(data.filePath("settings.ini"), QSettings::IniFormat).value("hints/won").toBool())
             << "a trial's win is not the player's first";

@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation>Noch keine Medaille</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Karriere</translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation>Die Meere nach Schwierigkeit geordnet. Eine Medaille auf einem Meer öffnet das nächste; „Meer wählen“ befährt weiterhin jedes Meer. Gewonnene Meere: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medaille</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation>&amp;Lossegeln</translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation>Offen: Ein Sieg hier bringt eine Medaille und öffnet das nächste Meer.</translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation>Gewonnen mit %1. Segeln Sie es erneut für eine bessere Medaille.</translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation>Gesperrt. Medaillen, die bis zur Öffnung noch fehlen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -812,6 +871,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>Ghost&apos;s &amp;Wake</source>
         <translation>Kiel&amp;wasser des Geisterschiffs</translation>
     </message>
+    <message>
+        <source>Car&amp;eer…</source>
+        <translation>&amp;Karriere…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1013,6 +1076,29 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>die Sperrdatei kann im Datenordner nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>Die Karriere konnte nicht gelesen werden (%1); sie wurde als %2 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>Die Karriere wurde von einer neueren Version des Spiels geschrieben; neue Medaillen bleiben nur bis zum Beenden erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n Meer der Karriere konnte nicht gelesen werden und wurde ausgelassen.</numerusform>
+            <numerusform>%n Meere der Karriere konnten nicht gelesen werden und wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>Die Karriere konnte nicht gespeichert werden (%1); sie bleibt erhalten und wird mit der nächsten Medaille gespeichert.</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>Die Karriere ist gespeichert.</translation>
     </message>
 </context>
 <context>

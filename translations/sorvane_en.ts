@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -806,6 +865,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Ghost&apos;s &amp;Wake</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Car&amp;eer…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1006,6 +1069,29 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>the lock file cannot be made in the data folder (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

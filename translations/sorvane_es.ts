@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronce</translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation>Aún sin medalla</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Carrera</translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation>Los mares por orden de dificultad. Una medalla en un mar abre el siguiente; Elegir mar sigue navegando cualquier mar. Mares ganados: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medalla</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation>&amp;Zarpar</translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation>Abierto: una victoria aquí da una medalla y abre el mar siguiente.</translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation>Ganado con %1. Navégalo de nuevo para conseguir una medalla mejor.</translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation>Bloqueado. Medallas que faltan para abrirlo: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -812,6 +871,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>Ghost&apos;s &amp;Wake</source>
         <translation>&amp;Estela del fantasma</translation>
     </message>
+    <message>
+        <source>Car&amp;eer…</source>
+        <translation>&amp;Modo carrera…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1013,6 +1076,29 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>no se puede crear el archivo de bloqueo en la carpeta de datos (%1)</translation>
+    </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>No se pudo leer la carrera (%1); se ha apartado en %2.</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>La carrera la escribió una versión más reciente del juego; las nuevas medallas solo se guardan hasta que salgas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>No se pudo leer %n mar de la carrera y se omitió.</numerusform>
+            <numerusform>No se pudieron leer %n mares de la carrera y se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>No se pudo guardar la carrera (%1); se conserva y se guardará con la próxima medalla.</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>La carrera está guardada.</translation>
     </message>
 </context>
 <context>

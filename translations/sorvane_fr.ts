@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation>Pas encore de médaille</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Carrière</translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation>Les mers par ordre de difficulté. Une médaille sur une mer ouvre la suivante&#xa0;; Choisir une mer navigue toujours sur n&apos;importe quelle mer. Mers gagnées&#xa0;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Médaille</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillée</translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation>&amp;Naviguer</translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation>Ouverte&#xa0;: une victoire ici donne une médaille et ouvre la mer suivante.</translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation>Gagnée&#xa0;: %1. Naviguez-y encore pour une meilleure médaille.</translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation>Verrouillée. Médailles encore à gagner pour l&apos;ouvrir&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -812,6 +871,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>Ghost&apos;s &amp;Wake</source>
         <translation>Si&amp;llage du fantôme</translation>
     </message>
+    <message>
+        <source>Car&amp;eer…</source>
+        <translation>Carr&amp;ière…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1013,6 +1076,29 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>le fichier de verrou ne peut pas être créé dans le dossier des données (%1)</translation>
+    </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>La carrière n&apos;a pas pu être lue (%1)&#xa0;; elle a été mise de côté dans %2.</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>La carrière a été écrite par une version plus récente du jeu&#xa0;; les nouvelles médailles ne sont conservées que jusqu&apos;à ce que vous quittiez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n mer de la carrière n&apos;a pas pu être lue et a été omise.</numerusform>
+            <numerusform>%n mers de la carrière n&apos;ont pas pu être lues et ont été omises.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>La carrière n&apos;a pas pu être enregistrée (%1)&#xa0;; elle est conservée et sera enregistrée avec la prochaine médaille.</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>La carrière est enregistrée.</translation>
     </message>
 </context>
 <context>

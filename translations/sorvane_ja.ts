@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>銀</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>銅</translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation>メダルなし</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>キャリア</translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation>難易度の順に並んだ海域です。海域でメダルを取ると次の海域が開きます。「海域を選択」ではこれまで通りどの海域でも航海できます。獲得した海域: %1 / %2。</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>海域</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>難易度</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>メダル</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>ロック中</translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation>出航(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation>開放: ここで勝つとメダルを獲得し、次の海域が開きます。</translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation>%1 で勝利。もう一度航海すればより良いメダルを狙えます。</translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation>ロック中。開くまでに必要なメダル: あと %1。</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -812,6 +871,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Ghost&apos;s &amp;Wake</source>
         <translation>ゴーストの航跡(&amp;W)</translation>
     </message>
+    <message>
+        <source>Car&amp;eer…</source>
+        <translation>キャリア(&amp;E)…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1012,6 +1075,28 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>データフォルダーにロックファイルを作れません (%1)</translation>
+    </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>キャリアを読み込めませんでした (%1)。%2 に移動しました。</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>キャリアは新しいバージョンのゲームで書かれています。新しいメダルは終了するまでしか保持されません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>キャリアの海域 %n 件を読み込めなかったため、除外しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>キャリアを保存できませんでした (%1)。保持され、次のメダルと一緒に保存されます。</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>キャリアを保存しました。</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation>Złoto</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Srebro</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Brąz</translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation>Jeszcze bez medalu</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Kariera</translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation>Morza według trudności. Medal na jednym morzu otwiera następne; Wybierz morze nadal pozwala żeglować po każdym morzu. Wygrane morza: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Morze</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Trudność</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medal</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Zablokowane</translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation>&amp;Wypłyń</translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation>Otwarte: zwycięstwo tutaj daje medal i otwiera następne morze.</translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation>Wygrane: %1. Wypłyń ponownie po lepszy medal.</translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation>Zablokowane. Medale potrzebne do otwarcia: jeszcze %1.</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -812,6 +871,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>Ghost&apos;s &amp;Wake</source>
         <translation>Ś&amp;lad ducha</translation>
     </message>
+    <message>
+        <source>Car&amp;eer…</source>
+        <translation>Ka&amp;riera…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1014,6 +1077,30 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>nie można utworzyć pliku blokady w folderze danych (%1)</translation>
+    </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>Nie udało się odczytać kariery (%1); przeniesiono ją do %2.</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>Karierę zapisała nowsza wersja gry; nowe medale będą przechowywane tylko do zamknięcia gry.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>Pominięto %n morze kariery, którego nie udało się odczytać.</numerusform>
+            <numerusform>Pominięto %n morza kariery, których nie udało się odczytać.</numerusform>
+            <numerusform>Pominięto %n mórz kariery, których nie udało się odczytać.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>Nie udało się zapisać kariery (%1); jest przechowywana i zostanie zapisana z następnym medalem.</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>Kariera jest zapisana.</translation>
     </message>
 </context>
 <context>

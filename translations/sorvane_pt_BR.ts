@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation>Ouro</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Prata</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation>Ainda sem medalha</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Carreira</translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation>Os mares em ordem de dificuldade. Uma medalha em um mar abre o próximo; Escolher mar continua navegando qualquer mar. Mares vencidos: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificuldade</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medalha</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation>&amp;Zarpar</translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation>Aberto: uma vitória aqui dá uma medalha e abre o próximo mar.</translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation>Vencido com %1. Navegue de novo por uma medalha melhor.</translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation>Bloqueado. Medalhas que faltam para abri-lo: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -812,6 +871,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>Ghost&apos;s &amp;Wake</source>
         <translation>Esteira do &amp;fantasma</translation>
     </message>
+    <message>
+        <source>Car&amp;eer…</source>
+        <translation>Carre&amp;ira…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1013,6 +1076,29 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>não é possível criar o arquivo de bloqueio na pasta de dados (%1)</translation>
+    </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>Não foi possível ler a carreira (%1); ela foi movida para %2.</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>A carreira foi gravada por uma versão mais nova do jogo; novas medalhas ficam guardadas só até você sair.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>Não foi possível ler %n mar da carreira, e ele foi deixado de fora.</numerusform>
+            <numerusform>Não foi possível ler %n mares da carreira, e eles foram deixados de fora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>Não foi possível salvar a carreira (%1); ela é mantida e será salva com a próxima medalha.</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>A carreira está salva.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,65 @@
     </message>
 </context>
 <context>
+    <name>CareerDialog</name>
+    <message>
+        <source>Gold</source>
+        <translation>Золото</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Серебро</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Бронза</translation>
+    </message>
+    <message>
+        <source>No medal yet</source>
+        <translation>Медали пока нет</translation>
+    </message>
+    <message>
+        <source>Career</source>
+        <translation>Карьера</translation>
+    </message>
+    <message>
+        <source>The seas in order of difficulty. A medal on a sea opens the next one; Choose Sea still sails any sea. Seas won: %1 of %2.</source>
+        <translation>Моря по порядку сложности. Медаль на море открывает следующее; «Выбрать море» по-прежнему ведёт в любое море. Выиграно морей: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Море</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Сложность</translation>
+    </message>
+    <message>
+        <source>Medal</source>
+        <translation>Медаль</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Закрыто</translation>
+    </message>
+    <message>
+        <source>&amp;Sail</source>
+        <translation>В &amp;путь</translation>
+    </message>
+    <message>
+        <source>Open: a win here gives a medal and opens the next sea.</source>
+        <translation>Открыто: победа здесь даёт медаль и открывает следующее море.</translation>
+    </message>
+    <message>
+        <source>Won with %1. Sail it again for a better medal.</source>
+        <translation>Выиграно: %1. Пройдите его снова ради лучшей медали.</translation>
+    </message>
+    <message>
+        <source>Locked. Medals still to win before it opens: %1.</source>
+        <translation>Закрыто. Осталось медалей до открытия: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Chart</name>
     <message>
         <source>This sea needs “%1”, which only a newer Sorvane has.</source>
@@ -812,6 +871,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Ghost&apos;s &amp;Wake</source>
         <translation>Сл&amp;ед призрака</translation>
     </message>
+    <message>
+        <source>Car&amp;eer…</source>
+        <translation>&amp;Карьера…</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1014,6 +1077,30 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>the lock file cannot be made in the data folder (%1)</source>
         <translation>не удаётся создать файл блокировки в папке данных (%1)</translation>
+    </message>
+    <message>
+        <source>The career could not be read (%1); it was moved aside to %2.</source>
+        <translation>Не удалось прочитать карьеру (%1); она перемещена в %2.</translation>
+    </message>
+    <message>
+        <source>The career was written by a newer version of the game; new medals are kept only until you quit.</source>
+        <translation>Карьера записана более новой версией игры; новые медали сохраняются только до выхода.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sea(s) of the career could not be read and were left out.</source>
+        <translation>
+            <numerusform>Не удалось прочитать %n море карьеры, оно пропущено.</numerusform>
+            <numerusform>Не удалось прочитать %n моря карьеры, они пропущены.</numerusform>
+            <numerusform>Не удалось прочитать %n морей карьеры, они пропущены.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The career could not be saved (%1); it is kept and saved with the next medal.</source>
+        <translation>Не удалось сохранить карьеру (%1); она сохранена в памяти и будет записана со следующей медалью.</translation>
+    </message>
+    <message>
+        <source>The career is saved.</source>
+        <translation>Карьера сохранена.</translation>
     </message>
 </context>
 <context>
