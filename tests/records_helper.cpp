@@ -14,8 +14,8 @@
 //                                           wins gold on "shared" and is killed
 //                                           at that write step (0-6)
 // Exits 0 once everything it recorded is saved.
-#include "storage/sailed_store.h"
 #include "storage/career_store.h"
+#include "storage/sailed_store.h"
 #include "tests/records_kit.h"
 
 #include <QCoreApplication>

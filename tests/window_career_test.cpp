@@ -80,8 +80,7 @@ TEST(WindowCareer, AWinOnACareerSeaKeepsItsMedalAndOpensTheNextSeaToSail)
     EXPECT_EQ(kept.medalOn(w.voyage().seaKey()), Medal::Gold) << "on disk, for the next start";
 
     const CareerShown after = openCareerAndSail(w, 3);
-    EXPECT_EQ(after.medals.mid(0, 5),
-              (QStringList{"Gold", "No medal yet", "No medal yet", "No medal yet", "Locked"}));
+    EXPECT_EQ(after.medals.mid(0, 5), (QStringList{"Gold", "No medal yet", "No medal yet", "No medal yet", "Locked"}));
     EXPECT_TRUE(after.seas[3].contains("Coral Ring"));
     EXPECT_FALSE(after.stayedOpen);
     EXPECT_EQ(w.voyage().map(), 2) << "Coral Ring, the fourth in the career";
