@@ -16,3 +16,32 @@ VoyageLog practiceLog(const VoyageLog &log, int tick)
     }
     return practice;
 }
+
+PracticeStart practiceFrom(const VoyageLog &log, int tick)
+{
+    return {practiceLog(log, tick), std::clamp(tick, 0, log.lastTick())};
+}
+
+Resail::Status sailToPractice(Voyage &voyage, const PracticeStart &start, VoyageRecorder &keeper)
+{
+    {
+        Resail resail(voyage, start.log, voyage);
+        resail.begin();
+        if (resail.sailTo(start.log.lastTick()) == Resail::Status::Desync)
+            return Resail::Status::Desync;
+    }
+    VoyageLog header = start.log;
+    header.events.clear();
+    keeper.began(header);
+    for (const VoyageEvent &event : start.log.events)
+        keeper.recorded(event);
+    voyage.setRecorder(&keeper);
+    // The ticks after the log's last event hold no command: the voyage
+    // sails them itself, its checks kept by the keeper.
+    while (voyage.isUnderWay() && !voyage.isPaused() && voyage.world().ship->ticksSailed < start.tick)
+        voyage.tick();
+    // Handed over paused: the player takes the helm when ready, and the
+    // pause, kept, carries the log to the tick.
+    voyage.setPaused(true);
+    return Resail::Status::Finished;
+}

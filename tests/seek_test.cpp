@@ -6,6 +6,7 @@
 #include "rules/seek.h"
 #include "rules/silent_view.h"
 #include "storage/voyage_file.h"
+#include "testkit.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -114,29 +115,33 @@ TEST(Seek, FindsEachDockingAtTheTickItsPortCounts)
     }
 }
 
-TEST(Practice, ItsLogSailsToTheStateHandedOver)
+TEST(Practice, HandsOverTheStateSailingToTheTickGives)
 {
     for (const QString &name : goldenReplays()) {
         const VoyageLog log = golden(name);
         for (const int tick : {1, kCheckEveryTicks, log.lastTick() / 3, log.lastTick() / 2 + 3, log.lastTick() - 1}) {
             SCOPED_TRACE(name.toStdString() + " at tick " + std::to_string(tick));
-            const VoyageLog practice = practiceLog(log, tick);
-            EXPECT_EQ(practice.end(), nullptr);
-            EXPECT_EQ(practice.sea, log.sea);
-            EXPECT_EQ(practice.start, log.start);
-            const SailedTo handedOver(practice, practice.lastTick());
-            const SailedTo original(log, tick);
-            EXPECT_EQ(handedOver.status, Resail::Status::Finished);
-            // Sailed to the practice's last event, then on to the tick without a command.
+            const PracticeStart start = practiceFrom(log, tick);
+            EXPECT_EQ(start.log.end(), nullptr);
+            EXPECT_EQ(start.log.sea, log.sea);
+            EXPECT_EQ(start.log.start, log.start);
             SilentView view;
             Voyage voyage(view, ImageList::loadGamePictures());
-            Resail resail(voyage, practice, voyage);
-            resail.begin();
-            resail.sailTo(practice.lastTick());
-            while (resail.tick() < tick)
-                voyage.tick();
+            LogKeeper keeper;
+            ASSERT_EQ(sailToPractice(voyage, start, keeper), Resail::Status::Finished);
+            const SailedTo original(log, tick);
+            EXPECT_EQ(voyage.world().ship->ticksSailed, tick);
             EXPECT_EQ(stateHash(voyage.world()), original.hash());
+            EXPECT_EQ(voyage.world().ship->money, original.voyage.world().ship->money);
+            EXPECT_EQ(voyage.world().ship->reputation, original.voyage.world().ship->reputation);
             EXPECT_TRUE(voyage.isUnderWay());
+            EXPECT_TRUE(voyage.isPaused());
+            EXPECT_EQ(voyage.recorder(), &keeper);
+            // What the keeper holds leads there again.
+            ASSERT_EQ(keeper.logs.size(), 1u);
+            const SailedTo again(keeper.logs.back(), tick);
+            EXPECT_NE(again.status, Resail::Status::Desync);
+            EXPECT_EQ(again.hash(), original.hash());
         }
     }
 }
@@ -156,23 +161,10 @@ TEST(Practice, ItsOwnCommandsSailAgain)
     for (const QString &name : goldenReplays()) {
         SCOPED_TRACE(name.toStdString());
         const VoyageLog log = golden(name);
-        const int from = log.lastTick() / 2;
-        const VoyageLog practice = practiceLog(log, from);
         SilentView view;
         Voyage voyage(view, ImageList::loadGamePictures());
-        {
-            Resail resail(voyage, practice, voyage);
-            resail.begin();
-            ASSERT_EQ(resail.sailTo(from), Resail::Status::Finished);
-        }
         LogKeeper keeper;
-        voyage.setRecorder(&keeper);
-        VoyageLog header = practice;
-        header.events.clear();
-        keeper.began(header);
-        for (const VoyageEvent &event : practice.events)
-            keeper.recorded(event);
-        voyage.setPaused(true);
+        ASSERT_EQ(sailToPractice(voyage, practiceFrom(log, log.lastTick() / 2), keeper), Resail::Status::Finished);
         voyage.setPaused(false);
         for (int t = 0; t < 400 && voyage.isUnderWay(); ++t) {
             if (t % 40 == 0)
@@ -187,6 +179,27 @@ TEST(Practice, ItsOwnCommandsSailAgain)
         EXPECT_EQ(again.status, Resail::Status::Finished);
         EXPECT_EQ(again.hash(), stateHash(voyage.world()));
     }
+}
+
+TEST(Practice, FromTheCaptainsGameAsItSails)
+{
+    // The demo begins keeping its game's log once its game has begun, from
+    // the voyage's own header; a practice from it re-sails.
+    RecordedGame game(5, 0);
+    GameKeeper kept;
+    kept.began(game.f.voyage.logHeader());
+    game.f.voyage.setRecorder(&kept);
+    for (int t = 0; t < 300; ++t) {
+        if (t == 10)
+            game.f.voyage.setSpeed(3);
+        game.f.voyage.tick();
+    }
+    ASSERT_TRUE(kept.hasGame());
+    SilentView view;
+    Voyage voyage(view, ImageList::loadGamePictures());
+    LogKeeper keeper;
+    ASSERT_EQ(sailToPractice(voyage, practiceFrom(kept.log(), 300), keeper), Resail::Status::Finished);
+    EXPECT_EQ(stateHash(voyage.world()), stateHash(game.f.voyage.world()));
 }
 
 }  // namespace
