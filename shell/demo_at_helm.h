@@ -1,8 +1,9 @@
 #pragma once
 // The captain's demo: the reference captain sails the chosen sea through
-// the board's controls, shown as it goes and recorded nowhere. Any plain key
-// or click in the game's window hands the helm back to the player; the
-// menus, their shortcuts and the dialogs they open still work.
+// the board's controls, shown as it goes and written nowhere (its game's log
+// is kept in memory, for Take the Helm Here). Any plain key or click in the
+// game's window hands the helm back to the player; the menus, their
+// shortcuts and the dialogs they open still work.
 #include "shell/helm.h"
 
 #include <QObject>
@@ -22,10 +23,13 @@ public:
     void escape() override;
     std::function<void()> comeBack() const override { return deck_.sailDemo; }
     QStringList statusWords() const override;
+    bool canTakeTheHelmHere() const override;
+    std::optional<PracticeStart> practiceFromHere() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::unique_ptr<Captain> captain_;
+    GameKeeper kept_;  // the game the captain sails, from its start
 };

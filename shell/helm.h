@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "rules/practice_log.h"
 #include "rules/sound.h"
 
 class Board;
@@ -41,6 +42,10 @@ struct HelmDeck {
     // each from its start: what comes back after the window was lent.
     std::function<void()> sailDemo;
     std::function<void(const VoyageLog &)> watch;
+    // Runs work in silence: no sound, no box, no news (a seek sails the past again).
+    std::function<void(const std::function<void()> &)> inSilence;
+    // The player takes the helm of a practice from where this log leads.
+    std::function<void(const PracticeStart &)> practise;
 };
 
 class Helmsman {
@@ -50,7 +55,7 @@ public:
     // Takes over the voyage once its sea is set; may throw (the window guards it).
     virtual void take() {}
 
-    // For tests and the window's title only: "player", "demo", "replay", "trial", "tutorial".
+    // For tests and the window's title only: "player", "demo", "replay", "trial", "tutorial", "practice".
     virtual const char *name() const = 0;
     // The player's own commands (the helm panels and keys, the lever, the
     // port buttons) reach the voyage.
@@ -89,6 +94,10 @@ public:
     virtual void togglePause() = 0;
     // What the status bar says after the sea's name.
     virtual QStringList statusWords() const = 0;
+    // Take the Helm Here: whether a practice may be taken now, and where it
+    // would begin (none when it may not).
+    virtual bool canTakeTheHelmHere() const { return false; }
+    virtual std::optional<PracticeStart> practiceFromHere() const { return std::nullopt; }
 };
 
 // A holder whose voyage pauses itself (the player's, the demo's): P pauses

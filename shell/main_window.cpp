@@ -75,7 +75,9 @@ MainWindow::MainWindow(WindowOptions options)
                                  tellListener(text);
                              },
                              [this](QMenu *menu) { addHoldersMenu(menu); }, [this] { startDemo(); },
-                             [this](const VoyageLog &log) { watchLog(log); }});
+                             [this](const VoyageLog &log) { watchLog(log); },
+                             [this](const std::function<void()> &work) { runInSilence(work); },
+                             [this](const PracticeStart &start) { practise(start); }});
     // Until the sea is set up the player holds a helm with no sea.
     helm_ = std::make_unique<PlayerAtHelm>(*deck_, *records_);
     // The board keeps its size; the window only adds the menus and the status bar.

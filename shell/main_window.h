@@ -139,7 +139,10 @@ public:
     void sailTutorial();
     // What a screen reader is told of the voyage.
     SpokenNews &spokenNews() const;
-    // Who holds the helm now ("player", "demo", "replay", "trial", "tutorial"), for tests.
+    // Take the Helm Here (main_window_practice.cpp): the player practises
+    // from where the replay or the demo stands, written apart, never counted.
+    void takeTheHelmHere();
+    // Who holds the helm now ("player", "demo", "replay", "trial", "tutorial", "practice"), for tests.
     const Helmsman &helm() const { return *helm_; }
     // The sea waits: a dialog or a menu of the game's is open.
     bool isWaiting() const;
@@ -304,6 +307,12 @@ private:
     void applyPace();
     QString paceWord() const;
 
+    // The practice's action in the Game menu, the hand-over to a practice,
+    // and work done in silence (a seek, a practice's past sailed again).
+    void createPracticeActions(QMenu *game);
+    void practise(const PracticeStart &start);
+    void runInSilence(const std::function<void()> &work);
+
     QString voyagesFolder() const;
     void keepResumable(const QString &fileName);
     void forgetResumable();
@@ -334,6 +343,7 @@ private:
     QAction *openAction_, *reachAction_ = nullptr, *tutorialAction_ = nullptr;
     SpokenNews *news_ = nullptr;  // a child of the window
     QAction *makeSeaAction_ = nullptr;
+    QAction *takeHelmAction_ = nullptr;
     QPointer<SeaEditor> editor_;  // a child window: it goes with the window
     QAction *zoomInAction_, *zoomOutAction_, *actualSizeAction_, *fullScreenAction_;
     int windowedZoom_ = 1;              // the zoom full screen returns to

@@ -68,6 +68,7 @@ void MainWindow::createActions()
     game->addAction(hallAction_);
     game->addAction(watchAction_);
     game->addAction(openAction_);
+    createPracticeActions(game);
     game->addSeparator();
     game->addAction(quitAction_);
     createViewActions();
@@ -226,6 +227,7 @@ void MainWindow::updateActions()
         action->setEnabled(port);
     resumeAction_->setEnabled(free && !resumable_.isEmpty() && resumable_ != writer_->currentFile());
     fastAction_->setEnabled(helm_->usesGameTimer());
+    takeHelmAction_->setEnabled(helm_->canTakeTheHelmHere());
 
     QStringList status;
     if (sea)
@@ -346,6 +348,7 @@ QString MainWindow::keyTable() const
     for (const ReplayAtHelm::ActionText &replay : ReplayAtHelm::actionTexts())
         if (!replay.keys.isEmpty())
             rows << std::pair{keysOf(replay.keys), tr("while watching a voyage: %1").arg(plain(replay.text))};
+    rows << std::pair{keysOf(takeHelmAction_->shortcuts()), plain(takeHelmAction_->text())};
     rows << std::pair{tr("any other key, a click"), tr("during the demo: take the helm")};
     QString html = QString("<table cellspacing=\"0\" cellpadding=\"1\"><tr><th align=\"left\">%1</th>"
                            "<th align=\"left\">%2</th></tr>")
