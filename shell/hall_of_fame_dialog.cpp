@@ -3,6 +3,7 @@
 #include "base/isolated.h"
 #include "rules/voyage.h"
 #include "rules/voyage_end.h"
+#include "session/time_sailed.h"
 #include "shell/sea_names.h"
 #include "storage/records_json.h"
 
@@ -188,9 +189,7 @@ void HallOfFameDialog::showCounts(const VoyageCounts &counts)
 
 QString HallOfFameDialog::timeSailed(int ticks, const QLocale &locale)
 {
-    const int seconds = ticks / kTicksPerSecond;
-    const QString ss = locale.toString(seconds % 60).rightJustified(2, locale.zeroDigit().front());
-    return tr("%1:%2", "minutes:seconds").arg(locale.toString(seconds / 60), ss);
+    return ::timeSailed(ticks, locale);
 }
 
 const RecordEntry *HallOfFameDialog::currentEntry() const

@@ -2,12 +2,12 @@
 #include "shell/message_box.h"
 
 #include "base/game_name.h"
+#include "session/player_at_helm.h"
 #include "shell/board.h"
 #include "shell/board_stage.h"
 #include "shell/frame_timer.h"
 #include "shell/guard.h"
 #include "shell/panel.h"
-#include "shell/player_at_helm.h"
 #include "shell/sea_view.h"
 #include "shell/showing_hands.h"
 #include "shell/speed_lever.h"
@@ -24,20 +24,21 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
-MainWindow::MainWindow(WindowOptions options)
-    : options_(std::move(options)), voyage_(std::make_unique<Voyage>(*this, ImageList::loadGamePictures()))
+MainWindow::MainWindow(WindowOptions options) : options_(std::move(options))
 {
     if (options_.chart.isEmpty())
         options_.chart = chartFileName();
@@ -46,9 +47,9 @@ MainWindow::MainWindow(WindowOptions options)
     // The desktop's own place, ~/.config/sorvane/sorvane.conf, unless told another.
     settings_ = openSettings(options_.settings);
     records_ = std::make_unique<RecordStore>(options_.dataFolder);
-    writer_ = std::make_unique<VoyageWriter>(voyagesFolder());
-    // Old voyages go, never those the hall of fame points to.
-    writer_->keep = [this] { return records_->hall().replayNames(); };
+    // Until the sea is set up the player holds a helm with no sea.
+    session_ = std::make_unique<VoyageSession>(*this, ImageList::loadGamePictures(), *records_, *settings_,
+                                               voyagesFolder(), this);
     chosenChart_ = options_.chart;
     chosenMap_ = options_.map;
     setWindowTitle(kGameName);
@@ -63,30 +64,10 @@ MainWindow::MainWindow(WindowOptions options)
     board_ = new Board(nullptr);
     stage_ = new BoardStage(this, board_);
     setCentralWidget(stage_);
-    hands_ = std::make_unique<ShowingHands>(*board_, *voyage_);
-    deck_.reset(new HelmDeck{*voyage_, *hands_, *board_, *this, [this] { handBackToPlayer(); },
-                             [this] {
-                                 markSceneChanged();
-                                 updateActions();
-                             },
-                             [this](const QString &text) { tell(text, QMessageBox::Warning); },
-                             [this](const QString &text) {
-                                 statusBar()->showMessage(text);
-                                 tellListener(text);
-                             },
-                             [this](QMenu *menu) { addHoldersMenu(menu); }, [this] { startDemo(); },
-                             [this](const VoyageLog &log) { watchLog(log); },
-                             [this](const std::function<void()> &work) { runInSilence(work); },
-                             [this](const PracticeStart &start) { practise(start); }});
-    // Until the sea is set up the player holds a helm with no sea.
-    helm_ = std::make_unique<PlayerAtHelm>(*deck_, *records_);
+    hands_ = std::make_unique<ShowingHands>(*board_, session_->voyage());
     // The board keeps its size; the window only adds the menus and the status bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    gameTimer_ = new QTimer(this);
-    gameTimer_->setObjectName("gameTimer");
-    gameTimer_->setInterval(kTickIntervalMs);
-    gameTimer_->setTimerType(Qt::PreciseTimer);
     frameTimer_ = new FrameTimer(this);
     frameTimer_->setObjectName("frameTimer");
     // The voyage's lines reach the disk every few seconds, and at closing.
@@ -99,20 +80,20 @@ MainWindow::MainWindow(WindowOptions options)
     connectEvents();
     slot_ = std::make_unique<WindowSlot>(QDir(options_.dataFolder).filePath("windows"));
     restoreView();
-    guard([this] { voyage_->loadChart(options_.chart); });
+    guard([this] { session_->voyage().loadChart(options_.chart); });
     records_->load();
-    resumable_ = resumableFile();
     updateActions();
 }
 
 MainWindow::~MainWindow()
 {
     closing_ = true;  // a holder letting go now gives nothing back (a trial's editor)
-    // The holder lets go of the voyage first; then the sea objects, then the
-    // frame timer; the engine frees the ship last, with the voyage.
-    helm_.reset();
-    voyage_->setRecorder(nullptr);
-    voyage_->clearSea();
+    // What was built for the holder goes before it; the holder lets go of
+    // the voyage, then the sea objects go; then the frame timer.
+    anyKeyFilter_.reset();
+    holdersActions_.clear();
+    holdersMenu_.reset();
+    session_->end();
     frameTimer_->setEnabled(false);
 }
 
@@ -124,6 +105,11 @@ const Surface *MainWindow::backSurface() const
 int MainWindow::framesPresented() const
 {
     return board_->seaView()->framesPresented();
+}
+
+PlayerCommands &MainWindow::hands()
+{
+    return *hands_;
 }
 
 bool MainWindow::guard(const std::function<void()> &handler)
@@ -200,8 +186,9 @@ void MainWindow::setUpSea()
     if (options_.replay.isEmpty()) {
         // The run's first voyage: the generator seeded from the clock (or the test's seed).
         const auto clock = std::chrono::steady_clock::now().time_since_epoch().count();
-        handTheHelmTo(std::make_unique<PlayerAtHelm>(*deck_, *records_),
-                      [this, clock] { voyage_->start(options_.map, options_.seed.value_or(std::uint32_t(clock))); });
+        session_->handTheHelmTo(std::make_unique<PlayerAtHelm>(session_->deck(), *records_), [this, clock] {
+            session_->voyage().start(options_.map, options_.seed.value_or(std::uint32_t(clock)));
+        });
         // After the first frame, since the offer reads the voyage's file;
         // not at all once anything else has started.
         offerDue_ = true;
@@ -238,7 +225,7 @@ bool MainWindow::isSeaSeen() const
 void MainWindow::drawFrame()
 {
     // Cannot throw: drawing only reads the sea.
-    if (!voyage_->hasSea())
+    if (!session_->voyage().hasSea())
         return;  // no sea: a failed start leaves the cleared surface as it is
     if (!isSeaSeen()) {
         // Minimised or not exposed: the view keeps its last frame, and the
@@ -246,17 +233,17 @@ void MainWindow::drawFrame()
         frameHeld_ = true;
         return;
     }
-    if (board_->seaView()->drawFrame(voyage_->world().engine, helm_->isPaused()))
+    if (board_->seaView()->drawFrame(session_->voyage().world().engine, session_->helm().isPaused()))
         emit presented();
 }
 
 void MainWindow::onGameTick()
 {
-    guard([this] {
-        helm_->beforeTick();
-        voyage_->tick();
-        helm_->afterTick();
-    });
+    session_->tick();
+}
+
+void MainWindow::ticked()
+{
     lookForHints();  // the sea's name and fuel reached assistive technology with the actions
     // The tick's frame at once, in the same wake-up: sailing costs one
     // wake-up a tick, not two.
@@ -266,46 +253,46 @@ void MainWindow::onGameTick()
 // The player's hands: inert while somebody else has the helm.
 void MainWindow::holdHelm(Panel *helm)
 {
-    if (!helm_->takesPlayersCommands())
+    if (!session_->helm().takesPlayersCommands())
         return;
-    if (voyage_->isHelmTurning()) {
+    if (session_->voyage().isHelmTurning()) {
         // The helm still turns (or pauses after its step): the press joins
         // it and the loop that runs below lets go of it.
-        guard([&] { voyage_->holdHelm(helm->turnStep); });
+        guard([&] { session_->voyage().holdHelm(helm->turnStep); });
         return;
     }
     // A helm key's release is seen wherever the focus goes meanwhile.
     qApp->installEventFilter(this);
-    guard([&] { voyage_->holdHelm(helm->turnStep); });
+    guard([&] { session_->voyage().holdHelm(helm->turnStep); });
     qApp->removeEventFilter(this);
     showHelmKey(nullptr, 0);  // the helm let go, whatever held it
 }
 void MainWindow::releaseHelm()
 {
-    guard([this] { voyage_->releaseHelm(); });
+    guard([this] { session_->voyage().releaseHelm(); });
 }
 void MainWindow::onSpeedLeverMoved()
 {
-    if (helm_->takesPlayersCommands())
-        guard([this] { voyage_->setSpeed(board_->speedLever()->value()); });
+    if (session_->helm().takesPlayersCommands())
+        guard([this] { session_->voyage().setSpeed(board_->speedLever()->value()); });
 }
 void MainWindow::setSail()
 {
-    if (helm_->takesPlayersCommands())
-        guard([this] { voyage_->setSail(); });
+    if (session_->helm().takesPlayersCommands())
+        guard([this] { session_->voyage().setSail(); });
     // A hint about the port (set sail, a long stay) is done with.
     if (!hintShown_.isEmpty() && statusBar()->currentMessage() == hintShown_)
         statusBar()->clearMessage();
 }
 void MainWindow::buyFuel()
 {
-    if (helm_->takesPlayersCommands())
-        guard([this] { voyage_->buyFuel(); });
+    if (session_->helm().takesPlayersCommands())
+        guard([this] { session_->voyage().buyFuel(); });
 }
 void MainWindow::repairShip()
 {
-    if (helm_->takesPlayersCommands())
-        guard([this] { voyage_->repairShip(); });
+    if (session_->helm().takesPlayersCommands())
+        guard([this] { session_->voyage().repairShip(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -317,9 +304,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     closing_ = true;
     saveView();
-    gameTimer_->stop();
-    leaveVoyage();  // kept to resume when the player gave it a command
-    writer_->flush();
+    session_->stopGameTimer();
+    session_->leaveVoyage();  // kept to resume when the player gave it a command
+    session_->writer().flush();
     if (!records_->allSaved())
         records_->load();  // a last try for results a failed write kept: room may have come back
     QMainWindow::closeEvent(event);

@@ -1,13 +1,15 @@
 #pragma once
 // The main window: a desktop game's window (menus, actions, status bar)
-// around the board, wired to the voyage. One holder of the helm (the player,
-// the demo, a replay or a trial sail: shell/helm.h) says what the window's
-// input and events do; it changes hands only in handTheHelmTo. Each handler
-// is named for the act and runs guarded.
-#include "rules/game_view.h"
+// around the board, wired to the voyage's session (session/), which owns the
+// voyage, its writer and the helm. One holder of the helm (the player, the
+// demo, a replay, a trial sail or the tutorial: session/helm.h) says what
+// the window's input and events do; it changes hands only in the session's
+// handTheHelmTo. Each handler is named for the act and runs guarded.
 #include "rules/hint_cues.h"
 #include "rules/voyage.h"
-#include "shell/helm.h"
+#include "session/helm.h"
+#include "session/session_view.h"
+#include "session/voyage_session.h"
 #include "shell/sea_pace.h"
 
 #include <QMainWindow>
@@ -36,6 +38,8 @@ class QAction;
 class QMenu;
 class QSettings;
 class QLabel;
+class QToolBar;
+class Timeline;
 class QTimer;
 class RecordStore;
 class Surface;
@@ -57,13 +61,13 @@ struct WindowOptions {
     QString cacheFolder;                // what the lists keep of the files they read; by default the desktop's
 };
 
-class MainWindow : public QMainWindow, public GameView {
+class MainWindow : public QMainWindow, public SessionView {
     Q_OBJECT
 public:
     explicit MainWindow(WindowOptions options = {});
     ~MainWindow() override;
 
-    const Voyage &voyage() const { return *voyage_; }
+    const Voyage &voyage() const { return session_->voyage(); }
     Board &board() const { return *board_; }
     // The sea has been set up (successfully or not) after the first showing.
     bool isSeaReady() const { return seaReady_; }
@@ -143,7 +147,7 @@ public:
     // from where the replay or the demo stands, written apart, never counted.
     void takeTheHelmHere();
     // Who holds the helm now ("player", "demo", "replay", "trial", "tutorial", "practice"), for tests.
-    const Helmsman &helm() const { return *helm_; }
+    const Helmsman &helm() const { return session_->helm(); }
     // The sea waits: a dialog or a menu of the game's is open.
     bool isWaiting() const;
     // How fast the sea runs now (fast sailing), and the helm's pause at that pace.
@@ -172,6 +176,19 @@ public:
     void drawFrame() override;
     void processEvents() override;
     void waitBetweenHelmSteps(int milliseconds) override;
+
+    // SessionView
+    bool guard(const std::function<void()> &handler) override;
+    PlayerCommands &hands() override;
+    bool confirm(const QString &question) override;
+    void warn(const QString &text) override;
+    void say(const QString &text) override;
+    void unsay(const QString &text, int keepMs) override;
+    void sailChosenSea() override;
+    void helmChanged() override;
+    void helmLetGo(const Helmsman &next) override;
+    void helmTaken(Helmsman &holder) override;
+    void ticked() override;
 
 signals:
     // A frame was shown.
@@ -212,7 +229,6 @@ private:
     void placeFrame();
     void connectEvents();
     void setUpSea();
-    bool guard(const std::function<void()> &handler);
     void holdHelmByKey(Panel *helm, int key);
     // Settings > Arrow Keys Steer: Left and Right to the helm, remembered.
     void createKeyActions(QMenu *settings);
@@ -268,36 +284,21 @@ private:
     // A box the player must read, with a second line of detail under its text.
     void showBox(const QString &text, const QString &detail);
 
-    // The one hand-over of the helm: the voyage under way is left (kept to
-    // resume when the player gave it a command), the old holder lets go,
-    // setSea() sets the new voyage's sea, and the new holder takes over.
-    void handTheHelmTo(std::unique_ptr<Helmsman> next, const std::function<void()> &setSea = {});
     // The player's new voyage on the chosen sea, after the demo or a replay.
     void handBackToPlayer();
-    // A new game on the chosen sea (the chart and map the player chose).
-    void sailChosenSea();
     // The chosen sea becomes this sea file's, and the player's new voyage sails it.
     void sailSeaFile(const QString &path);
-    // Whether the voyage under way may be left for what comes next: asked
-    // ("Abandon this voyage…?") only when the player gave it a command.
-    // False when the player keeps it.
-    enum class LeaveFor { NewVoyage, Demo, Replay, Resume, Trial, Tutorial };
-    bool mayLeaveVoyage(LeaveFor next);
-    bool hasPlayersCommand() const;
-    // The voyage under way, left: kept to resume when the player touched it.
-    void leaveVoyage();
-    HelmDeck &deck();
     // A box the player must read: the sea waits behind it.
     void tell(const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon);
-    bool confirm(const QString &question);
 
     // Waiting: the sea stops behind the game's dialogs and menus, and sails
     // on exactly as it was when they close; the timers follow.
     void updateWaiting();
     void watchMenu(QMenu *menu);
-    // A holder's own menu (the replay's), shown while it holds the helm.
-    void addHoldersMenu(QMenu *menu);
-    void applyTimers();
+    // A holder's own menu (the replay's), built from what it says and shown
+    // while it holds the helm; its entries follow the holder.
+    void addHoldersMenu(const HelmMenu &menu);
+    void updateHoldersMenu();
     void giveFocusToLever();
     // Fast sailing: Space held (let go when a box or a menu takes the
     // keyboard, or the window is left), or Game > Fast Sailing; the game
@@ -307,32 +308,32 @@ private:
     void applyPace();
     QString paceWord() const;
 
-    // The practice's action in the Game menu, the hand-over to a practice,
-    // and work done in silence (a seek, a practice's past sailed again).
+    // Take the Helm Here's action in the Game menu, and the holder's
+    // timeline under the sea (a replay's): built as it takes the helm,
+    // following it, gone as it lets go.
     void createPracticeActions(QMenu *game);
-    void practise(const PracticeStart &start);
-    void runInSilence(const std::function<void()> &work);
+    void buildTimeline(Helmsman &holder);
+    void dropTimeline();
+    void updateTimeline();
 
     QString voyagesFolder() const;
-    void keepResumable(const QString &fileName);
-    void forgetResumable();
     void offerResumable();
     void flushVoyage();
 
     WindowOptions options_;
-    std::unique_ptr<Voyage> voyage_;
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<RecordStore> records_;
     HelmNote *helmNote_ = nullptr;      // a status line the bar cuts, shown whole in the helm panel
     std::unique_ptr<WindowSlot> slot_;  // this copy's among those running: where its window opens
-    std::unique_ptr<VoyageWriter> writer_;
     std::unique_ptr<ShowingHands> hands_;
-    std::unique_ptr<HelmDeck> deck_;
-    std::unique_ptr<Helmsman> helm_;  // who holds the helm: never none once the sea is set up
+    std::unique_ptr<VoyageSession> session_;  // the voyage, its writer and the helm: after what it reads
+    std::unique_ptr<QMenu> holdersMenu_;      // the holder's own menu, while it holds the helm
+    std::unique_ptr<QObject> anyKeyFilter_;   // while the holder yields the helm to any key
+    QList<std::pair<QAction *, std::function<bool()>>> holdersActions_;  // its entries, and when each is on
     SoundPlayer *sounds_;
     Board *board_;
     BoardStage *stage_;
-    QTimer *gameTimer_, *flushTimer_;
+    QTimer *flushTimer_;
     FrameTimer *frameTimer_;
     QLabel *statusLabel_, *averageLabel_;
     QAction *newVoyageAction_, *hallAction_, *pauseAction_, *quitAction_, *helpAction_, *aboutAction_, *aboutQtAction_;
@@ -344,7 +345,10 @@ private:
     SpokenNews *news_ = nullptr;  // a child of the window
     QAction *makeSeaAction_ = nullptr;
     QAction *takeHelmAction_ = nullptr;
-    QPointer<SeaEditor> editor_;  // a child window: it goes with the window
+    std::unique_ptr<QToolBar> timelineBar_;  // while the holder has a timeline
+    Timeline *timeline_ = nullptr;           // on the bar
+    HelmTimeline *helmTimeline_ = nullptr;   // the holder's, while it holds the helm
+    QPointer<SeaEditor> editor_;             // a child window: it goes with the window
     QAction *zoomInAction_, *zoomOutAction_, *actualSizeAction_, *fullScreenAction_;
     int windowedZoom_ = 1;              // the zoom full screen returns to
     QByteArray windowedGeometry_;       // ... and the window's place
@@ -354,17 +358,13 @@ private:
     bool hasWon_ = false;            // hasWon() as the voyage began; a win sets it
     QString chosenChart_;            // the chart the player sails: the game's, or a sea file (one of your seas)
     int chosenMap_ = 0;              // its map (a replay or a resume may sail another sea)
-    QString resumable_;              // resumableFile() as last looked
     QString offer_;                  // the status bar's offer to resume, while it stands
     bool offerDue_ = false;          // the offer comes after the first frame, unless something started
     QString watchAfterQuestion_;     // the replay the hall asked for after a win, once "Play new game?" is answered
-    bool gameTimerWanted_ = false;   // the rules' word; the sea may still wait
     bool blocked_ = false;           // a modal dialog is open over the window
     bool sailsOnBehindBox_ = false;  // ... but it is a port's box: the tick goes on behind it
     int menusOpen_ = 0;
-    bool waiting_ = false;
     SeaPace pace_;
-    int hushed_ = 0;  // a resume re-sails the past: no box, no sound
     bool sceneChanged_ = false;
     bool frameHeld_ = false;  // a frame was due while nobody saw the sea
     bool shown_ = false, seaReady_ = false, closing_ = false;

@@ -77,15 +77,15 @@ void MainWindow::updateKeyboardReach()
 
 void MainWindow::tellListener(const QString &text, const QString &topic)
 {
-    if (!hushed_)
+    if (!session_->isHushed())
         news_->say(text, topic);
 }
 
 void MainWindow::tellListener(Sound sound)
 {
-    if (!voyage_->hasSea())
+    if (!session_->voyage().hasSea())
         return;
-    const VoyageNews news = newsOf(sound, *voyage_->world().ship);
+    const VoyageNews news = newsOf(sound, *session_->voyage().world().ship);
     tellListener(news.text, news.topic);
 }
 

@@ -1,20 +1,16 @@
-// Who holds the helm, and the voyage's life around it: the one hand-over,
-// the entry points that go through it, and the sea waiting behind the
-// game's dialogs and menus.
+// The window's side of the helm: what it builds for each holder at the
+// session's hand-over, the entry points it forwards to the session, and
+// the sea waiting behind the game's dialogs and menus.
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 
 #include "base/game_name.h"
 #include "charts/sea_description.h"
 #include "editor/plain_text.h"
+#include "shell/any_key_takes_helm.h"
 #include "shell/board.h"
-#include "shell/demo_at_helm.h"
 #include "shell/frame_timer.h"
-#include "shell/player_at_helm.h"
 #include "shell/speed_lever.h"
-#include "shell/trial_at_helm.h"
-#include "shell/tutorial_at_helm.h"
-#include "storage/voyage_writer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -23,90 +19,53 @@
 #include <QStatusBar>
 #include <QTimer>
 
-HelmDeck &MainWindow::deck()
+void MainWindow::helmLetGo(const Helmsman &next)
 {
-    return *deck_;
-}
-
-void MainWindow::handTheHelmTo(std::unique_ptr<Helmsman> next, const std::function<void()> &setSea)
-{
-    leaveVoyage();
-    writer_->stop();
-    // The old holder lets go first: its timers, filters and menu go with it.
-    helm_.reset();
+    // What was built for the old holder goes with it.
+    anyKeyFilter_.reset();
+    dropTimeline();
+    holdersActions_.clear();
+    holdersMenu_.reset();
     if (!offer_.isEmpty() && statusBar()->currentMessage() == offer_)
         statusBar()->clearMessage();  // the offer to resume stands until anything starts
     offer_.clear();
     offerDue_ = false;
-    gameTimerWanted_ = false;
-    gameTimer_->stop();
-    voyage_->setRecorder(next->keepsVoyage() ? writer_.get() : nullptr);
-    board_->setInputBlocked(!next->takesPlayersCommands());
-    helm_ = std::move(next);
-    if (setSea)
-        guard(setSea);
-    guard([this] { helm_->take(); });
-    applyTimers();
-    if (voyage_->hasSea())
-        board_->showSpeed(int(voyage_->world().ship->speed));
+    board_->setInputBlocked(!next.takesPlayersCommands());
+}
+
+void MainWindow::helmTaken(Helmsman &holder)
+{
+    if (holder.yieldsToAnyKey())
+        anyKeyFilter_ = std::make_unique<AnyKeyTakesHelm>(*this, [&holder] { holder.escape(); });
+    if (const std::optional<HelmMenu> menu = holder.menu())
+        addHoldersMenu(*menu);
+    buildTimeline(holder);
+    if (session_->voyage().hasSea())
+        board_->showSpeed(int(session_->voyage().world().ship->speed));
     startHints();
     redrawWhole();
     updateActions();
 }
 
+void MainWindow::helmChanged()
+{
+    markSceneChanged();
+    updateActions();
+}
+
 void MainWindow::handBackToPlayer()
 {
-    handTheHelmTo(std::make_unique<PlayerAtHelm>(deck(), *records_), [this] { sailChosenSea(); });
-}
-
-bool MainWindow::hasPlayersCommand() const
-{
-    return helm_->keepsVoyage() && voyage_->isUnderWay() && writer_->hasCommand();
-}
-
-bool MainWindow::mayLeaveVoyage(LeaveFor next)
-{
-    if (!hasPlayersCommand())
-        return true;
-    switch (next) {
-    case LeaveFor::NewVoyage:
-        return confirm(tr("Abandon this voyage and start a new one?"));
-    case LeaveFor::Demo:
-        return confirm(tr("Abandon this voyage and let the captain sail a demo?"));
-    case LeaveFor::Replay:
-        return confirm(tr("Abandon this voyage and watch the recorded one?"));
-    case LeaveFor::Resume:
-        return confirm(tr("Abandon this voyage and resume the one you left?"));
-    case LeaveFor::Trial:
-        return confirm(tr("Abandon this voyage and sail a trial of your sea?"));
-    case LeaveFor::Tutorial:
-        return confirm(tr("Abandon this voyage and sail the tutorial?"));
-    }
-    return false;
-}
-
-void MainWindow::leaveVoyage()
-{
-    if (!hasPlayersCommand())
-        return;  // untouched: it changes nothing
-    voyage_->recordStop();
-    writer_->flush();
-    keepResumable(writer_->currentFile());
+    session_->handBackToPlayer();
 }
 
 void MainWindow::newVoyage()
 {
-    if (!mayLeaveVoyage(LeaveFor::NewVoyage))
-        return;
-    handBackToPlayer();
+    session_->newVoyage();
 }
 
 void MainWindow::startDemo()
 {
-    // The captain's voyages are shown, never recorded nor counted.
-    if (!mayLeaveVoyage(LeaveFor::Demo))
-        return;
-    handTheHelmTo(std::make_unique<DemoAtHelm>(deck()), [this] { sailChosenSea(); });
+    session_->startDemo();
 }
 
 void MainWindow::sailTrial(const SeaDescription &sea, std::function<void()> back)
@@ -117,38 +76,39 @@ void MainWindow::sailTrial(const SeaDescription &sea, std::function<void()> back
         if (!closing_ && back)
             QTimer::singleShot(0, this, back);
     };
-    if (!mayLeaveVoyage(LeaveFor::Trial)) {
-        backOnce();
-        return;
-    }
-    // The demo or the voyage watched comes back after it, from its start.
-    std::function<void()> comeBack = helm_->comeBack();
-    handTheHelmTo(std::make_unique<TrialAtHelm>(deck(), std::move(backOnce), std::move(comeBack)), [this, sea] {
-        voyage_->loadChartBytes(chartOf(sea));
-        voyage_->startOn(0);
-    });
-    if (!voyage_->hasSea())
-        handBackToPlayer();  // its sea could not be built: told, and the player sails on
+    session_->sailTrial(chartOf(sea), std::move(backOnce));
 }
 
 void MainWindow::sailTutorial()
 {
-    if (!mayLeaveVoyage(LeaveFor::Tutorial))
-        return;
-    // Its chart is compiled in (were it missing, the chart's reader says so);
-    // the holder begins the voyage on it.
-    handTheHelmTo(std::make_unique<TutorialAtHelm>(deck()), [this] {
-        QFile chart(QString::fromLatin1(kTutorialChart));
-        chart.open(QIODevice::ReadOnly);
-        voyage_->loadChartBytes(chart.readAll());
-    });
-    if (!voyage_->hasSea())
-        handBackToPlayer();  // told, and the player sails on
+    session_->sailTutorial();
 }
 
 void MainWindow::stopWatching()
 {
-    helm_->escape();
+    session_->helm().escape();
+}
+
+void MainWindow::warn(const QString &text)
+{
+    tell(text, QMessageBox::Warning);
+}
+
+void MainWindow::say(const QString &text)
+{
+    statusBar()->showMessage(text);
+    tellListener(text);
+}
+
+void MainWindow::unsay(const QString &text, int keepMs)
+{
+    QStatusBar *bar = statusBar();
+    if (bar->currentMessage() != text)
+        return;  // another message took the bar meanwhile
+    if (keepMs > 0)
+        bar->showMessage(text, keepMs);
+    else
+        bar->clearMessage();
 }
 
 bool MainWindow::confirm(const QString &question)
@@ -177,8 +137,8 @@ bool MainWindow::event(QEvent *event)
         applyPace();
         // A box at start-up (a file opened, the chooser) holds the sea before
         // its first tick has set the bar: the hull shows, not an empty bar.
-        if (voyage_->hasSea() && voyage_->world().ship->ticksSailed == 0)
-            guard([this] { voyage_->showHull(); });
+        if (session_->voyage().hasSea() && session_->voyage().world().ship->ticksSailed == 0)
+            guard([this] { session_->voyage().showHull(); });
         break;
     case QEvent::WindowUnblocked:
         blocked_ = false;
@@ -203,26 +163,12 @@ bool MainWindow::event(QEvent *event)
 
 bool MainWindow::isWaiting() const
 {
-    return waiting_;
+    return session_->isWaiting();
 }
 
 void MainWindow::updateWaiting()
 {
-    const bool waiting = (blocked_ && !sailsOnBehindBox_) || menusOpen_ > 0;
-    if (waiting == waiting_)
-        return;
-    waiting_ = waiting;
-    applyTimers();
-}
-
-void MainWindow::applyTimers()
-{
-    const bool ticking = gameTimerWanted_ && !waiting_ && helm_->usesGameTimer();
-    if (ticking && !gameTimer_->isActive())
-        gameTimer_->start();
-    else if (!ticking)
-        gameTimer_->stop();
-    helm_->setWaiting(waiting_);
+    session_->setWaiting((blocked_ && !sailsOnBehindBox_) || menusOpen_ > 0);
 }
 
 void MainWindow::giveFocusToLever()

@@ -51,9 +51,9 @@ void MainWindow::createHintActions(QMenu *settings)
 
 void MainWindow::sayWhereWeAre()
 {
-    if (!voyage_->hasSea())
+    if (!session_->voyage().hasSea())
         return;
-    const QString text = whereAmI(voyage_->world());
+    const QString text = whereAmI(session_->voyage().world());
     statusBar()->showMessage(text, kHintShownMs);
     helmNote_->showIfCut(text, kHintShownMs);
     tellListener(text);
@@ -61,10 +61,10 @@ void MainWindow::sayWhereWeAre()
 
 void MainWindow::showSeaToAssistiveTechnology()
 {
-    if (!voyage_->hasSea())
+    if (!session_->voyage().hasSea())
         return;
     board_->showSeaName(seaName());
-    board_->showFuel(fuelText(*voyage_->world().ship), voyage_->world().ship->fuel);
+    board_->showFuel(fuelText(*session_->voyage().world().ship), session_->voyage().world().ship->fuel);
 }
 
 void MainWindow::setHintsOn(bool on)
@@ -100,15 +100,15 @@ bool MainWindow::wantsHints() const
     // Another message (an offer to resume, a notice) is not covered: the
     // hint waits for the bar to be free.
     const QString shown = statusBar()->currentMessage();
-    return hintsAction_->isChecked() && helm_->givesHints() && !hushed_ && voyage_->hasSea() &&
-           (shown.isEmpty() || shown == hintShown_) && !hasWon_;
+    return hintsAction_->isChecked() && session_->helm().givesHints() && !session_->isHushed() &&
+           session_->voyage().hasSea() && (shown.isEmpty() || shown == hintShown_) && !hasWon_;
 }
 
 void MainWindow::giveHint(std::optional<Hint> hint)
 {
     if (!hint)
         return;
-    hintShown_ = hintText(*hint, voyage_->world());
+    hintShown_ = hintText(*hint, session_->voyage().world());
     statusBar()->showMessage(hintShown_, kHintShownMs);
     tellListener(hintShown_);
 }
@@ -116,7 +116,7 @@ void MainWindow::giveHint(std::optional<Hint> hint)
 void MainWindow::lookForHints()
 {
     if (wantsHints())
-        giveHint(hints_.look(voyage_->world(), voyage_->isUnderWay()));
+        giveHint(hints_.look(session_->voyage().world(), session_->voyage().isUnderWay()));
 }
 
 void MainWindow::startHints()

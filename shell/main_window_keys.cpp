@@ -33,7 +33,7 @@ void MainWindow::createKeyActions(QMenu *settings)
     // An arrow that moves the lever at sea was most likely meant to steer.
     connect(board_->speedLever(), &SpeedLever::movedBySidewaysArrow, this, [this] {
         if (wantsHints())
-            giveHint(hints_.arrowMovedLever(voyage_->world(), voyage_->isUnderWay()));
+            giveHint(hints_.arrowMovedLever(session_->voyage().world(), session_->voyage().isUnderWay()));
     });
 }
 
@@ -62,7 +62,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     event->accept();
     // A held key repeats its press: only the first one starts the helm, and
     // a second helm key while one is held starts nothing.
-    if (!event->isAutoRepeat() && !voyage_->isHelmHeld())
+    if (!event->isAutoRepeat() && !session_->voyage().isHelmHeld())
         holdHelmByKey(toPort ? board_->helmLeft() : board_->helmRight(), key);
 }
 
@@ -97,7 +97,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::holdHelmByKey(Panel *helm, int key)
 {
-    if (!helm_->takesPlayersCommands())
+    if (!session_->helm().takesPlayersCommands())
         return;
     showHelmKey(helm, key);
     holdHelm(helm);  // returns when the helm lets go, or at once when it still turns

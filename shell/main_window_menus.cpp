@@ -5,11 +5,11 @@
 #include "base/game_name.h"
 #include "base/isolated.h"
 #include "editor/make_action.h"
+#include "session/helm_words.h"
 #include "shell/board.h"
 #include "shell/frame_timer.h"
 #include "shell/menu_bar_style.h"
 #include "shell/panel.h"
-#include "shell/replay_at_helm.h"
 #include "shell/sea_names.h"
 #include "shell/sea_view.h"
 #include "shell/speed_lever.h"
@@ -153,18 +153,39 @@ void MainWindow::watchMenu(QMenu *menu)
     });
 }
 
-void MainWindow::addHoldersMenu(QMenu *menu)
+void MainWindow::addHoldersMenu(const HelmMenu &menu)
 {
+    holdersMenu_ = std::make_unique<QMenu>(menu.title, this);
+    holdersMenu_->setObjectName(menu.name);
+    QList<QAction *> actions;
+    for (const HelmAction &entry : menu.actions) {
+        if (entry.keys.isEmpty())
+            holdersMenu_->addSeparator();
+        QAction *action = holdersMenu_->addAction(entry.text);
+        action->setShortcuts(entry.keys);
+        action->setObjectName(entry.name);
+        connect(action, &QAction::triggered, this, [run = entry.run] { run(); });
+        holdersActions_ << std::pair{action, entry.enabled};
+        actions << action;
+    }
     // Before Help, where a desktop game's mode menu stands.
     const QList<QAction *> menus = menuBar()->actions();
-    menuBar()->insertMenu(menus.isEmpty() ? nullptr : menus.back(), menu);
-    watchMenu(menu);
+    menuBar()->insertMenu(menus.isEmpty() ? nullptr : menus.back(), holdersMenu_.get());
+    watchMenu(holdersMenu_.get());
+    // The shortcuts work with the menu closed: the window holds them too.
+    addActions(actions);
+    updateHoldersMenu();
+}
+
+void MainWindow::updateHoldersMenu()
+{
+    for (const auto &[action, enabled] : holdersActions_)
+        action->setEnabled(!enabled || enabled());
 }
 
 void MainWindow::connectEvents()
 {
     SeaView *sea = board_->seaView();
-    connect(gameTimer_, &QTimer::timeout, this, &MainWindow::onGameTick);
     connect(frameTimer_, &FrameTimer::fired, this, &MainWindow::onFrameDue);
     connect(frameTimer_, &FrameTimer::activated, this, &MainWindow::redrawWhole);
     connect(sea, &SeaView::exposed, this, &MainWindow::redrawWhole);
@@ -193,7 +214,7 @@ void MainWindow::connectEvents()
     connect(watchAction_, &QAction::triggered, this, &MainWindow::chooseVoyageToWatch);
     connect(openAction_, &QAction::triggered, this, &MainWindow::chooseFileToOpen);
     connect(escapeAction_, &QAction::triggered, this, [this] {
-        guard([this] { helm_->escape(); });
+        guard([this] { session_->helm().escape(); });
         drawFrame();
     });
     connect(quitAction_, &QAction::triggered, this, &MainWindow::close);
@@ -208,10 +229,10 @@ void MainWindow::connectEvents()
 
 void MainWindow::updateActions()
 {
-    const bool sea = voyage_->hasSea(), chart = voyage_->isChartLoaded();
+    const bool sea = session_->voyage().hasSea(), chart = session_->voyage().isChartLoaded();
     // A holder that borrowed the window (a trial sail) gives it back first;
     // the hall is closed too, since its Watch would start a replay.
-    const bool free = !helm_->borrowsTheWindow();
+    const bool free = !session_->helm().borrowsTheWindow();
     newVoyageAction_->setEnabled(chart && free);
     chooseSeaAction_->setEnabled(chart && free);
     demoAction_->setEnabled(chart && free);
@@ -220,19 +241,22 @@ void MainWindow::updateActions()
     watchAction_->setEnabled(free);
     openAction_->setEnabled(free);
     hallAction_->setEnabled(free);
-    pauseAction_->setEnabled(sea && helm_->canPause());
-    pauseAction_->setChecked(helm_->isPaused());
-    const bool port = sea && helm_->takesPlayersCommands() && board_->portPanel()->isEnabled();
+    pauseAction_->setEnabled(sea && session_->helm().canPause());
+    pauseAction_->setChecked(session_->helm().isPaused());
+    const bool port = sea && session_->helm().takesPlayersCommands() && board_->portPanel()->isEnabled();
     for (QAction *action : {setSailAction_, buyFuelAction_, repairAction_})
         action->setEnabled(port);
-    resumeAction_->setEnabled(free && !resumable_.isEmpty() && resumable_ != writer_->currentFile());
-    fastAction_->setEnabled(helm_->usesGameTimer());
-    takeHelmAction_->setEnabled(helm_->canTakeTheHelmHere());
+    const QString &resumable = session_->resumable();
+    resumeAction_->setEnabled(free && !resumable.isEmpty() && resumable != session_->writer().currentFile());
+    fastAction_->setEnabled(session_->helm().usesGameTimer());
+    takeHelmAction_->setEnabled(session_->helm().canTakeTheHelmHere());
+    updateTimeline();
+    updateHoldersMenu();
 
     QStringList status;
     if (sea)
-        status << seaName() << helm_->statusWords();
-    else if (helm_->isPaused())
+        status << seaName() << session_->helm().statusWords();
+    else if (session_->helm().isPaused())
         status << tr("Paused");
     if (sea && !paceWord().isEmpty())
         status << paceWord();
@@ -242,9 +266,9 @@ void MainWindow::updateActions()
 
 QString MainWindow::seaName()
 {
-    if (!voyage_->hasSea())
+    if (!session_->voyage().hasSea())
         return {};
-    return isolated(seaDisplayName(voyage_->sea().name, voyage_->map()));
+    return isolated(seaDisplayName(session_->voyage().sea().name, session_->voyage().map()));
 }
 
 void MainWindow::setSoundsOn(bool on)
@@ -257,8 +281,8 @@ void MainWindow::setSoundsOn(bool on)
 
 void MainWindow::togglePause()
 {
-    guard([this] { helm_->togglePause(); });
-    tellListener(helm_->isPaused() ? tr("Paused") : tr("Resumed"));
+    guard([this] { session_->helm().togglePause(); });
+    tellListener(session_->helm().isPaused() ? tr("Paused") : tr("Resumed"));
     drawFrame();
 }
 
@@ -345,11 +369,9 @@ QString MainWindow::keyTable() const
                           .join(", "),
                       tr("zoom in, zoom out, actual size, full screen")};
     rows << std::pair{keysOf({Qt::Key_Escape}), tr("pause; while watching a voyage, stop watching")};
-    for (const ReplayAtHelm::ActionText &replay : ReplayAtHelm::actionTexts())
-        if (!replay.keys.isEmpty())
-            rows << std::pair{keysOf(replay.keys), tr("while watching a voyage: %1").arg(plain(replay.text))};
+    for (const HelmKeyRow &row : holdersKeyRows(keysOf))
+        rows << std::pair{row.keys, row.what};
     rows << std::pair{keysOf(takeHelmAction_->shortcuts()), plain(takeHelmAction_->text())};
-    rows << std::pair{tr("any other key, a click"), tr("during the demo: take the helm")};
     QString html = QString("<table cellspacing=\"0\" cellpadding=\"1\"><tr><th align=\"left\">%1</th>"
                            "<th align=\"left\">%2</th></tr>")
                        .arg(tr("Key"), tr("What it does"));

@@ -33,18 +33,16 @@ void MainWindow::applyPace()
 {
     pace_.setBoxOpen(blocked_);
     const int interval = pace_.tickIntervalMs();
-    if (gameTimer_->interval() == interval)
+    if (session_->tickInterval() == interval)
         return;
-    // A running timer starts its interval again: the first tick at the new
-    // pace comes a whole interval after the change, never sooner.
-    gameTimer_->setInterval(interval);
+    session_->setTickInterval(interval);
     updateActions();  // the status bar shows the pace
 }
 
 QString MainWindow::paceWord() const
 {
     // A replay has a beat and a speed of its own.
-    if (!helm_->usesGameTimer() || pace_.factor() == 1)
+    if (!session_->helm().usesGameTimer() || pace_.factor() == 1)
         return {};
     return tr("Fast %1\u00d7").arg(pace_.factor());
 }

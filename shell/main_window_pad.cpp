@@ -149,7 +149,7 @@ void MainWindow::onPadPressed(PadButton button)
         break;
     case PadButton::LeverUp:
     case PadButton::LeverDown:
-        if (helm_->takesPlayersCommands())
+        if (session_->helm().takesPlayersCommands())
             board_->speedLever()->triggerAction(button == PadButton::LeverUp ? QSlider::SliderSingleStepAdd
                                                                              : QSlider::SliderSingleStepSub);
         break;
@@ -188,7 +188,7 @@ void MainWindow::holdHelmByPad(PadButton direction)
 {
     // As a held helm key: one holder of the helm at a time, and only the
     // player's voyage takes it.
-    if (!helm_->takesPlayersCommands() || voyage_->isHelmHeld())
+    if (!session_->helm().takesPlayersCommands() || session_->voyage().isHelmHeld())
         return;
     Panel *helm = direction == PadButton::Left ? board_->helmLeft() : board_->helmRight();
     padHelm_ = direction;

@@ -1,12 +1,13 @@
-// Take the Helm Here: a practice from the tick a replay or the captain's
-// demo stands at, through the one hand-over; and the silence a seek and a
-// practice's past are sailed in.
+// Take the Helm Here, and the timeline under the sea while a holder has one
+// (a replay): a slider with the dockings marked, and the button that takes
+// the helm from the tick it shows.
 #include "shell/main_window.h"
 
 #include "editor/make_action.h"
-#include "shell/practice_at_helm.h"
+#include "shell/timeline.h"
 
 #include <QMenu>
+#include <QToolBar>
 
 void MainWindow::createPracticeActions(QMenu *game)
 {
@@ -17,25 +18,44 @@ void MainWindow::createPracticeActions(QMenu *game)
 
 void MainWindow::takeTheHelmHere()
 {
-    if (const std::optional<PracticeStart> start = helm_->practiceFromHere())
-        practise(*start);
+    guard([this] { session_->takeTheHelmHere(); });
 }
 
-void MainWindow::practise(const PracticeStart &start)
+void MainWindow::buildTimeline(Helmsman &holder)
 {
-    // From a replay or the demo: nothing of the player's is left under way.
-    handTheHelmTo(std::make_unique<PracticeAtHelm>(deck(), start, voyagesFolder()));
-    if (!voyage_->hasSea())
-        handBackToPlayer();  // its sea could not be built: told, and the player sails on
+    helmTimeline_ = holder.timeline();
+    if (!helmTimeline_)
+        return;
+    // Under the sea, above the status bar; the window grows to hold it.
+    timelineBar_ = std::make_unique<QToolBar>(tr("Timeline"), this);
+    timelineBar_->setObjectName("timelineBar");
+    timelineBar_->setMovable(false);
+    timelineBar_->setFloatable(false);
+    timelineBar_->toggleViewAction()->setVisible(false);  // there while watching, gone after
+    timeline_ = new Timeline(helmTimeline_->lastTick(), helmTimeline_->dockings(), timelineBar_.get());
+    timelineBar_->addWidget(timeline_);
+    timelineBar_->addAction(takeHelmAction_);
+    if (QWidget *button = timelineBar_->widgetForAction(takeHelmAction_))
+        button->setObjectName("takeHelmButton");
+    connect(timeline_, &Timeline::seekRequested, this, [this](int tick) {
+        if (helmTimeline_)
+            guard([this, tick] { helmTimeline_->seek(tick); });
+    });
+    addToolBar(Qt::BottomToolBarArea, timelineBar_.get());
+    updateTimeline();
 }
 
-void MainWindow::runInSilence(const std::function<void()> &work)
+void MainWindow::dropTimeline()
 {
-    // No box, no sound, no news, until the work is done (whatever it throws).
-    ++hushed_;
-    struct Unhush {
-        int &count;
-        ~Unhush() { --count; }
-    } unhush{hushed_};
-    work();
+    helmTimeline_ = nullptr;
+    timeline_ = nullptr;
+    timelineBar_.reset();
+}
+
+void MainWindow::updateTimeline()
+{
+    if (!timeline_ || !helmTimeline_)
+        return;
+    timeline_->setEnabled(helmTimeline_->canSeek());
+    timeline_->showTick(helmTimeline_->tick());
 }

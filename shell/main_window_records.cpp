@@ -24,7 +24,7 @@ void MainWindow::showHallOfFame()
 void MainWindow::openHallOfFame(const QString &newEntryId)
 {
     QString toWatch;
-    HallOfFameDialog hall(records_->hall(), voyage_->seaKey(), this);
+    HallOfFameDialog hall(records_->hall(), session_->voyage().seaKey(), this);
     if (!newEntryId.isEmpty())
         hall.editName(newEntryId);
     connect(&hall, &HallOfFameDialog::watchRequested, &hall, [&](const QString &replay) {

@@ -137,7 +137,7 @@ void MainWindow::chooseSea()
         }
         return;
     }
-    if (result != QDialog::Accepted || !mayLeaveVoyage(LeaveFor::NewVoyage))
+    if (result != QDialog::Accepted || !session_->mayLeaveForNewVoyage())
         return;
     chosenChart_ = sea.path.isEmpty() ? options_.chart : sea.path;
     chosenMap_ = sea.path.isEmpty() ? chosen : 0;
@@ -147,30 +147,31 @@ void MainWindow::chooseSea()
 void MainWindow::sailChosenSea()
 {
     if (chosenChart_ == options_.chart) {
-        voyage_->loadChart(chosenChart_);
-        voyage_->startOn(chosenMap_);
+        session_->voyage().loadChart(chosenChart_);
+        session_->voyage().startOn(chosenMap_);
         return;
     }
     try {
-        voyage_->loadChart(chosenChart_);
+        session_->voyage().loadChart(chosenChart_);
     } catch (const Error &e) {
         // The sea file went, or became unreadable, since it was chosen: the
         // chart's first sea instead, so that there is a sea and a chart to choose from.
         const QString name = QFileInfo(chosenChart_).fileName();
         chosenChart_ = options_.chart;
         chosenMap_ = 0;
-        voyage_->loadChart(chosenChart_);
-        voyage_->startOn(chosenMap_);
-        throw Error(tr("The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)")
-                        .arg(isolated(name), isolated(seaDisplayName(voyage_->sea().name, 0)), firstLine(e.what()))
-                        .toStdString());
+        session_->voyage().loadChart(chosenChart_);
+        session_->voyage().startOn(chosenMap_);
+        throw Error(
+            tr("The sea %1 cannot be read any more, so the voyage sails %2 instead (%3)")
+                .arg(isolated(name), isolated(seaDisplayName(session_->voyage().sea().name, 0)), firstLine(e.what()))
+                .toStdString());
     }
-    voyage_->startOn(chosenMap_);
+    session_->voyage().startOn(chosenMap_);
 }
 
 void MainWindow::sailSeaFile(const QString &path)
 {
-    if (!mayLeaveVoyage(LeaveFor::NewVoyage))
+    if (!session_->mayLeaveForNewVoyage())
         return;
     chosenChart_ = path;
     chosenMap_ = 0;

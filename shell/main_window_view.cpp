@@ -31,7 +31,7 @@ void MainWindow::showMoney(int money)
 
 void MainWindow::enablePortPanel(bool enabled)
 {
-    if (!enabled && board_->portPanel()->isEnabled() && voyage_->isUnderWay())
+    if (!enabled && board_->portPanel()->isEnabled() && session_->voyage().isUnderWay())
         tellListener(settingSailNews());
     board_->portPanel()->setEnabled(enabled);
 }
@@ -41,7 +41,7 @@ void MainWindow::showReputation(int average)
     board_->showReputation(average);
     // The true average to one decimal, as the end box and the hall show it:
     // a whole 100 would stand for a 99.6 that does not win.
-    const Ship *ship = voyage_->hasSea() ? voyage_->world().ship : nullptr;
+    const Ship *ship = session_->voyage().hasSea() ? session_->voyage().world().ship : nullptr;
     averageLabel_->setText(tr("Average %1 of %2")
                                .arg(ship ? shownAverage(ship->average()) : QString::number(average))
                                .arg(kWinningAverage));
@@ -64,9 +64,9 @@ void MainWindow::showMessage(const QString &text)
 
 void MainWindow::showBox(const QString &text, const QString &detail)
 {
-    if (hushed_)
+    if (session_->isHushed())
         return;  // the past of a resumed voyage is not told again
-    if (!helm_->takesPlayersCommands()) {
+    if (!session_->helm().answersBoxes()) {
         statusBar()->showMessage(text, 5000);  // a replay or a demo is watched, not answered
         return;
     }
@@ -84,28 +84,25 @@ void MainWindow::showBox(const QString &text, const QString &detail)
 
 bool MainWindow::askYesNo(const QString &question)
 {
-    // Only the rules ask, and only "Play new game?". A replay the hall asked
-    // for meanwhile starts once it is answered: after the new game on Yes,
-    // and not at all on No, which closes the window.
-    const bool yes = [&] {
-        if (const std::optional<bool> answer = helm_->answerToNewGame())
-            return *answer;
-        QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
-        showAsPlainText(box);
-        fitTitle(box);
-        // Escape is no answer here: No leaves the game, so it takes a click or a key of its own.
-        struct EscapeEater : QObject {
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                return (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-                       static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
-            }
-        } escapeEater;
-        box.installEventFilter(&escapeEater);
-        for (QAbstractButton *button : box.buttons())
-            button->installEventFilter(&escapeEater);
-        return box.exec() == QMessageBox::Yes;
-    }();
+    // Only the rules ask, and only "Play new game?", when the holder has no
+    // answer of its own. A replay the hall asked for meanwhile starts once
+    // it is answered: after the new game on Yes, and not at all on No,
+    // which closes the window.
+    QMessageBox box(QMessageBox::Question, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, this);
+    showAsPlainText(box);
+    fitTitle(box);
+    // Escape is no answer here: No leaves the game, so it takes a click or a key of its own.
+    struct EscapeEater : QObject {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            return (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+                   static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+        }
+    } escapeEater;
+    box.installEventFilter(&escapeEater);
+    for (QAbstractButton *button : box.buttons())
+        button->installEventFilter(&escapeEater);
+    const bool yes = box.exec() == QMessageBox::Yes;
     if (const QString path = std::exchange(watchAfterQuestion_, {}); yes && !path.isEmpty())
         watchSoon(path);
     return yes;
@@ -114,9 +111,10 @@ bool MainWindow::askYesNo(const QString &question)
 void MainWindow::showOutcome(const VoyageEnd &end)
 {
     updateActions();  // no voyage under way while the boxes are open
-    if (resumable_ == writer_->currentFile() && !resumable_.isEmpty())
-        forgetResumable();  // it ended: nothing to resume
-    if (!helm_->keepsVoyage()) {
+    if (const QString &resumable = session_->resumable();
+        resumable == session_->writer().currentFile() && !resumable.isEmpty())
+        session_->forgetResumable();  // it ended: nothing to resume
+    if (!session_->helm().keepsVoyage()) {
         // Not recorded: watched (a demo, a replay) in the status bar, steered
         // by the player (a trial) in its box.
         showBox(end.sentence, outcomeDetail(end));
@@ -124,8 +122,9 @@ void MainWindow::showOutcome(const VoyageEnd &end)
     }
     flushVoyage();  // the replay the hall points to is whole
     // The sea by its chart name: the hall keeps no translated words.
-    const AddedResult added = records_->add(voyage_->seaKey(), voyage_->sea().name, end, playerName(),
-                                            QDateTime::currentDateTimeUtc(), writer_->currentFile());
+    const AddedResult added =
+        records_->add(session_->voyage().seaKey(), session_->voyage().sea().name, end, playerName(),
+                      QDateTime::currentDateTimeUtc(), session_->writer().currentFile());
     if (end.outcome == Outcome::Won) {
         settings_->setValue("hints/won", true);  // no more hints after the player's first win
         hasWon_ = true;
@@ -139,10 +138,9 @@ void MainWindow::showOutcome(const VoyageEnd &end)
 
 void MainWindow::play(Sound sound, double x)
 {
-    if (hushed_)
+    if (session_->isHushed())
         return;
     tellListener(sound);
-    helm_->heard(sound);
     if (wantsHints())
         giveHint(hints_.heard(sound));
     // Placed by where it happens: the left edge of the sea is -1, the right +1.
@@ -150,10 +148,9 @@ void MainWindow::play(Sound sound, double x)
     sounds_->play(sound, std::isfinite(pan) ? float(pan) : 0.0f);
 }
 
-void MainWindow::runGameTimer(bool on)
+void MainWindow::runGameTimer(bool)
 {
-    gameTimerWanted_ = on;
-    applyTimers();
+    // The game timer is the session's: the rules' word stops there.
 }
 
 void MainWindow::runFrameTimer(bool on)
@@ -163,12 +160,8 @@ void MainWindow::runFrameTimer(bool on)
 
 void MainWindow::closeWindow()
 {
-    // No new game follows: the player's game closes the window; a holder
-    // that borrowed it (or the tutorial) gives the helm back.
-    if (helm_->givesTheHelmBack())
-        helm_->escape();
-    else if (helm_->takesPlayersCommands())
-        close();
+    // No new game follows, and the holder says the window goes.
+    close();
 }
 
 bool MainWindow::isClosing() const

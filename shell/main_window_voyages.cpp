@@ -5,11 +5,7 @@
 #include "base/errors.h"
 #include "base/game_name.h"
 #include "base/isolated.h"
-#include "rules/resail.h"
 #include "shell/board.h"
-#include "shell/player_at_helm.h"
-#include "shell/replay.h"
-#include "shell/replay_at_helm.h"
 #include "shell/sea_names.h"
 #include "shell/watch_voyage_dialog.h"
 #include "storage/records_json.h"
@@ -24,12 +20,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-namespace {
-
-const char kResumableKey[] = "voyage/resumable";
-
-}  // namespace
-
 QString MainWindow::voyagesFolder() const
 {
     return QDir(options_.dataFolder).filePath("voyages");
@@ -37,39 +27,22 @@ QString MainWindow::voyagesFolder() const
 
 QString MainWindow::resumableFile() const
 {
-    const QString name = settings_->value(kResumableKey).toString();
-    if (name.isEmpty() || !isPlainFileName(name) || !QFileInfo(QDir(voyagesFolder()).filePath(name)).isFile())
-        return {};
-    return name;
+    return session_->resumableFile();
 }
 
 QString MainWindow::voyageFile() const
 {
-    return hasPlayersCommand() ? writer_->currentFile() : QString();
-}
-
-void MainWindow::keepResumable(const QString &fileName)
-{
-    if (fileName.isEmpty())
-        return;
-    settings_->setValue(kResumableKey, fileName);
-    resumable_ = fileName;
-}
-
-void MainWindow::forgetResumable()
-{
-    settings_->remove(kResumableKey);
-    resumable_.clear();
+    return session_->voyageFile();
 }
 
 void MainWindow::offerResumable()
 {
-    if (!std::exchange(offerDue_, false) || resumable_.isEmpty())
+    if (!std::exchange(offerDue_, false) || session_->resumable().isEmpty())
         return;
     // Said, not asked: the player may just as well sail the sea before them.
     QString sea;
     try {
-        sea = seaDisplayName(readVoyageFile(QDir(voyagesFolder()).filePath(resumable_)).sea.name, 0);
+        sea = seaDisplayName(readVoyageFile(QDir(voyagesFolder()).filePath(session_->resumable())).sea.name, 0);
     } catch (const VoyageFileError &) {
         return;  // told when the player tries it
     }
@@ -79,17 +52,17 @@ void MainWindow::offerResumable()
 
 void MainWindow::flushVoyage()
 {
-    const bool wasFailing = !writer_->lastError().isEmpty();
-    if (!writer_->flush() && !wasFailing)
-        statusBar()->showMessage(tr("The voyage cannot be written: %1").arg(writer_->lastError()), 10000);
-    if (const QString notice = writer_->takeNotice(); !notice.isEmpty())
+    const bool wasFailing = !session_->writer().lastError().isEmpty();
+    if (!session_->writer().flush() && !wasFailing)
+        statusBar()->showMessage(tr("The voyage cannot be written: %1").arg(session_->writer().lastError()), 10000);
+    if (const QString notice = session_->writer().takeNotice(); !notice.isEmpty())
         statusBar()->showMessage(notice, 10000);
 }
 
 void MainWindow::resumeVoyage()
 {
     const QString name = resumableFile();
-    if (name.isEmpty() || name == writer_->currentFile())
+    if (name.isEmpty() || name == session_->writer().currentFile())
         return;
     VoyageLog log;
     if (!guard([&] {
@@ -109,44 +82,20 @@ void MainWindow::resumeVoyage()
                  QMessageBox::Warning);
         return;
     }
-    if (!mayLeaveVoyage(LeaveFor::Resume))
+    QString why;
+    switch (session_->resume(name, log, &why)) {
+    case VoyageSession::Resumed::Yes:
+    case VoyageSession::Resumed::Kept:
         return;
-    bool claimLost = false;
-    QString whyItStopped;
-    handTheHelmTo(std::make_unique<PlayerAtHelm>(deck(), *records_), [&] {
-        // Claimed before it sails: a voyage another copy writes is not taken.
-        if (!writer_->resume(name, log)) {
-            claimLost = true;
-            return;
-        }
-        {
-            // The past sails again in silence: no box, no sound, until the ship is handed back.
-            ++hushed_;
-            struct Unhush {
-                int &count;
-                ~Unhush() { --count; }
-            } unhush{hushed_};
-            Resail resail(*voyage_, log, *voyage_);
-            resail.begin();
-            if (resail.sailTo(log.lastTick()) == Resail::Status::Desync) {
-                whyItStopped = Replay::whyItStopped(resail);
-                writer_->stop();
-                return;
-            }
-        }
-        // The re-sail has let go of the voyage's recorder: the pause is the
-        // writer's, so the file says the ship was handed back paused.
-        voyage_->setPaused(true);  // the player takes the helm when ready
-    });
-    if (claimLost) {
-        tell(writer_->lastError(), QMessageBox::Information);
-        handBackToPlayer();
-    } else if (!whyItStopped.isEmpty()) {
+    case VoyageSession::Resumed::ClaimLost:
+        tell(why, QMessageBox::Information);
+        break;
+    case VoyageSession::Resumed::Desynced:
         // It can never be sailed on: a new voyage in its place.
-        forgetResumable();
-        tell(whyItStopped, QMessageBox::Warning);
-        handBackToPlayer();
+        tell(why, QMessageBox::Warning);
+        break;
     }
+    handBackToPlayer();
 }
 
 void MainWindow::chooseVoyageToWatch()
@@ -161,14 +110,10 @@ void MainWindow::watchVoyage(const QString &path)
     VoyageLog log;
     if (!guard([&] { log = readVoyageFile(path); }))
         return;
-    if (!mayLeaveVoyage(LeaveFor::Replay))
-        return;
-    watchLog(std::move(log));
+    session_->watch(std::move(log), true);
 }
 
 void MainWindow::watchLog(VoyageLog log)
 {
-    handTheHelmTo(std::make_unique<ReplayAtHelm>(deck(), std::move(log)));
-    if (!voyage_->hasSea())
-        handBackToPlayer();  // its sea could not be built: told, and the player sails on
+    session_->watch(std::move(log), false);
 }

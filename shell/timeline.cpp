@@ -1,8 +1,8 @@
 #include "shell/timeline.h"
 
 #include "rules/pace.h"
+#include "session/time_sailed.h"
 #include "shell/accessible_value.h"
-#include "shell/hall_of_fame_dialog.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -45,10 +45,7 @@ void Timeline::showTick(int tick)
 void Timeline::describe()
 {
     const QLocale locale;
-    value_->set(tr("%1 of %2")
-                    .arg(HallOfFameDialog::timeSailed(value(), locale),
-                         HallOfFameDialog::timeSailed(maximum(), locale)),
-                value());
+    value_->set(tr("%1 of %2").arg(timeSailed(value(), locale), timeSailed(maximum(), locale)), value());
 }
 
 void Timeline::paintEvent(QPaintEvent *event)

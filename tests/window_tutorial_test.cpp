@@ -5,10 +5,10 @@
 // voyage is never written, never in the hall and never the voyage to resume.
 #include "captain/captain.h"
 #include "rules/tutorial_steps.h"
+#include "session/tutorial_at_helm.h"
 #include "shell/board.h"
 #include "shell/speed_lever.h"
 #include "shell/spoken_news.h"
-#include "shell/tutorial_at_helm.h"
 #include "testkit.h"
 #include "window_kit.h"
 

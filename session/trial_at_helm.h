@@ -4,7 +4,7 @@
 // hall of fame and never the voyage to resume. The window is only borrowed:
 // what would start something else is off, the outcome box shows, and the
 // end of the voyage (or Escape) gives the helm back to the player's sea.
-#include "shell/helm.h"
+#include "session/helm.h"
 
 #include <QObject>
 #include <functional>
@@ -20,6 +20,7 @@ public:
     const char *name() const override { return "trial"; }
     bool takesPlayersCommands() const override { return true; }
     bool borrowsTheWindow() const override { return true; }
+    QString abandonQuestion() const override;
     std::optional<bool> answerToNewGame() const override { return false; }  // the trial ends with its game
     void escape() override;
     QStringList statusWords() const override;

@@ -1,6 +1,6 @@
-#include "shell/replay.h"
+#include "session/replay.h"
 
-#include "shell/hall_of_fame_dialog.h"
+#include "session/time_sailed.h"
 #include "storage/voyage_check.h"
 
 #include <QCoreApplication>
@@ -99,8 +99,7 @@ QString Replay::statusText() const
     const QLocale locale;
     QString text = tr("Replay %1\u00d7 \u00b7 %2 of %3")
                        .arg(speed_)
-                       .arg(HallOfFameDialog::timeSailed(resail().tick(), locale),
-                            HallOfFameDialog::timeSailed(log_.lastTick(), locale));
+                       .arg(timeSailed(resail().tick(), locale), timeSailed(log_.lastTick(), locale));
     if (paused_)
         text += QString::fromUtf8("  \u00b7  ") + tr("Paused");
     return text;
@@ -112,6 +111,6 @@ QString Replay::whyItStopped(const Resail &resail)
         return resail.misfit();
     const int tick = resail.desyncTick();
     return QCoreApplication::translate("MainWindow", "This voyage no longer fits this Sorvane at %1 (tick %2).")
-        .arg(HallOfFameDialog::timeSailed(tick, QLocale()))
+        .arg(timeSailed(tick, QLocale()))
         .arg(tick);
 }

@@ -1,4 +1,4 @@
-#include "shell/trial_at_helm.h"
+#include "session/trial_at_helm.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -12,6 +12,11 @@ TrialAtHelm::~TrialAtHelm()
 {
     if (back_)
         back_();
+}
+
+QString TrialAtHelm::abandonQuestion() const
+{
+    return QCoreApplication::translate("MainWindow", "Abandon this voyage and sail a trial of your sea?");
 }
 
 void TrialAtHelm::escape()

@@ -1,10 +1,8 @@
-#include "shell/tutorial_at_helm.h"
+#include "session/tutorial_at_helm.h"
 
 #include "rules/voyage.h"
 
 #include <QCoreApplication>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -16,13 +14,8 @@ constexpr int kLastLineShownMs = 12000;
 
 TutorialAtHelm::~TutorialAtHelm()
 {
-    QStatusBar *bar = deck_.window.statusBar();
-    if (shown_.isEmpty() || bar->currentMessage() != shown_)
-        return;  // another message took the bar meanwhile
-    if (steps_.step() == TutorialStep::Done)
-        bar->showMessage(shown_, kLastLineShownMs);
-    else
-        bar->clearMessage();
+    if (!shown_.isEmpty())
+        deck_.unsay(shown_, steps_.step() == TutorialStep::Done ? kLastLineShownMs : 0);
 }
 
 void TutorialAtHelm::take()
@@ -48,6 +41,11 @@ void TutorialAtHelm::showStep()
 {
     shown_ = tutorialText(steps_.step());
     deck_.say(shown_);
+}
+
+QString TutorialAtHelm::abandonQuestion() const
+{
+    return QCoreApplication::translate("MainWindow", "Abandon this voyage and sail the tutorial?");
 }
 
 void TutorialAtHelm::escape()

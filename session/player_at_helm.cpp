@@ -1,4 +1,4 @@
-#include "shell/player_at_helm.h"
+#include "session/player_at_helm.h"
 
 #include "rules/voyage.h"
 #include "storage/record_store.h"
@@ -19,6 +19,13 @@ bool VoyagePausingHelmsman::isPaused() const
 void VoyagePausingHelmsman::togglePause()
 {
     deck_.voyage.setPaused(!deck_.voyage.isPaused());
+}
+
+QString PlayerAtHelm::abandonQuestion() const
+{
+    if (start_ == Start::Resume)
+        return QCoreApplication::translate("MainWindow", "Abandon this voyage and resume the one you left?");
+    return QCoreApplication::translate("MainWindow", "Abandon this voyage and start a new one?");
 }
 
 QStringList PlayerAtHelm::statusWords() const

@@ -6,7 +6,7 @@
 // entry point that takes the helm leaves it, and so do Escape and the end
 // of its voyage, which give the helm back to the player's sea.
 #include "rules/tutorial_steps.h"
-#include "shell/helm.h"
+#include "session/helm.h"
 
 #include <QObject>
 
@@ -16,11 +16,12 @@ public:
     // Its line leaves the status bar with it; the last one, after a win, stays a while.
     ~TutorialAtHelm() override;
 
-    // Starts the tutorial's voyage on the chart the window loaded for it.
+    // Starts the tutorial's voyage on the chart the session loaded for it.
     void take() override;
     const char *name() const override { return "tutorial"; }
     bool takesPlayersCommands() const override { return true; }
     bool givesTheHelmBack() const override { return true; }
+    QString abandonQuestion() const override;
     std::optional<bool> answerToNewGame() const override { return false; }  // the tutorial ends with its game
     void afterTick() override;
     void heard(Sound sound) override;

@@ -1,7 +1,7 @@
-#include "shell/practice_at_helm.h"
+#include "session/practice_at_helm.h"
 
 #include "rules/voyage.h"
-#include "shell/hall_of_fame_dialog.h"
+#include "session/time_sailed.h"
 #include "storage/practice_voyages.h"
 #include "storage/records_file.h"
 
@@ -43,7 +43,7 @@ void PracticeAtHelm::take()
     if (status == Resail::Status::Desync) {
         // The replay sailed there; a log that no longer does is told, as a replay's is.
         deck_.tell(QCoreApplication::translate("MainWindow", "This voyage no longer fits this Sorvane at %1 (tick %2).")
-                       .arg(HallOfFameDialog::timeSailed(start_.tick, QLocale()))
+                       .arg(timeSailed(start_.tick, QLocale()))
                        .arg(start_.tick));
         escape();
         return;
@@ -63,6 +63,11 @@ void PracticeAtHelm::flush()
             QCoreApplication::translate("MainWindow", "The voyage cannot be written: %1").arg(writer_.lastError()));
 }
 
+QString PracticeAtHelm::abandonQuestion() const
+{
+    return QCoreApplication::translate("MainWindow", "Abandon this voyage and practise from here?");
+}
+
 void PracticeAtHelm::escape()
 {
     // Later, never inside the holder's own call: handing over destroys it.
@@ -72,7 +77,7 @@ void PracticeAtHelm::escape()
 QStringList PracticeAtHelm::statusWords() const
 {
     QStringList words{QCoreApplication::translate("MainWindow", "Practice from %1 \u2014 press Escape to end it")
-                          .arg(HallOfFameDialog::timeSailed(start_.tick, QLocale()))};
+                          .arg(timeSailed(start_.tick, QLocale()))};
     if (isPaused())
         words << QCoreApplication::translate("MainWindow", "Paused");
     return words;

@@ -7,7 +7,7 @@
 // tick, then the player's), and never counted in the hall of fame nor the
 // voyage to resume. Its end, or Escape, gives the helm back to the player's
 // own sea.
-#include "shell/helm.h"
+#include "session/helm.h"
 #include "storage/voyage_writer.h"
 
 #include <QObject>
@@ -25,6 +25,7 @@ public:
     const char *name() const override { return "practice"; }
     bool takesPlayersCommands() const override { return true; }
     bool givesTheHelmBack() const override { return true; }
+    QString abandonQuestion() const override;
     std::optional<bool> answerToNewGame() const override { return false; }  // the practice ends with its game
     void escape() override;
     QStringList statusWords() const override;

@@ -1,33 +1,15 @@
-#include "shell/demo_at_helm.h"
+#include "session/demo_at_helm.h"
 
 #include "captain/captain.h"
 #include "rules/voyage.h"
-#include "shell/plain_key.h"
-#include "shell/showing_hands.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMainWindow>
-#include <QMenuBar>
+#include <QCoreApplication>
 #include <QTimer>
-
-namespace {
-
-// A plain key of its own: a modifier pressed alone, or a held key's repeats, takes nothing.
-bool takesTheHelm(const QKeyEvent *key)
-{
-    return isPlainKey(key) && key->key() != Qt::Key_Alt && key->key() != Qt::Key_Control &&
-           key->key() != Qt::Key_Shift && key->key() != Qt::Key_Meta && key->key() != Qt::Key_AltGr &&
-           !key->isAutoRepeat();
-}
-
-}  // namespace
 
 DemoAtHelm::DemoAtHelm(HelmDeck &deck) : VoyagePausingHelmsman(deck) {}
 
 DemoAtHelm::~DemoAtHelm()
 {
-    qApp->removeEventFilter(this);
     if (deck_.voyage.recorder() == &kept_)
         deck_.voyage.setRecorder(nullptr);
 }
@@ -40,7 +22,6 @@ void DemoAtHelm::take()
     // Its game has begun already: kept from the voyage's own header on.
     kept_.began(deck_.voyage.logHeader());
     deck_.voyage.setRecorder(&kept_);
-    qApp->installEventFilter(this);
 }
 
 bool DemoAtHelm::canTakeTheHelmHere() const
@@ -53,6 +34,11 @@ std::optional<PracticeStart> DemoAtHelm::practiceFromHere() const
     if (!canTakeTheHelmHere())
         return std::nullopt;
     return practiceFrom(kept_.log(), deck_.voyage.world().ship->ticksSailed);
+}
+
+QString DemoAtHelm::abandonQuestion() const
+{
+    return QCoreApplication::translate("MainWindow", "Abandon this voyage and let the captain sail a demo?");
 }
 
 void DemoAtHelm::beforeTick()
@@ -75,22 +61,8 @@ QStringList DemoAtHelm::statusWords() const
     return words;
 }
 
-bool DemoAtHelm::eventFilter(QObject *watched, QEvent *event)
+QList<HelmKeyRow> DemoAtHelm::keyRows()
 {
-    // Only the game's own window: the dialogs opened from the menus work.
-    const auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != &deck_.window)
-        return false;
-    // The game's shortcuts (P, M, F1, Escape, ...) do what they say; any
-    // other plain key takes the helm.
-    const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
-    if (key && takesTheHelm(key)) {
-        escape();
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonPress && !qobject_cast<const QMenuBar *>(widget)) {
-        escape();
-        return true;
-    }
-    return false;
+    return {{QCoreApplication::translate("MainWindow", "any other key, a click"),
+             QCoreApplication::translate("MainWindow", "during the demo: take the helm")}};
 }

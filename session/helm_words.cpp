@@ -1,0 +1,9 @@
+#include "session/helm_words.h"
+
+#include "session/demo_at_helm.h"
+#include "session/replay_at_helm.h"
+
+QList<HelmKeyRow> holdersKeyRows(const std::function<QString(const QList<QKeySequence> &)> &keysOf)
+{
+    return ReplayAtHelm::keyRows(keysOf) + DemoAtHelm::keyRows();
+}
