@@ -4,7 +4,6 @@
 
 VoyageLog practiceLog(const VoyageLog &log, int tick)
 {
-    tick = std::clamp(tick, 0, log.lastTick());
     VoyageLog practice = log;
     practice.events.clear();
     for (const VoyageEvent &event : log.events) {
@@ -19,7 +18,8 @@ VoyageLog practiceLog(const VoyageLog &log, int tick)
 
 PracticeStart practiceFrom(const VoyageLog &log, int tick)
 {
-    return {practiceLog(log, tick), std::clamp(tick, 0, log.lastTick())};
+    // A game still sailing (the demo's) may stand past its log's last event.
+    return {practiceLog(log, tick), std::max(tick, 0)};
 }
 
 Resail::Status sailToPractice(Voyage &voyage, const PracticeStart &start, VoyageRecorder &keeper)

@@ -13,8 +13,9 @@ struct PracticeStart {
     int tick = 0;
 };
 
-// The log of a practice from `tick` of `log` (kept within its ticks): every
-// event at or before it but the end and its answer.
+// The log of a practice from `tick` of `log`: every event at or before it
+// but the end and its answer. The tick may lie past the log's last event
+// (a game still sailing): the voyage sails there with no command.
 VoyageLog practiceLog(const VoyageLog &log, int tick);
 PracticeStart practiceFrom(const VoyageLog &log, int tick);
 

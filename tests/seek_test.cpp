@@ -189,7 +189,8 @@ TEST(Practice, FromTheCaptainsGameAsItSails)
     GameKeeper kept;
     kept.began(game.f.voyage.logHeader());
     game.f.voyage.setRecorder(&kept);
-    for (int t = 0; t < 300; ++t) {
+    // Its last check came at 300: the game stands past its log's last event.
+    for (int t = 0; t < 310; ++t) {
         if (t == 10)
             game.f.voyage.setSpeed(3);
         game.f.voyage.tick();
@@ -198,7 +199,8 @@ TEST(Practice, FromTheCaptainsGameAsItSails)
     SilentView view;
     Voyage voyage(view, ImageList::loadGamePictures());
     LogKeeper keeper;
-    ASSERT_EQ(sailToPractice(voyage, practiceFrom(kept.log(), 300), keeper), Resail::Status::Finished);
+    ASSERT_EQ(sailToPractice(voyage, practiceFrom(kept.log(), 310), keeper), Resail::Status::Finished);
+    EXPECT_EQ(voyage.world().ship->ticksSailed, 310);
     EXPECT_EQ(stateHash(voyage.world()), stateHash(game.f.voyage.world()));
 }
 
