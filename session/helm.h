@@ -77,6 +77,10 @@ public:
     virtual void seek(int tick) = 0;
 };
 
+// Take the Helm Here: the window's action, and How to Play's words for it.
+inline const QList<QKeySequence> kTakeTheHelmKeys{Qt::Key_H};
+QString takeTheHelmText();
+
 // A row of How to Play's table of keys: the keys, and what they do.
 struct HelmKeyRow {
     QString keys;

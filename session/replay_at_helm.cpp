@@ -23,10 +23,10 @@ QList<ActionText> actionTexts()
     // Right seek: nothing steers while a replay holds the helm.
     return {{QCoreApplication::translate("MainWindow", "&Faster"), {Qt::Key_Plus, Qt::Key_Equal}, "fasterAction"},
             {QCoreApplication::translate("MainWindow", "&Slower"), {Qt::Key_Minus}, "slowerAction"},
-            {QCoreApplication::translate("MainWindow", "&Back %n Seconds", nullptr, ReplayAtHelm::kSeekSeconds),
+            {QCoreApplication::translate("MainWindow", "&Back %1 Seconds").arg(ReplayAtHelm::kSeekSeconds),
              {Qt::Key_Left},
              "backAction"},
-            {QCoreApplication::translate("MainWindow", "&On %n Seconds", nullptr, ReplayAtHelm::kSeekSeconds),
+            {QCoreApplication::translate("MainWindow", "&On %1 Seconds").arg(ReplayAtHelm::kSeekSeconds),
              {Qt::Key_Right},
              "onAction"},
             {QCoreApplication::translate("MainWindow", "To the S&tart"), {Qt::Key_Home}, "startAction"},
@@ -101,13 +101,22 @@ std::optional<HelmMenu> ReplayAtHelm::menu()
 
 QList<HelmKeyRow> ReplayAtHelm::keyRows(const std::function<QString(const QList<QKeySequence> &)> &keysOf)
 {
-    QList<HelmKeyRow> rows;
-    for (const ActionText &replay : actionTexts())
-        if (!replay.keys.isEmpty())
-            rows << HelmKeyRow{keysOf(replay.keys),
-                               QCoreApplication::translate("MainWindow", "while watching a voyage: %1")
-                                   .arg(QString(replay.text).remove('&'))};
-    return rows;
+    const auto watching = [](const QStringList &texts) {
+        return QCoreApplication::translate("MainWindow", "while watching a voyage: %1").arg(texts.join(", "));
+    };
+    // The pace in one row, the moves in time and Take the Helm Here (from
+    // the demo too) in another: the table stands whole on a small screen.
+    QStringList paceKeys, paces, moveKeys, moves;
+    for (const ActionText &replay : actionTexts()) {
+        if (replay.keys.isEmpty())
+            continue;
+        const bool pace =
+            replay.keys.contains(QKeySequence(Qt::Key_Plus)) || replay.keys.contains(QKeySequence(Qt::Key_Minus));
+        (pace ? paceKeys : moveKeys) << keysOf(replay.keys);
+        (pace ? paces : moves) << QString(replay.text).remove('&');
+    }
+    return {{paceKeys.join(", "), watching(paces)},
+            {(moveKeys << keysOf(kTakeTheHelmKeys)).join(", "), watching(moves << takeTheHelmText().remove('&'))}};
 }
 
 void ReplayAtHelm::setWaiting(bool waiting)

@@ -371,7 +371,6 @@ QString MainWindow::keyTable() const
     rows << std::pair{keysOf({Qt::Key_Escape}), tr("pause; while watching a voyage, stop watching")};
     for (const HelmKeyRow &row : holdersKeyRows(keysOf))
         rows << std::pair{row.keys, row.what};
-    rows << std::pair{keysOf(takeHelmAction_->shortcuts()), plain(takeHelmAction_->text())};
     QString html = QString("<table cellspacing=\"0\" cellpadding=\"1\"><tr><th align=\"left\">%1</th>"
                            "<th align=\"left\">%2</th></tr>")
                        .arg(tr("Key"), tr("What it does"));

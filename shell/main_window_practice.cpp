@@ -11,7 +11,7 @@
 
 void MainWindow::createPracticeActions(QMenu *game)
 {
-    takeHelmAction_ = makeAction(this, tr("&Take the Helm Here"), {Qt::Key_H}, "takeHelmAction");
+    takeHelmAction_ = makeAction(this, takeTheHelmText(), kTakeTheHelmKeys, "takeHelmAction");
     game->addAction(takeHelmAction_);
     connect(takeHelmAction_, &QAction::triggered, this, &MainWindow::takeTheHelmHere);
 }

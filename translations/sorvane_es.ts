@@ -704,6 +704,34 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>How to Play</source>
         <translation>Cómo se juega</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and practise from here?</source>
+        <translation>¿Abandonar esta travesía y practicar desde aquí?</translation>
+    </message>
+    <message>
+        <source>Practice from %1 — press Escape to end it</source>
+        <translation>Práctica desde %1 — pulsa Escape para terminarla</translation>
+    </message>
+    <message>
+        <source>To the S&amp;tart</source>
+        <translation>Al &amp;principio</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Helm Here</source>
+        <translation>&amp;Tomar el timón aquí</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>&amp;Back %1 Seconds</source>
+        <translation>&amp;Atrás %1 segundos</translation>
+    </message>
+    <message>
+        <source>&amp;On %1 Seconds</source>
+        <translation>&amp;Ir %1 segundos adelante</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -1333,6 +1361,17 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     </message>
 </context>
 <context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>Tutorial</name>
     <message>
         <source>Tutorial done: you won. The seas are yours.</source>
@@ -1587,6 +1626,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Not proved</source>
         <translation>Sin probar</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Práctica: %1</translation>
     </message>
 </context>
 <context>

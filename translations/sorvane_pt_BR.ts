@@ -704,6 +704,34 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>How to Play</source>
         <translation>Como jogar</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and practise from here?</source>
+        <translation>Abandonar esta viagem e praticar a partir daqui?</translation>
+    </message>
+    <message>
+        <source>Practice from %1 — press Escape to end it</source>
+        <translation>Prática a partir de %1 — pressione Escape para encerrá-la</translation>
+    </message>
+    <message>
+        <source>To the S&amp;tart</source>
+        <translation>Para o c&amp;omeço</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Helm Here</source>
+        <translation>&amp;Tomar o leme aqui</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Linha do tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Back %1 Seconds</source>
+        <translation>&amp;Voltar %1 segundos</translation>
+    </message>
+    <message>
+        <source>&amp;On %1 Seconds</source>
+        <translation>&amp;Ir %1 segundos adiante</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -1333,6 +1361,17 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     </message>
 </context>
 <context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Linha do tempo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>Tutorial</name>
     <message>
         <source>Tutorial done: you won. The seas are yours.</source>
@@ -1587,6 +1626,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Not proved</source>
         <translation>Não provada</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Prática: %1</translation>
     </message>
 </context>
 <context>

@@ -704,6 +704,34 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>How to Play</source>
         <translation>Как играть</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and practise from here?</source>
+        <translation>Прервать это плавание и тренироваться отсюда?</translation>
+    </message>
+    <message>
+        <source>Practice from %1 — press Escape to end it</source>
+        <translation>Тренировка с %1 — нажмите Escape, чтобы закончить</translation>
+    </message>
+    <message>
+        <source>To the S&amp;tart</source>
+        <translation>К на&amp;чалу</translation>
+    </message>
+    <message>
+        <source>&amp;Take the Helm Here</source>
+        <translation>Взять &amp;штурвал здесь</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Шкала времени</translation>
+    </message>
+    <message>
+        <source>&amp;Back %1 Seconds</source>
+        <translation>&amp;Назад на %1 секунд</translation>
+    </message>
+    <message>
+        <source>&amp;On %1 Seconds</source>
+        <translation>&amp;Вперёд на %1 секунд</translation>
+    </message>
 </context>
 <context>
     <name>Outcome</name>
@@ -1335,6 +1363,17 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Шкала времени</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>Tutorial</name>
     <message>
         <source>Tutorial done: you won. The seas are yours.</source>
@@ -1589,6 +1628,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Not proved</source>
         <translation>Не подтверждено</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Тренировка: %1</translation>
     </message>
 </context>
 <context>
