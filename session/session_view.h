@@ -33,8 +33,9 @@ public:
     virtual void sailChosenSea() = 0;
     // The holder's figures changed (a replay's speed): the actions and the status bar follow.
     virtual void helmChanged() = 0;
-    // The hand-over: the old holder has let go and `next` is about to take
-    // the helm (what was built for the old one goes); then it has taken it.
+    // The hand-over: the old holder is letting go and `next` is about to take
+    // the helm (what was built for the old one goes, before the old one
+    // does); then `holder` has taken it.
     virtual void helmLetGo(const Helmsman &next) = 0;
     virtual void helmTaken(Helmsman &holder) = 0;
     // A tick of the game timer has been sailed.

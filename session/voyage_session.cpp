@@ -78,10 +78,10 @@ void VoyageSession::handTheHelmTo(std::unique_ptr<Helmsman> next, const std::fun
 {
     leaveVoyage();
     writer_->stop();
-    // The old holder lets go first: its timers go with it, and what the
-    // window built for it.
-    helm_.reset();
+    // The old holder lets go first: what the window built for it goes, then
+    // the holder with its timers.
     view_.helmLetGo(*next);
+    helm_.reset();
     gameTimerWanted_ = false;
     gameTimer_->stop();
     voyage_->setRecorder(next->keepsVoyage() ? writer_.get() : nullptr);

@@ -68,6 +68,8 @@ public:
     ~MainWindow() override;
 
     const Voyage &voyage() const { return session_->voyage(); }
+    // The voyage's session: the voyage, its writer, the helm and the game timer.
+    const VoyageSession &session() const { return *session_; }
     Board &board() const { return *board_; }
     // The sea has been set up (successfully or not) after the first showing.
     bool isSeaReady() const { return seaReady_; }

@@ -21,7 +21,7 @@
 
 void MainWindow::helmLetGo(const Helmsman &next)
 {
-    // What was built for the old holder goes with it.
+    // What was built for the old holder goes before it does.
     anyKeyFilter_.reset();
     dropTimeline();
     holdersActions_.clear();

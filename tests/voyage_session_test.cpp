@@ -10,6 +10,7 @@
 #include "session/trial_at_helm.h"
 #include "session/voyage_session.h"
 #include "storage/record_store.h"
+#include "storage/voyage_file.h"
 #include "storage/voyage_writer.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,10 @@
 namespace {
 
 const std::string kChart = chartXml(isleXml(50, 50) + isleXml(200, 50) + isleXml(300, 300), "", "0");
+// Home ringed by rocks: whichever way the ship sails, it is heard hitting one.
+const std::string kRockyChart =
+    chartXml(isleXml(50, 50) + isleXml(300, 300),
+             rockXml(90, 50, 20, 1) + rockXml(10, 50, 20, 1) + rockXml(50, 90, 20, 1) + rockXml(50, 10, 20, 1), "0");
 
 // A window in words: what the session asks of it, in order.
 class FakeView : public SessionView, public PlayerCommands {
@@ -67,7 +72,7 @@ public:
         return newGameAnswer;
     }
     void showOutcome(const VoyageEnd &end) override { log << "outcome " + end.sentence; }
-    void play(Sound, double) override {}
+    void play(Sound, double) override { log << "sound"; }
     void runGameTimer(bool) override { log << "window's game timer"; }  // the session's own: never asked
     void runFrameTimer(bool) override {}
     void closeWindow() override { log << "window closes"; }
@@ -113,11 +118,11 @@ struct SessionFixture {
     RecordStore records{folder.path()};
     VoyageSession session{view, ImageList::loadGamePictures(), records, settings, folder.filePath("voyages")};
 
-    // The sea of kChart set for the next holder.
-    std::function<void()> chartSea()
+    // The sea of kChart (or another) set for the next holder.
+    std::function<void()> chartSea(const std::string &chart = kChart)
     {
-        return [this] {
-            session.voyage().loadChartBytes(QByteArray::fromStdString(kChart));
+        return [this, chart] {
+            session.voyage().loadChartBytes(QByteArray::fromStdString(chart));
             session.voyage().start(0, 7);
         };
     }
@@ -132,14 +137,15 @@ struct SessionFixture {
     }
 };
 
-TEST(VoyageSession, TheOldHolderLetsGoBeforeTheSeaIsSetAndTheNewOneTakes)
+TEST(VoyageSession, TheOldHolderLetsGoBeforeTheNewSeaIsSetAndTheNewHolderTakes)
 {
     SessionFixture f;
     f.session.handTheHelmTo(std::make_unique<SpyHelm>(f.session.deck(), f.view.log, "first"));
     f.view.log.clear();
     f.session.handTheHelmTo(std::make_unique<SpyHelm>(f.session.deck(), f.view.log, "second"),
                             [&] { f.view.log << "sea set"; });
-    EXPECT_EQ(f.view.log, (QStringList{"lets go first", "window lets go for second", "sea set", "takes second",
+    // What the window built for the old holder goes before it: nothing is left that could call it.
+    EXPECT_EQ(f.view.log, (QStringList{"window lets go for second", "lets go first", "sea set", "takes second",
                                        "window takes second"}));
     EXPECT_STREQ(f.session.helm().name(), "second");
 }
@@ -243,6 +249,51 @@ TEST(VoyageSession, AHolderHearsOfANewGameAfterTheTickThatBeganIt)
     EXPECT_LT(f.view.log.indexOf("ask Play new game?"), f.view.log.indexOf("new game for spy"));
     f.session.tick();
     EXPECT_EQ(f.view.log.filter("new game for spy").size(), 1);
+}
+
+TEST(VoyageSession, AResumeSailsThePastInSilenceOrForgetsAVoyageThatNoLongerSailsSo)
+{
+    for (const bool tampered : {false, true}) {
+        SCOPED_TRACE(tampered ? "a hash that differs" : "as written");
+        SessionFixture f;
+        f.session.handTheHelmTo(std::make_unique<PlayerAtHelm>(f.session.deck(), f.records), f.chartSea(kRockyChart));
+        f.giveCommand();
+        f.session.voyage().setSail();
+        for (int i = 0; i < 3 * kCheckEveryTicks; ++i)
+            f.session.tick();
+        ASSERT_TRUE(f.view.log.contains("sound"));  // the past had something to hear
+        const std::uint64_t left = stateHash(VoyageTestAccess::world(f.session.voyage()));
+        f.session.handTheHelmTo(std::make_unique<SpyHelm>(f.session.deck(), f.view.log, "between"));
+        const QString name = f.session.resumableFile();
+        ASSERT_FALSE(name.isEmpty());
+        VoyageLog log = readVoyageFile(QDir(f.session.voyagesFolder()).filePath(name));
+        if (tampered) {
+            auto check = std::find_if(log.events.begin(), log.events.end(),
+                                      [](const VoyageEvent &e) { return e.kind == VoyageEvent::Kind::Check; });
+            ASSERT_NE(check, log.events.end());
+            check->hash ^= 1;
+        }
+        f.view.log.clear();
+        QString why;
+        const VoyageSession::Resumed resumed = f.session.resume(name, log, &why);
+        // Neither a sound nor a box of the past, whatever the outcome.
+        EXPECT_FALSE(f.view.log.contains("sound"));
+        EXPECT_TRUE(f.view.log.filter("message").isEmpty());
+        if (tampered) {
+            EXPECT_EQ(resumed, VoyageSession::Resumed::Desynced);
+            EXPECT_FALSE(why.isEmpty());
+            EXPECT_TRUE(f.session.resumableFile().isEmpty());
+            EXPECT_TRUE(f.session.writer().currentFile().isEmpty());
+        } else {
+            EXPECT_EQ(resumed, VoyageSession::Resumed::Yes);
+            EXPECT_TRUE(why.isEmpty());
+            EXPECT_STREQ(f.session.helm().name(), "player");
+            EXPECT_TRUE(f.session.voyage().isPaused());                               // handed back paused
+            EXPECT_EQ(stateHash(VoyageTestAccess::world(f.session.voyage())), left);  // where it was left
+            EXPECT_EQ(f.session.writer().currentFile(), name);
+            EXPECT_FALSE(f.session.isHushed());
+        }
+    }
 }
 
 TEST(VoyageSession, TheGameTimerRunsOnlyWhileTheRulesWantItAndTheSeaDoesNotWait)

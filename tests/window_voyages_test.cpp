@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStatusBar>
@@ -216,6 +217,40 @@ TEST(WindowVoyages, AWatchedVoyageSailsItsCommandsAndThePlayersAreInert)
     EXPECT_TRUE(w.voyage().isUnderWay());
     EXPECT_EQ(w.voyage().world().ship->ticks, 800);
     EXPECT_EQ(part<QLabel>(w, "statusLabel")->text(), isolated("Home waters"));
+}
+
+TEST(WindowVoyages, TheReplayMenuFollowsTheReplayAndGoesWithIt)
+{
+    QTemporaryDir data;
+    RecordedGame game(21, 600);
+    const QString path = keepVoyage(data, game.log());
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    w.watchVoyage(path);
+    ASSERT_TRUE(isHeldBy(w, "replay"));
+    const auto enabled = [&w](const char *name) { return part<QAction>(w, name)->isEnabled(); };
+    struct Step {
+        Qt::Key key;  // none: as it opens
+        bool faster, slower, jump;
+    };
+    for (const Step step : {Step{Qt::Key_unknown, true, false, true}, Step{Qt::Key_Plus, true, true, true},
+                            Step{Qt::Key_Plus, true, true, true}, Step{Qt::Key_Plus, false, true, true},
+                            Step{Qt::Key_Minus, true, true, true}, Step{Qt::Key_End, true, true, false}}) {
+        if (step.key != Qt::Key_unknown)
+            QTest::keyClick(w.focusWidget(), step.key);
+        SCOPED_TRACE(part<QLabel>(w, "statusLabel")->text().toStdString());
+        EXPECT_EQ(enabled("fasterAction"), step.faster);
+        EXPECT_EQ(enabled("slowerAction"), step.slower);
+        EXPECT_EQ(enabled("jumpAction"), step.jump);
+    }
+    // Once the helm is back, neither the menu nor its keys are left behind.
+    QTest::keyClick(w.focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(isHeldBy(w, "player"));
+    EXPECT_EQ(w.findChild<QMenu *>("replayMenu"), nullptr);
+    EXPECT_EQ(w.findChild<QAction *>("fasterAction"), nullptr);
+    for (QAction *action : w.actions())
+        EXPECT_FALSE(action->shortcuts().contains(QKeySequence(Qt::Key_Plus))) << action->objectName().toStdString();
 }
 
 TEST(WindowVoyages, AVoyageThatNoLongerFitsStopsWithASentence)
