@@ -193,8 +193,9 @@ void ReplayAtHelm::seek(int tick)
 
 bool ReplayAtHelm::canTakeTheHelmHere() const
 {
-    // Only a game under way, sailed as logged: an ended or stopped one has nothing to take.
-    return replay_ && !replay_->isOver() && deck_.voyage.isUnderWay();
+    // A game under way, sailed as logged (to its last line too, when it was
+    // left under way): an ended one, or one whose hash differs, has nothing to take.
+    return replay_ && replay_->resail().status() != Resail::Status::Desync && deck_.voyage.isUnderWay();
 }
 
 std::optional<PracticeStart> ReplayAtHelm::practiceFromHere() const

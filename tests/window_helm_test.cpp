@@ -390,9 +390,9 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
                 EXPECT_EQ(w->helm().keepsVoyage(), players);
                 EXPECT_EQ(dynamic_cast<VoyageWriter *>(w->voyage().recorder()) != nullptr, players || practice)
                     << "the player's voyage alone is written, and a practice apart";
-                // Take the Helm Here: from a replay under way, or the demo.
-                EXPECT_EQ(part<QAction>(*w, "takeHelmAction")->isEnabled(),
-                          e.holder == "demo" || (e.holder == "replay" && !ended))
+                // Take the Helm Here: from the demo, or a replay whose game is under
+                // way (the kept voyage was left so: at its end too).
+                EXPECT_EQ(part<QAction>(*w, "takeHelmAction")->isEnabled(), e.holder == "demo" || e.holder == "replay")
                     << "Take the Helm Here";
                 EXPECT_EQ(w->helm().isPaused(), e.paused);
                 const QString status = part<QLabel>(*w, "statusLabel")->text();

@@ -190,6 +190,12 @@ TEST_F(Watching, APracticeFromTheMiddleIsHandedTheStateAndWrittenApart)
     EXPECT_TRUE(isHeldBy(*w, "replay"));
     key(*w, Qt::Key_End);
     EXPECT_EQ(stateHash(w->voyage().world()), sailed);
+    // Left under way: practised on from where it was left.
+    EXPECT_TRUE(part<QAction>(*w, "takeHelmAction")->isEnabled());
+    key(*w, Qt::Key_H);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(isHeldBy(*w, "practice"));
+    EXPECT_EQ(stateHash(w->voyage().world()), sailed);
 }
 
 TEST_F(Watching, APracticesWinNeverEntersTheHall)
