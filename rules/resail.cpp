@@ -49,14 +49,20 @@ void Resail::begin()
     finishIfDone();
 }
 
+void Resail::giveDue()
+{
+    const std::vector<VoyageEvent> &events = log_.events;
+    while (next_ < events.size() && events[next_].tick <= tick() && status_ == Status::Sailing)
+        give(events[next_++]);
+    finishIfDone();
+}
+
 Resail::Status Resail::step()
 {
     if (status_ != Status::Sailing || !begun_)
         return status_;
     const std::vector<VoyageEvent> &events = log_.events;
-    while (next_ < events.size() && events[next_].tick <= tick() && status_ == Status::Sailing)
-        give(events[next_++]);
-    finishIfDone();
+    giveDue();
     // A paused game does not tick: a log going on at a later tick was not
     // sailed, and waiting for it would stand still for ever.
     if (status_ == Status::Sailing && voyage_.isPaused() && voyage_.isUnderWay() && next_ < events.size())
@@ -73,14 +79,17 @@ Resail::Status Resail::step()
 
 Resail::Status Resail::sailTo(int target)
 {
-    while (status_ == Status::Sailing &&
-           (tick() < target || (next_ < log_.events.size() && log_.events[next_].tick <= target))) {
+    while (status_ == Status::Sailing && tick() < target) {
         const int before = tick();
         const std::size_t given = next_;
         step();
         if (tick() == before && next_ == given)
             break;  // the game ended: nothing more moves
     }
+    // The events at the tick itself, and no tick after them: it stands at
+    // the tick, as a game watched to there and stopped would.
+    if (status_ == Status::Sailing && begun_)
+        giveDue();
     return status_;
 }
 

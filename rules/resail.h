@@ -34,7 +34,7 @@ public:
     // the logged game. Returns the status after it.
     Status step();
     // Steps until the game has sailed `tick` ticks and every event up to
-    // then is given (the log's last tick: all of it).
+    // then is given (the log's last tick: all of it); no tick after them.
     Status sailTo(int tick);
 
     Status status() const { return status_; }
@@ -56,6 +56,8 @@ public:
     void recorded(const VoyageEvent &event) override;
 
 private:
+    // The events that come at or before the tick sailed, given.
+    void giveDue();
     void give(const VoyageEvent &event);
     void compare(std::size_t index, const VoyageEvent &now);
     void refuse(std::size_t index, const QString &sentence);

@@ -69,18 +69,22 @@ void Voyage::begin(const VoyageStart &start)
     ship.heading = start.heading;
     lastStart_ = start;
     cues_.reset();
-    if (recorder_) {
-        VoyageLog header;
-        header.gameVersion = QStringLiteral(SORVANE_VERSION);
-        header.start = start;
-        header.sea = sea_;
-        header.seaKey = seaKey_;
-        recorder_->began(header);
-    }
+    if (recorder_)
+        recorder_->began(logHeader());
     view_.enablePortPanel(true);
     showMoney();
     underWay_ = true;
     view_.runGameTimer(true);
+}
+
+VoyageLog Voyage::logHeader() const
+{
+    VoyageLog header;
+    header.gameVersion = QStringLiteral(SORVANE_VERSION);
+    header.start = lastStart_;
+    header.sea = sea_;
+    header.seaKey = seaKey_;
+    return header;
 }
 
 void Voyage::clearSea()

@@ -71,6 +71,9 @@ public:
     int map() const { return map_; }
     // How the game on the sea now began, as begin() was given it.
     const VoyageStart &lastStart() const { return lastStart_; }
+    // The header of the game now on the sea, as its recorder was given it
+    // when it began (no events).
+    VoyageLog logHeader() const;
     // The sea now sailed, and the hash of its content (its records' key).
     const SeaDescription &sea() const { return sea_; }
     const QString &seaKey() const { return seaKey_; }

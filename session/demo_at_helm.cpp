@@ -8,13 +8,32 @@
 
 DemoAtHelm::DemoAtHelm(HelmDeck &deck) : VoyagePausingHelmsman(deck) {}
 
-DemoAtHelm::~DemoAtHelm() = default;
+DemoAtHelm::~DemoAtHelm()
+{
+    if (deck_.voyage.recorder() == &kept_)
+        deck_.voyage.setRecorder(nullptr);
+}
 
 void DemoAtHelm::take()
 {
     if (!deck_.voyage.hasSea())
         return;  // no sea to sail: the player is given the helm back by the window
     captain_ = std::make_unique<Captain>(deck_.voyage, deck_.hands);
+    // Its game has begun already: kept from the voyage's own header on.
+    kept_.began(deck_.voyage.logHeader());
+    deck_.voyage.setRecorder(&kept_);
+}
+
+bool DemoAtHelm::canTakeTheHelmHere() const
+{
+    return captain_ && kept_.hasGame() && deck_.voyage.isUnderWay();
+}
+
+std::optional<PracticeStart> DemoAtHelm::practiceFromHere() const
+{
+    if (!canTakeTheHelmHere())
+        return std::nullopt;
+    return practiceFrom(kept_.log(), deck_.voyage.world().ship->ticksSailed);
 }
 
 QString DemoAtHelm::abandonQuestion() const

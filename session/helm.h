@@ -15,7 +15,9 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "rules/practice_log.h"
 #include "rules/sound.h"
 
 class Ghost;
@@ -41,6 +43,10 @@ struct HelmDeck {
     // each from its start: what comes back after the window was lent.
     std::function<void()> sailDemo;
     std::function<void(const VoyageLog &)> watch;
+    // Runs work in silence: no sound, no box, no news (a seek sails the past again).
+    std::function<void(const std::function<void()> &)> inSilence;
+    // The player takes the helm of a practice from where this log leads.
+    std::function<void(const PracticeStart &)> practise;
 };
 
 // An entry of a holder's own menu, which the window builds while the holder
@@ -58,6 +64,24 @@ struct HelmMenu {
     QList<HelmAction> actions;
 };
 
+// A holder's timeline (a replay's): the window shows it under the sea while
+// the holder holds the helm, and the player seeks through it.
+class HelmTimeline {
+public:
+    virtual ~HelmTimeline() = default;
+    virtual int lastTick() const = 0;
+    virtual int tick() const = 0;
+    // The ticks the voyage docks at a new port, marked on it.
+    virtual const std::vector<int> &dockings() const = 0;
+    virtual bool canSeek() const = 0;
+    // To this tick at once, in silence.
+    virtual void seek(int tick) = 0;
+};
+
+// Take the Helm Here: the window's action, and How to Play's words for it.
+inline const QList<QKeySequence> kTakeTheHelmKeys{Qt::Key_H};
+QString takeTheHelmText();
+
 // A row of How to Play's table of keys: the keys, and what they do.
 struct HelmKeyRow {
     QString keys;
@@ -71,7 +95,7 @@ public:
     // Takes over the voyage once its sea is set; may throw (the window guards it).
     virtual void take() {}
 
-    // For tests and the window's title only: "player", "race", "demo", "replay", "trial", "tutorial".
+    // For tests and the window's title only: "player", "race", "demo", "replay", "trial", "tutorial", "practice".
     virtual const char *name() const = 0;
     // The player's own commands (the helm panels and keys, the lever, the
     // port buttons) reach the voyage.
@@ -117,6 +141,8 @@ public:
     virtual void newGameBegun() {}
     // The sea waits behind a dialog or a menu, or may sail on: a beat of its own stops too.
     virtual void setWaiting(bool) {}
+    // A timeline under the sea while it holds the helm, or none.
+    virtual HelmTimeline *timeline() { return nullptr; }
     // A menu of its own while it holds the helm, or none.
     virtual std::optional<HelmMenu> menu() { return std::nullopt; }
     // Escape, and the pause the player asks for (P).
@@ -128,6 +154,10 @@ public:
     virtual QStringList statusWords() const = 0;
     // The ghost ship the voyage races, drawn over the sea; none: no race.
     virtual Ghost *ghost() const { return nullptr; }
+    // Take the Helm Here: whether a practice may be taken now, and where it
+    // would begin (none when it may not).
+    virtual bool canTakeTheHelmHere() const { return false; }
+    virtual std::optional<PracticeStart> practiceFromHere() const { return std::nullopt; }
 };
 
 // A holder whose voyage pauses itself (the player's, the demo's): P pauses

@@ -7,7 +7,7 @@
 #include <QLocale>
 
 Replay::Replay(Voyage &voyage, PlayerCommands &hands, VoyageLog log, QObject *parent)
-    : QObject(parent), log_(std::move(log)), resail_(std::make_unique<Resail>(voyage, log_, hands))
+    : QObject(parent), log_(std::move(log)), seeking_(std::make_unique<SeekingResail>(voyage, log_, hands))
 {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Replay::beat);
@@ -17,7 +17,7 @@ Replay::~Replay() = default;
 
 void Replay::start()
 {
-    resail_->begin();
+    seeking_->begin();
     schedule();
     report();  // a log with nothing to sail is over at once
 }
@@ -50,8 +50,17 @@ void Replay::setWaiting(bool waiting)
 
 void Replay::jumpToEnd()
 {
-    resail_->sailTo(log_.lastTick());
+    seeking_->resail().sailTo(log_.lastTick());
     emit stepped();
+    report();
+}
+
+void Replay::seekTo(int tick)
+{
+    seeking_->seek(tick);
+    unproved_.clear();  // said again if the end is reached
+    emit stepped();
+    schedule();
     report();
 }
 
@@ -66,7 +75,7 @@ void Replay::schedule()
 
 void Replay::beat()
 {
-    resail_->step();
+    seeking_->resail().step();
     emit stepped();
     report();
 }
@@ -76,12 +85,12 @@ void Replay::report()
     if (!isOver())
         return;
     timer_.stop();
-    if (resail_->status() == Resail::Status::Desync) {
-        emit desynced(resail_->desyncTick());
+    if (resail().status() == Resail::Status::Desync) {
+        emit desynced(resail().desyncTick());
         return;
     }
     // The outcome shown is the one sailed: a file's end line alone proves nothing.
-    unproved_ = unprovedSentence(log_, *resail_);
+    unproved_ = unprovedSentence(log_, resail());
     emit ended();
 }
 
@@ -90,7 +99,7 @@ QString Replay::statusText() const
     const QLocale locale;
     QString text = tr("Replay %1\u00d7 \u00b7 %2 of %3")
                        .arg(speed_)
-                       .arg(timeSailed(resail_->tick(), locale), timeSailed(log_.lastTick(), locale));
+                       .arg(timeSailed(resail().tick(), locale), timeSailed(log_.lastTick(), locale));
     if (paused_)
         text += QString::fromUtf8("  \u00b7  ") + tr("Paused");
     return text;

@@ -1,8 +1,9 @@
 #pragma once
 // Watching a recorded voyage: the voyage sails it again, a tick at each beat
-// of its own timer, at 1x, 2x, 4x or 8x the game's pace; it pauses, jumps
-// to the end, and stops for good at a hash that differs.
-#include "rules/resail.h"
+// of its own timer, at 1x, 2x, 4x or 8x the game's pace; it pauses, seeks
+// to any tick (back and forth), jumps to the end, and stops for good at a
+// hash that differs.
+#include "rules/seek.h"
 
 #include <QObject>
 #include <QTimer>
@@ -32,9 +33,14 @@ public:
     void setWaiting(bool waiting);
     // Sails the rest at once.
     void jumpToEnd();
+    // Stands at this tick of the log at once (kept within it), as sailing
+    // there from the start leaves it; the beats go on from there.
+    void seekTo(int tick);
+    int lastTick() const { return log_.lastTick(); }
+    const VoyageLog &log() const { return log_; }
 
-    bool isOver() const { return resail_->status() != Resail::Status::Sailing; }
-    const Resail &resail() const { return *resail_; }
+    bool isOver() const { return resail().status() != Resail::Status::Sailing; }
+    const Resail &resail() const { return seeking_->resail(); }
     // "Replay 4× · 1:23 of 5:40"
     QString statusText() const;
     // Once the whole log is sailed: what it leaves unproved (an end it
@@ -55,7 +61,7 @@ private:
     void report();
 
     VoyageLog log_;
-    std::unique_ptr<Resail> resail_;
+    std::unique_ptr<SeekingResail> seeking_;
     QTimer timer_;
     int speed_ = 1;
     bool paused_ = false, waiting_ = false;

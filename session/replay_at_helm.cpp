@@ -1,5 +1,7 @@
 #include "session/replay_at_helm.h"
 
+#include "display/image_list.h"
+#include "rules/pace.h"
 #include "rules/voyage.h"
 #include "session/replay.h"
 
@@ -17,9 +19,17 @@ struct ActionText {
 
 QList<ActionText> actionTexts()
 {
-    // Escape leaves too: the window's Escape asks the holder.
+    // Escape leaves too: the window's Escape asks the holder. Left and
+    // Right seek: nothing steers while a replay holds the helm.
     return {{QCoreApplication::translate("MainWindow", "&Faster"), {Qt::Key_Plus, Qt::Key_Equal}, "fasterAction"},
             {QCoreApplication::translate("MainWindow", "&Slower"), {Qt::Key_Minus}, "slowerAction"},
+            {QCoreApplication::translate("MainWindow", "&Back %1 Seconds").arg(ReplayAtHelm::kSeekSeconds),
+             {Qt::Key_Left},
+             "backAction"},
+            {QCoreApplication::translate("MainWindow", "&On %1 Seconds").arg(ReplayAtHelm::kSeekSeconds),
+             {Qt::Key_Right},
+             "onAction"},
+            {QCoreApplication::translate("MainWindow", "To the S&tart"), {Qt::Key_Home}, "startAction"},
             {QCoreApplication::translate("MainWindow", "&Jump to the End"), {Qt::Key_End}, "jumpAction"},
             {QCoreApplication::translate("MainWindow", "Stop &Watching"), {}, "leaveAction"}};
 }
@@ -50,6 +60,7 @@ void ReplayAtHelm::take()
         deck_.tell(Replay::whyItStopped(replay_->resail()));
     });
     replay_->start();
+    dockings_ = dockingTicks(replay_->log(), ImageList::loadGamePictures());
 }
 
 QString ReplayAtHelm::abandonQuestion() const
@@ -71,9 +82,16 @@ std::optional<HelmMenu> ReplayAtHelm::menu()
                                               replay_->slower();
                                               changed();
                                           },
-                                          [this] { replay_->jumpToEnd(); }, [this] { escape(); }};
+                                          [this] { seek(tick() - kSeekSeconds * kTicksPerSecond); },
+                                          [this] { seek(tick() + kSeekSeconds * kTicksPerSecond); },
+                                          [this] { seek(0); },
+                                          [this] { replay_->jumpToEnd(); },
+                                          [this] { escape(); }};
     const std::function<bool()> enabled[] = {[this] { return replay_->canGoFaster(); },
                                              [this] { return replay_->canGoSlower(); },
+                                             [this] { return canSeek(); },
+                                             [this] { return canSeek(); },
+                                             [this] { return canSeek(); },
                                              [this] { return !replay_->isOver(); },
                                              {}};
     for (int i = 0; i < texts.size(); ++i)
@@ -86,13 +104,22 @@ std::optional<HelmMenu> ReplayAtHelm::menu()
 
 QList<HelmKeyRow> ReplayAtHelm::keyRows(const std::function<QString(const QList<QKeySequence> &)> &keysOf)
 {
-    QList<HelmKeyRow> rows;
-    for (const ActionText &replay : actionTexts())
-        if (!replay.keys.isEmpty())
-            rows << HelmKeyRow{keysOf(replay.keys),
-                               QCoreApplication::translate("MainWindow", "while watching a voyage: %1")
-                                   .arg(QString(replay.text).remove('&'))};
-    return rows;
+    const auto watching = [](const QStringList &texts) {
+        return QCoreApplication::translate("MainWindow", "while watching a voyage: %1").arg(texts.join(", "));
+    };
+    // The pace in one row, the moves in time and Take the Helm Here (from
+    // the demo too) in another: the table stands whole on a small screen.
+    QStringList paceKeys, paces, moveKeys, moves;
+    for (const ActionText &replay : actionTexts()) {
+        if (replay.keys.isEmpty())
+            continue;
+        const bool pace =
+            replay.keys.contains(QKeySequence(Qt::Key_Plus)) || replay.keys.contains(QKeySequence(Qt::Key_Minus));
+        (pace ? paceKeys : moveKeys) << keysOf(replay.keys);
+        (pace ? paces : moves) << QString(replay.text).remove('&');
+    }
+    return {{paceKeys.join(", "), watching(paces)},
+            {(moveKeys << keysOf(kTakeTheHelmKeys)).join(", "), watching(moves << takeTheHelmText().remove('&'))}};
 }
 
 void ReplayAtHelm::setWaiting(bool waiting)
@@ -136,4 +163,47 @@ QStringList ReplayAtHelm::statusWords() const
 void ReplayAtHelm::changed()
 {
     deck_.changed();
+}
+
+HelmTimeline *ReplayAtHelm::timeline()
+{
+    return replay_ ? this : nullptr;
+}
+
+int ReplayAtHelm::lastTick() const
+{
+    return replay_->lastTick();
+}
+
+int ReplayAtHelm::tick() const
+{
+    return replay_->resail().tick();
+}
+
+bool ReplayAtHelm::canSeek() const
+{
+    // A stopped replay (a hash that differs) seeks no more: it would stop there again.
+    return replay_ && replay_->resail().status() != Resail::Status::Desync;
+}
+
+void ReplayAtHelm::seek(int tick)
+{
+    if (!canSeek())
+        return;
+    deck_.inSilence([&] { replay_->seekTo(tick); });
+    changed();
+}
+
+bool ReplayAtHelm::canTakeTheHelmHere() const
+{
+    // A game under way, sailed as logged (to its last line too, when it was
+    // left under way): an ended one, or one whose hash differs, has nothing to take.
+    return replay_ && replay_->resail().status() != Resail::Status::Desync && deck_.voyage.isUnderWay();
+}
+
+std::optional<PracticeStart> ReplayAtHelm::practiceFromHere() const
+{
+    if (!canTakeTheHelmHere())
+        return std::nullopt;
+    return practiceFrom(replay_->log(), replay_->resail().tick());
 }

@@ -79,6 +79,12 @@ public:
     std::optional<GhostMark> ghostMark(bool withWake);
     // The end box's line under its sentence: how the race ended; empty: no race.
     QString raceEnd(const VoyageEnd &end) const;
+    // Take the Helm Here (voyage_session_practice.cpp): the player practises
+    // from where the replay or the demo stands, written apart, never counted.
+    void takeTheHelmHere();
+    void practise(const PracticeStart &start);
+    // Work done in silence: no box, no sound, no hint (a seek, a past sailed again).
+    void runInSilence(const std::function<void()> &work);
     // The voyage under way, left: kept to resume when it holds a player's command.
     void leaveVoyage();
     bool hasPlayersCommand() const;

@@ -40,6 +40,8 @@ class QAction;
 class QMenu;
 class QSettings;
 class QLabel;
+class QToolBar;
+class Timeline;
 class QTimer;
 class RecordStore;
 class SailedStore;
@@ -151,7 +153,10 @@ public:
     void sailTutorial();
     // What a screen reader is told of the voyage.
     SpokenNews &spokenNews() const;
-    // Who holds the helm now ("player", "demo", "replay", "trial", "tutorial"), for tests.
+    // Take the Helm Here (main_window_practice.cpp): the player practises
+    // from where the replay or the demo stands, written apart, never counted.
+    void takeTheHelmHere();
+    // Who holds the helm now ("player", "demo", "replay", "trial", "tutorial", "practice"), for tests.
     const Helmsman &helm() const { return session_->helm(); }
     // The sea waits: a dialog or a menu of the game's is open.
     bool isWaiting() const;
@@ -340,6 +345,13 @@ private:
     void raceSoon(const QString &path);
     QAction *raceAction_ = nullptr, *ghostWakeAction_ = nullptr;
     QString raceAfterQuestion_;  // the race the hall asked for after a win, once "Play new game?" is answered
+    // Take the Helm Here's action in the Game menu, and the holder's
+    // timeline under the sea (a replay's): built as it takes the helm,
+    // following it, gone as it lets go.
+    void createPracticeActions(QMenu *game);
+    void buildTimeline(Helmsman &holder);
+    void dropTimeline();
+    void updateTimeline();
 
     QString voyagesFolder() const;
     void offerResumable();
@@ -379,7 +391,11 @@ private:
     QAction *openAction_, *reachAction_ = nullptr, *tutorialAction_ = nullptr;
     SpokenNews *news_ = nullptr;  // a child of the window
     QAction *makeSeaAction_ = nullptr;
-    QPointer<SeaEditor> editor_;  // a child window: it goes with the window
+    QAction *takeHelmAction_ = nullptr;
+    std::unique_ptr<QToolBar> timelineBar_;  // while the holder has a timeline
+    Timeline *timeline_ = nullptr;           // on the bar
+    HelmTimeline *helmTimeline_ = nullptr;   // the holder's, while it holds the helm
+    QPointer<SeaEditor> editor_;             // a child window: it goes with the window
     QAction *zoomInAction_, *zoomOutAction_, *actualSizeAction_, *fullScreenAction_;
     int windowedZoom_ = 1;              // the zoom full screen returns to
     QByteArray windowedGeometry_;       // ... and the window's place

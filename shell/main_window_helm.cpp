@@ -23,6 +23,7 @@ void MainWindow::helmLetGo(const Helmsman &next)
 {
     // What was built for the old holder goes before it does.
     anyKeyFilter_.reset();
+    dropTimeline();
     holdersActions_.clear();
     holdersMenu_.reset();
     if (!offer_.isEmpty() && statusBar()->currentMessage() == offer_)
@@ -38,6 +39,7 @@ void MainWindow::helmTaken(Helmsman &holder)
         anyKeyFilter_ = std::make_unique<AnyKeyTakesHelm>(*this, [&holder] { holder.escape(); });
     if (const std::optional<HelmMenu> menu = holder.menu())
         addHoldersMenu(*menu);
+    buildTimeline(holder);
     if (session_->voyage().hasSea())
         board_->showSpeed(int(session_->voyage().world().ship->speed));
     startHints();

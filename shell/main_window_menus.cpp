@@ -70,6 +70,7 @@ void MainWindow::createActions()
     createTotalsActions(game);
     game->addAction(watchAction_);
     game->addAction(openAction_);
+    createPracticeActions(game);
     game->addSeparator();
     game->addAction(quitAction_);
     createViewActions();
@@ -253,6 +254,8 @@ void MainWindow::updateActions()
     const QString &resumable = session_->resumable();
     resumeAction_->setEnabled(free && !resumable.isEmpty() && resumable != session_->writer().currentFile());
     fastAction_->setEnabled(session_->helm().usesGameTimer());
+    takeHelmAction_->setEnabled(session_->helm().canTakeTheHelmHere());
+    updateTimeline();
     updateHoldersMenu();
 
     QStringList status;

@@ -5,6 +5,7 @@
 #include "shell/hall_of_fame_dialog.h"
 #include "shell/list_filler.h"
 #include "shell/sea_names.h"
+#include "storage/practice_voyages.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -37,7 +38,8 @@ WatchVoyageDialog::WatchVoyageDialog(const std::vector<VoyageSummary> &voyages, 
 WatchVoyageDialog::WatchVoyageDialog(const QString &folder, const ListCache &cache, QWidget *parent)
     : QDialog(parent), list_(new QTreeWidget)
 {
-    const QStringList names = VoyageWriter::listNames(folder);
+    // The practices with the player's voyages, by age: each marked as one.
+    const QStringList names = voyageAndPracticeNames(folder);
     build(int(names.size()));
     const std::shared_ptr<const ImageList> pictures = ImageList::loadGamePictures();
     for (int i = 0; i < int(names.size()); ++i)
@@ -112,7 +114,8 @@ void WatchVoyageDialog::fill(QTreeWidgetItem *item, const VoyageSummary &v)
             list_->setCurrentItem(nullptr);
         return;
     }
-    item->setText(SeaColumn, isolated(seaDisplayName(v.seaName, 0)));
+    const QString sea = isolated(seaDisplayName(v.seaName, 0));
+    item->setText(SeaColumn, isPracticeName(v.fileName) ? tr("Practice: %1").arg(sea) : sea);
     item->setText(DateColumn, locale.toString(v.began.toLocalTime(), QLocale::ShortFormat));
     if (v.unproved.isEmpty()) {
         item->setText(OutcomeColumn, outcomeText(v.outcome));

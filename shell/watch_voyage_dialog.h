@@ -1,7 +1,7 @@
 #pragma once
-// Game > Watch Voyage: the kept voyages, the newest first, with their sea,
-// when they began, how they ended and how long they were; Return watches the
-// one chosen. A folder's voyages are listed at once by name, the first
+// Game > Watch Voyage: the kept voyages and practices, the newest first,
+// with their sea (a practice's marked so), when they began, how they ended
+// and how long they were; Return watches the one chosen. A folder's voyages are listed at once by name, the first
 // screenful summed up before the window shows and the rest on a worker as
 // they come (each sailed again, or found in the list cache).
 #include "storage/list_cache.h"
@@ -22,7 +22,7 @@ public:
     // The voyages of a folder, filled in behind; cache keeps what was made of each file.
     WatchVoyageDialog(const QString &folder, const ListCache &cache, QWidget *parent = nullptr);
     ~WatchVoyageDialog() override;
-    // The file name of the voyage chosen.
+    // The file name of the voyage chosen, inside the voyages folder.
     QString chosenFile() const;
     // Whether every voyage listed is summed up.
     bool isFilled() const;

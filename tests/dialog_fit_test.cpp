@@ -30,10 +30,12 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -310,6 +312,40 @@ TEST_P(DialogFit, HowToPlayShowsItsRulesAndEveryKeyWithinASmallScreen)
     // Whole on an XGA screen, the smallest the game fits on.
     EXPECT_LE(shown.width(), 1024);
     EXPECT_LE(shown.height(), 768);
+}
+
+TEST_P(DialogFit, TheTimelineAndItsButtonStandWholeUnderTheSeaAndAreRead)
+{
+    QTemporaryDir data;
+    WindowOptions options;
+    options.seed = 1;
+    options.dataFolder = data.path();
+    options.settings = data.filePath("settings.ini");
+    MainWindow w(options);
+    w.show();
+    for (int i = 0; i < 2000 && !w.isSeaReady(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    w.watchVoyage(QStringLiteral(SORVANE_SOURCE_DIR "/tests/replays/map05.voyage"));
+    QCoreApplication::processEvents();
+    auto *bar = w.findChild<QToolBar *>("timelineBar");
+    ASSERT_NE(bar, nullptr);
+    QAction *take = w.findChild<QAction *>("takeHelmAction");
+    QWidget *button = bar->widgetForAction(take);
+    auto *timeline = w.findChild<QSlider *>("timeline");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(timeline, nullptr);
+    // The button's words whole, on the bar, beside a timeline long enough to seek in.
+    EXPECT_TRUE(button->isVisibleTo(bar)) << "not in the bar's overflow";
+    EXPECT_GE(button->width(), button->sizeHint().width());
+    EXPECT_LE(button->geometry().right(), bar->contentsRect().right());
+    EXPECT_GE(timeline->width(), w.width() / 2);
+    // Read by name and value in the language shown.
+    const QString name = QCoreApplication::translate("Timeline", "Timeline");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(timeline)->text(QAccessible::Name), name);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(timeline)->text(QAccessible::Value).isEmpty());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(button)
+                    ->text(QAccessible::Name)
+                    .startsWith(QString(take->text()).remove('&').left(4)));
 }
 
 TEST_P(DialogFit, TheSeaEditorShowsEveryCaptionWholeWithinASmallScreen)

@@ -1,8 +1,8 @@
 // One holder of the helm: every entry point of the window, from each holder
 // (the player with and without a command given, the demo, a replay, a trial
-// sail, the tutorial; a race is the player's voyage against a ghost), leaves exactly one holder, the right one, with
-// the player's input, the voyage's file and the voyage to resume as they should be, and no error box; a trial gives the
-// helm back, and calls its editor back, exactly once.
+// sail, the tutorial, a practice taken from a replay; a race is the player's voyage against a ghost), leaves exactly
+// one holder, the right one, with the player's input, the voyage's file and the voyage to resume as they should be,
+// and no error box; a trial gives the helm back, and calls its editor back, exactly once.
 #include "charts/sea_description.h"
 #include "shell/board.h"
 #include "shell/choose_sea_dialog.h"
@@ -123,7 +123,7 @@ private:
     QTimer timer_;
 };
 
-enum class Holder { Player, PlayerWithCommand, Demo, Replay, Trial, Tutorial };
+enum class Holder { Player, PlayerWithCommand, Demo, Replay, Trial, Tutorial, Practice };
 
 const char *holderName(Holder h)
 {
@@ -140,6 +140,8 @@ const char *holderName(Holder h)
         return "trial, a command given";
     case Holder::Tutorial:
         return "tutorial, a command given";
+    case Holder::Practice:
+        return "practice from a replay, a command given";
     }
     return "";
 }
@@ -208,6 +210,7 @@ const std::vector<Entry> &entries()
          }},
         {"Sail a Trial", [](MainWindow &w, ModalScript &s) { sailTrial(w, s.backs); }},
         {"Tutorial", [](MainWindow &w, ModalScript &) { part<QAction>(w, "tutorialAction")->trigger(); }},
+        {"Take the Helm Here", [](MainWindow &w, ModalScript &) { key(w, Qt::Key_H); }},
         {"Stop Watching",
          [](MainWindow &w, ModalScript &) {
              if (auto *leave = w.findChild<QAction *>("leaveAction"))
@@ -242,10 +245,12 @@ Expected expectedAfter(Holder from, const QString &entry, const QString &leftFil
 {
     const bool player = from == Holder::Player || from == Holder::PlayerWithCommand;
     const bool trial = from == Holder::Trial, tutorial = from == Holder::Tutorial;
+    const bool practice = from == Holder::Practice;
     const QString self = player                 ? "player"
                          : from == Holder::Demo ? "demo"
                          : trial                ? "trial"
                          : tutorial             ? "tutorial"
+                         : practice             ? "practice"
                                                 : "replay";
     Expected e;
     e.holder = self;
@@ -275,6 +280,12 @@ Expected expectedAfter(Holder from, const QString &entry, const QString &leftFil
         if (from == Holder::PlayerWithCommand)
             e.resumable = leftFile;  // left under way: kept to resume
         e.paused = entry == "Resume Voyage";
+    } else if (entry == "Take the Helm Here") {
+        // From where the replay or the demo stands; nothing to take elsewhere.
+        if (from == Holder::Replay || from == Holder::Demo) {
+            e.holder = "practice";
+            e.paused = true;  // handed over paused
+        }
     } else if (entry == "Stop Watching") {
         e.holder = from == Holder::Replay ? "player" : self;
     } else if (entry == "a key" || entry == "a click on the sea") {
@@ -291,11 +302,11 @@ Expected expectedAfter(Holder from, const QString &entry, const QString &leftFil
             e.resumable = leftFile;
     } else if (entry == "Play new game? No") {
         // No leaves the game; the demo sails on and a replay answers for itself.
-        e.holder = player ? "" : trial || tutorial ? "player" : self;
+        e.holder = player ? "" : trial || tutorial || practice ? "player" : self;
         e.backs = trial;
     } else if (entry == "Play new game? Yes") {
-        // A trial and the tutorial answer for themselves: each ends with its game.
-        if (trial || tutorial)
+        // A trial, the tutorial and a practice answer for themselves: each ends with its game.
+        if (trial || tutorial || practice)
             e.holder = "player";
         e.backs = trial;
     }
@@ -304,8 +315,8 @@ Expected expectedAfter(Holder from, const QString &entry, const QString &leftFil
 
 TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
 {
-    for (Holder from :
-         {Holder::Player, Holder::PlayerWithCommand, Holder::Demo, Holder::Replay, Holder::Trial, Holder::Tutorial}) {
+    for (Holder from : {Holder::Player, Holder::PlayerWithCommand, Holder::Demo, Holder::Replay, Holder::Trial,
+                        Holder::Tutorial, Holder::Practice}) {
         for (const Entry &entry : entries()) {
             SCOPED_TRACE(std::string(holderName(from)) + " × " + entry.name);
             QTemporaryDir data;
@@ -341,6 +352,15 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
                 part<QAction>(*w, "tutorialAction")->trigger();
                 part<QTimer>(*w, "gameTimer")->stop();
                 key(*w, Qt::Key_Up);  // the lever: a command, which keeps nothing
+                w->onGameTick();
+                break;
+            case Holder::Practice:
+                w->watchVoyage(QDir(data.filePath("voyages")).filePath(kKept));
+                key(*w, Qt::Key_Right);  // ten seconds into the replay
+                part<QAction>(*w, "takeHelmAction")->trigger();
+                part<QTimer>(*w, "gameTimer")->stop();
+                key(*w, Qt::Key_P);   // handed over paused
+                key(*w, Qt::Key_Up);  // the lever: a command, written apart
                 w->onGameTick();
                 break;
             }
@@ -379,11 +399,17 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
             } else {
                 EXPECT_TRUE(w->isVisible());
                 EXPECT_EQ(QString(w->helm().name()), e.holder);
-                const bool players = e.holder == "player" || e.holder == "race";  // a race is the player's voyage
-                EXPECT_EQ(w->helm().takesPlayersCommands(), players || e.holder == "trial" || e.holder == "tutorial");
+                // A race is the player's voyage.
+                const bool players = e.holder == "player" || e.holder == "race", practice = e.holder == "practice";
+                EXPECT_EQ(w->helm().takesPlayersCommands(),
+                          players || e.holder == "trial" || e.holder == "tutorial" || practice);
                 EXPECT_EQ(w->helm().keepsVoyage(), players);
-                EXPECT_EQ(dynamic_cast<VoyageWriter *>(w->voyage().recorder()) != nullptr, players)
-                    << "the player's voyage alone is written";
+                EXPECT_EQ(dynamic_cast<VoyageWriter *>(w->voyage().recorder()) != nullptr, players || practice)
+                    << "the player's voyage alone is written, and a practice apart";
+                // Take the Helm Here: from the demo, or a replay whose game is under
+                // way (the kept voyage was left so: at its end too).
+                EXPECT_EQ(part<QAction>(*w, "takeHelmAction")->isEnabled(), e.holder == "demo" || e.holder == "replay")
+                    << "Take the Helm Here";
                 EXPECT_EQ(w->helm().isPaused(), e.paused);
                 const QString status = part<QLabel>(*w, "statusLabel")->text();
                 const QString word = e.holder == "demo"       ? "Demo"
@@ -391,6 +417,7 @@ TEST(HelmTable, EveryEntryPointFromEveryHolderLeavesOneRightHolder)
                                      : e.holder == "trial"    ? "Trial"
                                      : e.holder == "tutorial" ? "Tutorial"
                                      : e.holder == "race"     ? "Racing"
+                                     : e.holder == "practice" ? "Practice"
                                                               : "";
                 EXPECT_TRUE(status.contains(word)) << status.toStdString();
                 EXPECT_EQ(status.contains("Paused") || status.contains("Replay"), e.paused || e.holder == "replay")

@@ -875,6 +875,34 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
         <source>Car&amp;eer…</source>
         <translation>&amp;Karriere…</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and practise from here?</source>
+        <translation>Diese Reise abbrechen und ab hier üben?</translation>
+    </message>
+    <message>
+        <source>Practice from %1 — press Escape to end it</source>
+        <translation>Übung ab %1 — Escape drücken, um sie zu beenden</translation>
+    </message>
+    <message>
+        <source>To the S&amp;tart</source>
+        <translation>Zum &amp;Anfang</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Back %1 Seconds</source>
+        <translation>%1 Sekunden &amp;zurück</translation>
+    </message>
+    <message>
+        <source>&amp;On %1 Seconds</source>
+        <translation>%1 Sekunden &amp;vor</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke the Helm Here</source>
+        <translation>Ab &amp;hier selbst steuern</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1590,6 +1618,17 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     </message>
 </context>
 <context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>TotalsDialog</name>
     <message>
         <source>Totals</source>
@@ -1917,6 +1956,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Not proved</source>
         <translation>Nicht belegt</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Übung: %1</translation>
     </message>
 </context>
 <context>

@@ -869,6 +869,34 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Car&amp;eer…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Abandon this voyage and practise from here?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice from %1 — press Escape to end it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To the S&amp;tart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back %1 Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;On %1 Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke the Helm Here</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1584,6 +1612,17 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TotalsDialog</name>
     <message>
         <source>Totals</source>
@@ -1910,6 +1949,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>Not proved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -875,6 +875,34 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
         <source>Car&amp;eer…</source>
         <translation>&amp;Modo carrera…</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and practise from here?</source>
+        <translation>¿Abandonar esta travesía y practicar desde aquí?</translation>
+    </message>
+    <message>
+        <source>Practice from %1 — press Escape to end it</source>
+        <translation>Práctica desde %1 — pulsa Escape para terminarla</translation>
+    </message>
+    <message>
+        <source>To the S&amp;tart</source>
+        <translation>Al &amp;principio</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>&amp;Back %1 Seconds</source>
+        <translation>&amp;Atrás %1 segundos</translation>
+    </message>
+    <message>
+        <source>&amp;On %1 Seconds</source>
+        <translation>&amp;Ir %1 segundos adelante</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke the Helm Here</source>
+        <translation>T&amp;omar el timón aquí</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1590,6 +1618,17 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     </message>
 </context>
 <context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>TotalsDialog</name>
     <message>
         <source>Totals</source>
@@ -1917,6 +1956,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Not proved</source>
         <translation>Sin probar</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Práctica: %1</translation>
     </message>
 </context>
 <context>

@@ -875,6 +875,34 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
         <source>Car&amp;eer…</source>
         <translation>Carr&amp;ière…</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and practise from here?</source>
+        <translation>Abandonner ce voyage et s’entraîner à partir d’ici ?</translation>
+    </message>
+    <message>
+        <source>Practice from %1 — press Escape to end it</source>
+        <translation>Entraînement depuis %1 — appuyez sur Échap pour le terminer</translation>
+    </message>
+    <message>
+        <source>To the S&amp;tart</source>
+        <translation>Au &amp;début</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Frise chronologique</translation>
+    </message>
+    <message>
+        <source>&amp;Back %1 Seconds</source>
+        <translation>&amp;Reculer de %1 secondes</translation>
+    </message>
+    <message>
+        <source>&amp;On %1 Seconds</source>
+        <translation>Avancer de %1 &amp;secondes</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke the Helm Here</source>
+        <translation>Prendre la &amp;barre ici</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1590,6 +1618,17 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
 </context>
 <context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Frise chronologique</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>TotalsDialog</name>
     <message>
         <source>Totals</source>
@@ -1917,6 +1956,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Not proved</source>
         <translation>Non prouvé</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Entraînement : %1</translation>
     </message>
 </context>
 <context>

@@ -875,6 +875,34 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Car&amp;eer…</source>
         <translation>キャリア(&amp;E)…</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and practise from here?</source>
+        <translation>この航海をやめて、ここから練習しますか？</translation>
+    </message>
+    <message>
+        <source>Practice from %1 — press Escape to end it</source>
+        <translation>%1 からの練習 — Escape キーを押すと終了します</translation>
+    </message>
+    <message>
+        <source>To the S&amp;tart</source>
+        <translation>最初へ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>タイムライン</translation>
+    </message>
+    <message>
+        <source>&amp;Back %1 Seconds</source>
+        <translation>%1 秒戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;On %1 Seconds</source>
+        <translation>%1 秒進む(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke the Helm Here</source>
+        <translation>ここから舵を取る(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1587,6 +1615,17 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline</source>
+        <translation>タイムライン</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>TotalsDialog</name>
     <message>
         <source>Totals</source>
@@ -1914,6 +1953,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Not proved</source>
         <translation>未証明</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>練習: %1</translation>
     </message>
 </context>
 <context>

@@ -875,6 +875,34 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
         <source>Car&amp;eer…</source>
         <translation>Ka&amp;riera…</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and practise from here?</source>
+        <translation>Porzucić ten rejs i ćwiczyć od tego miejsca?</translation>
+    </message>
+    <message>
+        <source>Practice from %1 — press Escape to end it</source>
+        <translation>Ćwiczenie od %1 — naciśnij Escape, aby je zakończyć</translation>
+    </message>
+    <message>
+        <source>To the S&amp;tart</source>
+        <translation>Na począt&amp;ek</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Oś czasu</translation>
+    </message>
+    <message>
+        <source>&amp;Back %1 Seconds</source>
+        <translation>&amp;Cofnij o %1 sekund</translation>
+    </message>
+    <message>
+        <source>&amp;On %1 Seconds</source>
+        <translation>&amp;Naprzód o %1 sekund</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke the Helm Here</source>
+        <translation>Przejmij ster t&amp;utaj</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1593,6 +1621,17 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     </message>
 </context>
 <context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Oś czasu</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>TotalsDialog</name>
     <message>
         <source>Totals</source>
@@ -1920,6 +1959,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Not proved</source>
         <translation>Niepotwierdzony</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Ćwiczenie: %1</translation>
     </message>
 </context>
 <context>

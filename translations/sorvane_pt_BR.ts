@@ -875,6 +875,34 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
         <source>Car&amp;eer…</source>
         <translation>Carre&amp;ira…</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and practise from here?</source>
+        <translation>Abandonar esta viagem e praticar a partir daqui?</translation>
+    </message>
+    <message>
+        <source>Practice from %1 — press Escape to end it</source>
+        <translation>Prática a partir de %1 — pressione Escape para encerrá-la</translation>
+    </message>
+    <message>
+        <source>To the S&amp;tart</source>
+        <translation>Para o c&amp;omeço</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Linha do tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Back %1 Seconds</source>
+        <translation>&amp;Voltar %1 segundos</translation>
+    </message>
+    <message>
+        <source>&amp;On %1 Seconds</source>
+        <translation>&amp;Ir %1 segundos adiante</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke the Helm Here</source>
+        <translation>Tomar o &amp;leme aqui</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1590,6 +1618,17 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     </message>
 </context>
 <context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Linha do tempo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>TotalsDialog</name>
     <message>
         <source>Totals</source>
@@ -1917,6 +1956,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Not proved</source>
         <translation>Não provada</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Prática: %1</translation>
     </message>
 </context>
 <context>

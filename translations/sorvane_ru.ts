@@ -875,6 +875,34 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
         <source>Car&amp;eer…</source>
         <translation>&amp;Карьера…</translation>
     </message>
+    <message>
+        <source>Abandon this voyage and practise from here?</source>
+        <translation>Прервать это плавание и тренироваться отсюда?</translation>
+    </message>
+    <message>
+        <source>Practice from %1 — press Escape to end it</source>
+        <translation>Тренировка с %1 — нажмите Escape, чтобы закончить</translation>
+    </message>
+    <message>
+        <source>To the S&amp;tart</source>
+        <translation>К на&amp;чалу</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Шкала времени</translation>
+    </message>
+    <message>
+        <source>&amp;Back %1 Seconds</source>
+        <translation>&amp;Назад на %1 секунд</translation>
+    </message>
+    <message>
+        <source>&amp;On %1 Seconds</source>
+        <translation>&amp;Вперёд на %1 секунд</translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke the Helm Here</source>
+        <translation>Взять &amp;штурвал здесь</translation>
+    </message>
 </context>
 <context>
     <name>Medal</name>
@@ -1593,6 +1621,17 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
 </context>
 <context>
+    <name>Timeline</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Шкала времени</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>TotalsDialog</name>
     <message>
         <source>Totals</source>
@@ -1920,6 +1959,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Not proved</source>
         <translation>Не подтверждено</translation>
+    </message>
+    <message>
+        <source>Practice: %1</source>
+        <translation>Тренировка: %1</translation>
     </message>
 </context>
 <context>
