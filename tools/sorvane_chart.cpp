@@ -11,23 +11,31 @@
 // how else it ended or stopped) only when the sailing proves the whole file;
 // otherwise "desync at tick T: expected H got H", the line that does not
 // fit, or what is not proved, and it exits 1.
+//   sorvane-chart --log-png OUT FILE
+// sails a recorded voyage again and draws its logbook into OUT (PNG): the
+// route on its sea and the plots of its reputation, fuel, hull and money; a
+// file that is not proved is drawn as far as it sails and says why.
 // On an error it prints the text of the game's error box and exits 1. It
-// only reads, so it needs no display.
+// only reads, so it needs no display: the logbook is drawn offscreen.
 #include "base/command_line.h"
 #include "base/errors.h"
 #include "charts/level.h"
 #include "display/surface.h"
 #include "sea/frame.h"
+#include "storage/logbook_picture.h"
 #include "storage/voyage_check.h"
 #include "tools/chart_report.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -75,11 +83,42 @@ bool proveMaps(Chart &&chart, int first, int last, int seeds)
     return proved == maps;
 }
 
+// The logbook draws text, which needs a GUI application; the offscreen
+// platform gives one without a display.
+std::unique_ptr<QCoreApplication> application(int &argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        if (std::strncmp(argv[i], "--log-png", 9) == 0) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+int drawLogbookFile(const QByteArray &out, const QByteArray &voyage)
+{
+    const VoyageTrace trace = traceVoyageFile(QFile::decodeName(voyage), ImageList::loadGamePictures());
+    if (trace.samples.empty()) {
+        print(trace.why.toStdString());
+        return 1;
+    }
+    if (!drawLogbook(trace).save(QFile::decodeName(out), "PNG")) {
+        print("Cannot write " + out.toStdString());
+        return 1;
+    }
+    if (!trace.proved)
+        print(trace.why.toStdString());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);  // the program's name in the help; needs no display
+    const auto app = application(argc, argv);  // the program's name in the help
     QCommandLineParser parser;
     parser.setApplicationDescription("Checks a Sorvane chart as the game reads it.");
     const QCommandLineOption map("map", "Check map N instead of map 0 (with --prove: only map N).", "N");
@@ -89,7 +128,10 @@ int main(int argc, char **argv)
     const QCommandLineOption seeds("seeds", "With --prove: sail from seeds 1 to N (default 20).", "N");
     const QCommandLineOption verify("verify-replay", "Sail the voyage recorded in FILE again and tell whether it fits.",
                                     "FILE");
-    parser.addOptions({map, png, seed, prove, seeds, verify});
+    const QCommandLineOption logPng("log-png",
+                                    "Draw the logbook of the voyage recorded in FILE (its route and plots) into OUT.",
+                                    "OUT");
+    parser.addOptions({map, png, seed, prove, seeds, verify, logPng});
     parser.addPositionalArgument("FILE", "The chart to check.");
     if (const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane-chart",
                                           "sorvane-chart " SORVANE_VERSION, 2);
@@ -115,6 +157,14 @@ int main(int argc, char **argv)
             line.replace(at, shown.size(), native.toStdString());
         print(line);
         return check.fits ? 0 : 1;
+    }
+    if (parser.isSet(logPng)) {
+        if (parser.positionalArguments().size() != 1 || parser.isSet(prove) || parser.isSet(png)) {
+            std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+            return 2;
+        }
+        return drawLogbookFile(givenName(argc, argv, parser.value(logPng)),
+                               givenName(argc, argv, parser.positionalArguments().constFirst()));
     }
     const bool proving = parser.isSet(prove);
     if (parser.positionalArguments().size() != 1 || mapNumber < INT_MIN || mapNumber > INT_MAX ||
