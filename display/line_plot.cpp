@@ -128,6 +128,23 @@ void LinePlot::draw(QPainter &painter, const QRectF &area) const
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(f);
 
+    // The marks stand on the x axis beneath the lines, their labels under
+    // the ticks' row.
+    // A label that would touch the one before it is left out.
+    painter.setPen(QPen(markColour, 2));
+    double labelEnd = -INFINITY;
+    for (const PlotMark &m : marks) {
+        const double x = map(area, {m.x, yr.lo}).x();
+        painter.drawLine(QPointF(x, f.bottom() - kMarkLength), QPointF(x, f.bottom() + 1));
+        const double half = metrics.horizontalAdvance(m.label) / 2 + 2;
+        if (x - half < labelEnd)
+            continue;
+        labelEnd = x + half;
+        if (!m.label.isEmpty())
+            painter.drawText(QRectF(x - 20, f.bottom() + 2 + metrics.height(), 40, metrics.height()),
+                             Qt::AlignHCenter | Qt::AlignTop, m.label);
+    }
+
     painter.setClipRect(f.adjusted(-1, -1, 1, 1));
     for (const PlotLevel &level : levels) {
         QPen pen(level.colour, 1.5, Qt::DashLine);
@@ -147,22 +164,6 @@ void LinePlot::draw(QPainter &painter, const QRectF &area) const
     }
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
-
-    // The marks stand on the x axis, their labels under the ticks' row.
-    // A label that would touch the one before it is left out.
-    painter.setPen(QPen(markColour, 2));
-    double labelEnd = -INFINITY;
-    for (const PlotMark &m : marks) {
-        const double x = map(area, {m.x, yr.lo}).x();
-        painter.drawLine(QPointF(x, f.bottom() - kMarkLength), QPointF(x, f.bottom() + 1));
-        const double half = metrics.horizontalAdvance(m.label) / 2 + 2;
-        if (x - half < labelEnd)
-            continue;
-        labelEnd = x + half;
-        if (!m.label.isEmpty())
-            painter.drawText(QRectF(x - 20, f.bottom() + 2 + metrics.height(), 40, metrics.height()),
-                             Qt::AlignHCenter | Qt::AlignTop, m.label);
-    }
 
     // The title on the left of the top row, the legend on its right.
     painter.setPen(Qt::black);

@@ -6,6 +6,7 @@
 #include "sea/sea_size.h"
 
 #include <QCoreApplication>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -112,38 +113,22 @@ void drawRoute(QPainter &painter, const VoyageTrace &trace, const QLocale &local
         painter.setBrush(trace.end->outcome == Outcome::Won ? kWinColour : kLoseColour);
         painter.drawRect(QRectF(at.x() - 5.5, at.y() - 5.5, 11, 11));
     }
-    // The ports docked, each once with the number of its first docking; beside
-    // it every docking there in order, its number and its time.
-    std::vector<std::vector<const TraceDocking *>> byPort;
-    for (const TraceDocking &d : trace.dockings) {
-        auto it = std::find_if(byPort.begin(), byPort.end(), [&](const auto &g) { return g.front()->port == d.port; });
-        if (it == byPort.end())
-            byPort.push_back({&d});
-        else
-            it->push_back(&d);
+    // The labels first, so that no label hides another port's badge.
+    const std::vector<PortLabel> labels = portLabels(trace, locale);
+    for (const PortLabel &label : labels) {
+        if (label.box.isNull())
+            continue;
+        painter.fillRect(label.box, QColor(255, 255, 255, 210));
+        painter.setPen(Qt::black);
+        drawText(painter, label.box.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignTop, label.text);
     }
-    for (const auto &visits : byPort) {
-        const QPoint at = routePoint(visits.front()->at);
+    for (const PortLabel &label : labels) {
         painter.setPen(QPen(Qt::black, 1.5));
         painter.setBrush(kPortBadgeColour);
-        painter.drawEllipse(QPointF(at), kPortBadgeRadius, kPortBadgeRadius);
-        const QRect badge(at.x() - kPortBadgeRadius, at.y() - kPortBadgeRadius, 2 * kPortBadgeRadius,
+        painter.drawEllipse(QPointF(label.at), kPortBadgeRadius, kPortBadgeRadius);
+        const QRect badge(label.at.x() - kPortBadgeRadius, label.at.y() - kPortBadgeRadius, 2 * kPortBadgeRadius,
                           2 * kPortBadgeRadius);
-        drawText(painter, badge, Qt::AlignCenter, locale.toString(visits.front()->number), true);
-        QStringList lines;
-        for (const TraceDocking *d : visits)
-            lines << say("%1 at %2", "a docking's number and time")
-                         .arg(locale.toString(d->number), logbookTime(d->tick, locale));
-        const QString text = lines.join(QLatin1Char('\n'));
-        const QFontMetrics metrics = painter.fontMetrics();
-        QRect box = metrics.boundingRect(QRect(0, 0, 200, 1000), Qt::AlignLeft, text).adjusted(-3, -1, 3, 1);
-        // Beside the badge, on the side of the sea with room.
-        const bool left = at.x() + kPortBadgeRadius + box.width() + 2 > route.right();
-        box.moveTopLeft(QPoint(left ? at.x() - kPortBadgeRadius - 2 - box.width() : at.x() + kPortBadgeRadius + 2,
-                               std::clamp(at.y() - box.height() / 2, route.top(), route.bottom() - box.height())));
-        painter.fillRect(box, QColor(255, 255, 255, 210));
-        painter.setPen(Qt::black);
-        drawText(painter, box.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignTop, text);
+        drawText(painter, badge, Qt::AlignCenter, locale.toString(label.number), true);
     }
     painter.restore();
     painter.setPen(Qt::black);
@@ -187,6 +172,72 @@ void drawKey(QPainter &painter)
 }
 
 }  // namespace
+
+QFont logbookFont()
+{
+    QFont font;
+    font.setPixelSize(kTextPixels);
+    return font;
+}
+
+std::vector<PortLabel> portLabels(const VoyageTrace &trace, const QLocale &locale)
+{
+    // One badge for each place docked at (an island that drifts is docked
+    // at a new place each time; places whose badges would overlap are one),
+    // numbered for the first docking there; its
+    // label lists every docking there in order, with its time.
+    std::vector<std::vector<const TraceDocking *>> places;
+    for (const TraceDocking &d : trace.dockings) {
+        auto it = std::find_if(places.begin(), places.end(), [&](const auto &g) {
+            return g.front()->port == d.port && QLineF(g.front()->at, d.at).length() <= 2 * kPortBadgeRadius + 2;
+        });
+        if (it == places.end())
+            places.push_back({&d});
+        else
+            it->push_back(&d);
+    }
+    const QRect route = logbookLayout().route;
+    const QFontMetrics metrics(logbookFont());
+    std::vector<PortLabel> labels;
+    for (const auto &visits : places) {
+        PortLabel label;
+        label.at = routePoint(visits.front()->at);
+        label.number = visits.front()->number;
+        QStringList lines;
+        for (const TraceDocking *d : visits)
+            lines << say("%1 at %2", "a docking's number and time")
+                         .arg(locale.toString(d->number), logbookTime(d->tick, locale));
+        label.text = lines.join(QLatin1Char('\n'));
+        labels.push_back(label);
+    }
+    // Each label beside its badge, right, left, above or below, where it
+    // covers no badge and no label placed before it; where none is free the
+    // badge stands alone (the plots' marks keep every docking's time).
+    const auto badgeBox = [](QPoint at) {
+        return QRect(at.x() - kPortBadgeRadius, at.y() - kPortBadgeRadius, 2 * kPortBadgeRadius + 1,
+                     2 * kPortBadgeRadius + 1);
+    };
+    std::vector<QRect> taken;
+    for (const PortLabel &label : labels)
+        taken.push_back(badgeBox(label.at));
+    for (PortLabel &label : labels) {
+        const QRect size =
+            metrics.boundingRect(QRect(0, 0, 200, 1000), Qt::AlignLeft, label.text).adjusted(-3, -1, 3, 1);
+        const int w = size.width(), h = size.height(), r = kPortBadgeRadius + 2;
+        const QPoint at = label.at;
+        for (const QPoint corner : {QPoint(at.x() + r, at.y() - h / 2), QPoint(at.x() - r - w, at.y() - h / 2),
+                                    QPoint(at.x() - w / 2, at.y() - r - h), QPoint(at.x() - w / 2, at.y() + r)}) {
+            const QRect box(corner, QSize(w, h));
+            if (!route.contains(box) ||
+                std::any_of(taken.begin(), taken.end(), [&](const QRect &t) { return t.intersects(box); }))
+                continue;
+            label.box = box;
+            taken.push_back(box);
+            break;
+        }
+    }
+    return labels;
+}
 
 LogbookLayout logbookLayout()
 {
@@ -272,9 +323,7 @@ QImage drawLogbook(const VoyageTrace &trace, const QLocale &locale)
     QImage image(layout.size, QImage::Format_RGB32);
     image.fill(QColor(248, 246, 240));
     QPainter painter(&image);
-    QFont font = painter.font();
-    font.setPixelSize(kTextPixels);
-    painter.setFont(font);
+    painter.setFont(logbookFont());
 
     // The heading: the sea and its outcome, the figures, and why a file is not proved.
     const std::vector<LogbookFigure> figures = logbookFigures(trace, locale);

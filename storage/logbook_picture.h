@@ -8,6 +8,7 @@
 #include "display/line_plot.h"
 #include "storage/voyage_trace.h"
 
+#include <QFont>
 #include <QImage>
 #include <QLocale>
 #include <QRect>
@@ -32,6 +33,19 @@ LogbookPlots logbookPlots(const VoyageTrace &trace, const QLocale &locale = QLoc
 
 // The point of the picture where a point of the sea is drawn.
 QPoint routePoint(QPointF seaPoint);
+
+// The font of the picture's words: its size in pixels, the same on every screen.
+QFont logbookFont();
+
+// A place docked at, as the route marks it: a badge with the number of the
+// first docking there, and beside it a label with every docking there.
+struct PortLabel {
+    QPoint at;
+    int number = 0;
+    QString text;
+    QRect box;  // the label's, in the picture; none where it finds no free room
+};
+std::vector<PortLabel> portLabels(const VoyageTrace &trace, const QLocale &locale = QLocale());
 
 // The voyage's figures as the logbook says them, in the player's language.
 struct LogbookFigure {

@@ -87,3 +87,16 @@ file(WRITE ${dir}/forged.voyage "${header}[0,\"end\",\"won\",\"0123456789abcdef\
 check("--verify-replay;${dir}/forged.voyage" 1 "^not proved: its end at tick 0 \\(line 2\\) is never reached")
 file(WRITE ${dir}/paused.voyage "${header}[0,\"pause\"]\n[1646,\"end\",\"won\",\"0123456789abcdef\"]\n")
 check("--verify-replay;${dir}/paused.voyage" 1 "^Line 3 of the voyage file comes at tick 1646, while the voyage stands paused at tick 0.\n$")
+
+# A voyage's logbook drawn headless: a golden replay's picture is written and
+# nothing printed; a file that is not proved is drawn as far as it sails and
+# says why; a file that is no voyage draws nothing.
+file(REMOVE ${dir}/log.png)
+check("--log-png;${dir}/log.png;${SOURCE}/tests/replays/map00.voyage" 0 "^$")
+if(NOT EXISTS ${dir}/log.png)
+  message(FATAL_ERROR "sorvane-chart --log-png wrote no picture")
+endif()
+check("--log-png;${dir}/altered.png;${dir}/altered.voyage" 0 "^Not proved: at tick 50 the voyage is not the one it logged.\n$")
+check("--log-png;${dir}/forged.png;${dir}/forged.voyage" 0 "^Not proved: its end at tick 0 \\(line 2\\) is never reached")
+check("--log-png;${dir}/none.png;${dir}/two.xml" 1 "^This is not a voyage file.\n$")
+check("--help" 0 "--log-png <OUT>")

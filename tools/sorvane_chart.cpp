@@ -92,6 +92,12 @@ std::unique_ptr<QCoreApplication> application(int &argc, char **argv)
             break;
         if (std::strncmp(argv[i], "--log-png", 9) == 0) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
+            // The tool prints its answer alone: Qt's notes on the session
+            // (no runtime folder, no screen) are not the player's business.
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                if (type == QtCriticalMsg || type == QtFatalMsg)
+                    std::fprintf(stderr, "%s\n", qPrintable(text));
+            });
             return std::make_unique<QGuiApplication>(argc, argv);
         }
     }
