@@ -51,12 +51,13 @@ QLabel *countLabel(const QString &name)
 HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey, QWidget *parent)
     : QDialog(parent), hall_(hall), seaList_(new QListWidget), table_(new QTableWidget(0, ColumnCount)),
       emptyLabel_(new QLabel(tr("No voyage has been recorded yet."))), sailedCount_(countLabel("sailedCount")),
-      watchButton_(new QPushButton(tr("&Watch")))
+      watchButton_(new QPushButton(tr("&Watch"))), logbookButton_(new QPushButton(tr("&Logbook")))
 {
     setWindowTitle(tr("Hall of Fame"));
     seaList_->setObjectName("seaList");
     table_->setObjectName("table");
     watchButton_->setObjectName("watchButton");
+    logbookButton_->setObjectName("logbookButton");
     emptyLabel_->setObjectName("emptyLabel");
 
     std::vector<std::pair<QString, QString>> seas;  // name, key
@@ -107,7 +108,11 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey
     right->addWidget(tableLabel);
     right->addWidget(table_, 1);
     right->addWidget(emptyLabel_);
-    right->addWidget(watchButton_, 0, Qt::AlignLeft);
+    auto *entryButtons = new QHBoxLayout;
+    entryButtons->addWidget(watchButton_);
+    entryButtons->addWidget(logbookButton_);
+    entryButtons->addStretch(1);
+    right->addLayout(entryButtons);
     right->addLayout(counts);
     auto *panes = new QHBoxLayout;
     panes->addLayout(left, 1);
@@ -117,10 +122,17 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const QString &seaKey
     layout->addWidget(buttons);
     setTabOrder(seaList_, table_);
     setTabOrder(table_, watchButton_);
-    setTabOrder(watchButton_, buttons);
+    setTabOrder(watchButton_, logbookButton_);
+    setTabOrder(logbookButton_, buttons);
 
     watchButton_->setAutoDefault(false);
     watchButton_->hide();
+    logbookButton_->setAutoDefault(false);
+    logbookButton_->hide();
+    connect(logbookButton_, &QPushButton::clicked, this, [this] {
+        if (const RecordEntry *entry = currentEntry(); entry && !entry->replay.isEmpty())
+            emit logbookRequested(entry->replay);
+    });
     connect(watchButton_, &QPushButton::clicked, this, [this] {
         if (const RecordEntry *entry = currentEntry(); entry && !entry->replay.isEmpty())
             emit watchRequested(entry->replay);
@@ -203,6 +215,7 @@ void HallOfFameDialog::entryChosen()
 {
     const RecordEntry *entry = currentEntry();
     watchButton_->setVisible(entry && !entry->replay.isEmpty());
+    logbookButton_->setVisible(entry && !entry->replay.isEmpty());
 }
 
 QString HallOfFameDialog::currentSeaKey() const

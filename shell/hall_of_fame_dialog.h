@@ -35,6 +35,8 @@ public:
 signals:
     // The Watch button of an entry that has a replay.
     void watchRequested(const QString &replayFileName);
+    // The Logbook button beside it: that voyage's logbook, over the hall.
+    void logbookRequested(const QString &replayFileName);
 
 public slots:
     void done(int result) override;
@@ -58,6 +60,7 @@ private:
     QLabel *sailedCount_;
     std::array<QLabel *, kOutcomeCount> outcomeCounts_{};
     QPushButton *watchButton_;
+    QPushButton *logbookButton_;
     std::vector<RecordEntry> shown_;  // the rows of the table, in rank order
     QString editId_;                  // the entry whose name is edited, if any
     QString nameBeforeEdit_;

@@ -67,6 +67,7 @@ void MainWindow::createActions()
     game->addAction(resumeAction_);
     game->addAction(hallAction_);
     game->addAction(watchAction_);
+    createLogbookActions(game);
     game->addAction(openAction_);
     game->addSeparator();
     game->addAction(quitAction_);
@@ -219,6 +220,7 @@ void MainWindow::updateActions()
     watchAction_->setEnabled(free);
     openAction_->setEnabled(free);
     hallAction_->setEnabled(free);
+    updateLogbookActions(free);
     pauseAction_->setEnabled(sea && helm_->canPause());
     pauseAction_->setChecked(helm_->isPaused());
     const bool port = sea && helm_->takesPlayersCommands() && board_->portPanel()->isEnabled();

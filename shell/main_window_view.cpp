@@ -123,6 +123,7 @@ void MainWindow::showOutcome(const VoyageEnd &end)
         return;
     }
     flushVoyage();  // the replay the hall points to is whole
+    keepLastVoyage(writer_->currentFile());
     // The sea by its chart name: the hall keeps no translated words.
     const AddedResult added = records_->add(voyage_->seaKey(), voyage_->sea().name, end, playerName(),
                                             QDateTime::currentDateTimeUtc(), writer_->currentFile());

@@ -152,6 +152,8 @@ void MainWindow::resumeVoyage()
 void MainWindow::chooseVoyageToWatch()
 {
     WatchVoyageDialog dialog(voyagesFolder(), ListCache(options_.cacheFolder), this);
+    connect(&dialog, &WatchVoyageDialog::logbookRequested, this,
+            [this](const QString &fileName) { openLogbook(QDir(voyagesFolder()).filePath(fileName)); });
     if (dialog.exec() == QDialog::Accepted)
         watchVoyage(QDir(voyagesFolder()).filePath(dialog.chosenFile()));
 }
