@@ -13,9 +13,10 @@
 
 namespace {
 
-QString say(const char *source, const char *disambiguation = nullptr)
+// The logbook's words in the player's language (each source marked where it stands).
+QString say(const char *source)
 {
-    return QCoreApplication::translate("Logbook", source, disambiguation);
+    return QCoreApplication::translate("Logbook", source);
 }
 
 // The picture's grid: a heading of three lines, then the route on the left
@@ -152,19 +153,19 @@ void drawKey(QPainter &painter)
         painter.drawText(QRect(x, key.top(), w + 2, key.height()), Qt::AlignVCenter, text);
         x += w + 14;
     };
-    entry(say("route"), [&](QPoint at) {
+    entry(say(QT_TRANSLATE_NOOP("Logbook", "route")), [&](QPoint at) {
         painter.setPen(QPen(kTrackColour, 3));
         painter.drawLine(at - QPoint(7, 0), at + QPoint(7, 0));
     });
-    entry(say("hull lost on a rock"), [&](QPoint at) {
+    entry(say(QT_TRANSLATE_NOOP("Logbook", "hull lost on a rock")), [&](QPoint at) {
         painter.setPen(QPen(kRockLossColour, 2));
         painter.drawEllipse(QPointF(at), 5, 5);
     });
-    entry(say("in a cloud"), [&](QPoint at) {
+    entry(say(QT_TRANSLATE_NOOP("Logbook", "in a cloud")), [&](QPoint at) {
         painter.setPen(QPen(kCloudLossColour, 2));
         painter.drawEllipse(QPointF(at), 5, 5);
     });
-    entry(say("the end"), [&](QPoint at) {
+    entry(say(QT_TRANSLATE_NOOP("Logbook", "the end")), [&](QPoint at) {
         painter.setPen(Qt::black);
         painter.setBrush(Qt::gray);
         painter.drawRect(QRect(at.x() - 5, at.y() - 5, 10, 10));
@@ -205,7 +206,7 @@ std::vector<PortLabel> portLabels(const VoyageTrace &trace, const QLocale &local
         label.number = visits.front()->number;
         QStringList lines;
         for (const TraceDocking *d : visits)
-            lines << say("%1 at %2", "a docking's number and time")
+            lines << QCoreApplication::translate("Logbook", "%1 at %2", "a docking's number and time")
                          .arg(locale.toString(d->number), logbookTime(d->tick, locale));
         label.text = lines.join(QLatin1Char('\n'));
         labels.push_back(label);
@@ -273,27 +274,27 @@ QString logbookTime(int ticks, const QLocale &locale)
 LogbookPlots logbookPlots(const VoyageTrace &trace, const QLocale &locale)
 {
     LogbookPlots plots;
-    plots.reputation = timePlot(trace, say("Reputation average"), locale);
-    plots.reputation.series.push_back(
-        {say("average"), kAverageColour, pointsOf(trace, [](const TraceSample &s) { return s.average; })});
+    plots.reputation = timePlot(trace, say(QT_TRANSLATE_NOOP("Logbook", "Reputation average")), locale);
+    plots.reputation.series.push_back({say(QT_TRANSLATE_NOOP("Logbook", "average")), kAverageColour,
+                                       pointsOf(trace, [](const TraceSample &s) { return s.average; })});
     // A docking loses when the sum is below -50: on the average's axis that
     // is -50 over the ticks counted so far, a line that rises towards 0.
-    plots.reputation.series.push_back({say("sum of −50 loses"), kLoseColour,
+    plots.reputation.series.push_back({say(QT_TRANSLATE_NOOP("Logbook", "sum of −50 loses")), kLoseColour,
                                        pointsOf(trace,
                                                 [](const TraceSample &s) {
                                                     return s.reputationTicks > 0 ? kLosingReputation / s.reputationTicks
                                                                                  : 0.0;
                                                 }),
                                        1.5});
-    plots.reputation.levels.push_back({kWinningAverage, say("100 wins"), kWinColour});
+    plots.reputation.levels.push_back({kWinningAverage, say(QT_TRANSLATE_NOOP("Logbook", "100 wins")), kWinColour});
 
-    plots.fuel = timePlot(trace, say("Fuel"), locale);
+    plots.fuel = timePlot(trace, say(QT_TRANSLATE_NOOP("Logbook", "Fuel")), locale);
     plots.fuel.series.push_back({"", kFuelColour, pointsOf(trace, [](const TraceSample &s) { return s.fuel; })});
     plots.fuel.yMin = 0;
-    plots.hull = timePlot(trace, say("Hull"), locale);
+    plots.hull = timePlot(trace, say(QT_TRANSLATE_NOOP("Logbook", "Hull")), locale);
     plots.hull.series.push_back({"", kHullColour, pointsOf(trace, [](const TraceSample &s) { return s.hull; })});
     plots.hull.yMin = 0;
-    plots.money = timePlot(trace, say("Money"), locale);
+    plots.money = timePlot(trace, say(QT_TRANSLATE_NOOP("Logbook", "Money")), locale);
     plots.money.series.push_back(
         {"", kMoneyColour, pointsOf(trace, [](const TraceSample &s) { return double(s.money); })});
     plots.money.yMin = 0;
@@ -302,17 +303,17 @@ LogbookPlots logbookPlots(const VoyageTrace &trace, const QLocale &locale)
 
 std::vector<LogbookFigure> logbookFigures(const VoyageTrace &trace, const QLocale &locale)
 {
-    QString outcome = say("Not proved");
+    QString outcome = say(QT_TRANSLATE_NOOP("Logbook", "Not proved"));
     if (trace.proved)
-        outcome = trace.end ? outcomeLabel(trace.end->outcome) : say("Stopped under way");
+        outcome = trace.end ? outcomeLabel(trace.end->outcome) : say(QT_TRANSLATE_NOOP("Logbook", "Stopped under way"));
     const TraceSample last = trace.samples.empty() ? TraceSample{} : trace.samples.back();
     return {
-        {say("Sea"), isolated(trace.sea.name)},
-        {say("Outcome"), outcome},
-        {say("Average"), shownAverage(last.average, locale)},
-        {say("Ports"), locale.toString(int(trace.dockings.size()))},
-        {say("Time"), logbookTime(last.tick, locale)},
-        {say("Money"), locale.toString(last.money)},
+        {say(QT_TRANSLATE_NOOP("Logbook", "Sea")), isolated(trace.sea.name)},
+        {say(QT_TRANSLATE_NOOP("Logbook", "Outcome")), outcome},
+        {say(QT_TRANSLATE_NOOP("Logbook", "Average")), shownAverage(last.average, locale)},
+        {say(QT_TRANSLATE_NOOP("Logbook", "Ports")), locale.toString(int(trace.dockings.size()))},
+        {say(QT_TRANSLATE_NOOP("Logbook", "Time")), logbookTime(last.tick, locale)},
+        {say(QT_TRANSLATE_NOOP("Logbook", "Money")), locale.toString(last.money)},
         // The medal of a won voyage joins here once the sea's medal times reach the logbook.
     };
 }
@@ -331,10 +332,10 @@ QImage drawLogbook(const VoyageTrace &trace, const QLocale &locale)
     QRect row(layout.heading.topLeft(), QSize(layout.heading.width(), line));
     painter.setPen(Qt::black);
     drawText(painter, row, Qt::AlignLeft | Qt::AlignVCenter,
-             say("Logbook: %1 — %2").arg(figures[0].value, figures[1].value), true);
+             say(QT_TRANSLATE_NOOP("Logbook", "Logbook: %1 — %2")).arg(figures[0].value, figures[1].value), true);
     QStringList rest;
     for (std::size_t i = 2; i < figures.size(); ++i)
-        rest << say("%1: %2").arg(figures[i].name, figures[i].value);
+        rest << say(QT_TRANSLATE_NOOP("Logbook", "%1: %2")).arg(figures[i].name, figures[i].value);
     row.translate(0, line);
     drawText(painter, row, Qt::AlignLeft | Qt::AlignVCenter, rest.join(QStringLiteral("   ")));
     if (!trace.proved) {
