@@ -69,9 +69,15 @@ LinePlot::Range LinePlot::yRange() const
         lo = std::min(lo, l.y), hi = std::max(hi, l.y);
     Range r{yMin.value_or(std::isfinite(lo) ? lo : 0), yMax.value_or(std::isfinite(hi) ? hi : 1)};
     if (!(r.hi > r.lo)) {
-        // A flat line sits in the middle of a range of its own size.
+        // A flat line sits in the middle of a range of its own size, or
+        // above a fixed bottom (a flat 0 of money: 0 to 1, not -1 to 1).
         const double pad = std::max(1.0, std::abs(r.lo) / 2);
-        r = {r.lo - pad, r.lo + pad};
+        if (yMin)
+            r = {r.lo, r.lo + 2 * pad};
+        else if (yMax)
+            r = {r.hi - 2 * pad, r.hi};
+        else
+            r = {r.lo - pad, r.lo + pad};
     } else if (!yMin || !yMax) {
         // Room above and below, so a line along an end stays visible.
         const double pad = (r.hi - r.lo) * 0.05;

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageWriter>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -112,6 +114,13 @@ LogbookWindow::LogbookWindow(const VoyageTrace &trace, const QString &fileName, 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(panes, 1);
     layout->addWidget(buttons);
+    // The picture at one pixel a pixel where the screen has room for it.
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() * 9 / 10;
+        const QSize whole = sizeHint() + picture_.size() - view->sizeHint();
+        if (whole.width() <= room.width() && whole.height() <= room.height())
+            resize(whole);
+    }
 }
 
 bool LogbookWindow::saveAsPicture()

@@ -13,8 +13,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace {
@@ -24,11 +26,24 @@ QString goldenReplay(const char *name)
     return QStringLiteral(SORVANE_SOURCE_DIR "/tests/replays/") + name;
 }
 
-// Answers Qt's file dialog with that file, as a player types its path.
+// Answers Qt's file dialog with that file, as a player types its path,
+// once the poll that found it is done: the dialog reads its folder behind,
+// and until it has, it may answer "File not found" in a box of its own,
+// which the next poll answers before the dialog is answered again.
 void chooseIn(QFileDialog &dialog, const QString &path)
 {
-    dialog.selectFile(path);
-    static_cast<QDialog &>(dialog).accept();
+    if (dialog.property("answering").toBool())
+        return;
+    dialog.setProperty("answering", true);
+    QTimer::singleShot(0, &dialog, [&dialog, path] {
+        // Typed into its name field, as a player types it.
+        if (auto *name = dialog.findChild<QLineEdit *>("fileNameEdit"))
+            name->setText(path);
+        else
+            dialog.selectFile(path);
+        static_cast<QDialog &>(dialog).accept();
+        dialog.setProperty("answering", false);
+    });
 }
 
 // What a logbook that opened showed, read as assistive technology reads it.
@@ -168,7 +183,9 @@ TEST(WindowLogbook, GameLogbookOpensAChosenFileAndSaysWhatIsNotProved)
             EXPECT_TRUE(answerer.seen.spoken.contains(c.outcome)) << answerer.seen.spoken.join(" | ").toStdString();
         } else {
             EXPECT_EQ(answerer.seen.opened, 0);
-            EXPECT_EQ(answerer.boxes, QStringList{"This is not a voyage file."});
+            // The game's box, beside any the file dialog opened while it read its folder.
+            const QStringList games = answerer.boxes.filter(QRegularExpression("^(?!.*File not found)"));
+            EXPECT_EQ(games, QStringList{"This is not a voyage file."});
         }
         if (QString(c.outcome) == "Outcome: Not proved") {
             const bool said = std::any_of(answerer.seen.spoken.begin(), answerer.seen.spoken.end(),
