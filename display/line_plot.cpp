@@ -69,9 +69,15 @@ LinePlot::Range LinePlot::yRange() const
         lo = std::min(lo, l.y), hi = std::max(hi, l.y);
     Range r{yMin.value_or(std::isfinite(lo) ? lo : 0), yMax.value_or(std::isfinite(hi) ? hi : 1)};
     if (!(r.hi > r.lo)) {
-        // A flat line sits in the middle of a range of its own size.
+        // A flat line sits in the middle of a range of its own size, or
+        // above a fixed bottom (a flat 0 of money: 0 to 1, not -1 to 1).
         const double pad = std::max(1.0, std::abs(r.lo) / 2);
-        r = {r.lo - pad, r.lo + pad};
+        if (yMin)
+            r = {r.lo, r.lo + 2 * pad};
+        else if (yMax)
+            r = {r.hi - 2 * pad, r.hi};
+        else
+            r = {r.lo - pad, r.lo + pad};
     } else if (!yMin || !yMax) {
         // Room above and below, so a line along an end stays visible.
         const double pad = (r.hi - r.lo) * 0.05;
@@ -128,6 +134,23 @@ void LinePlot::draw(QPainter &painter, const QRectF &area) const
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(f);
 
+    // The marks stand on the x axis beneath the lines, their labels under
+    // the ticks' row.
+    // A label that would touch the one before it is left out.
+    painter.setPen(QPen(markColour, 2));
+    double labelEnd = -INFINITY;
+    for (const PlotMark &m : marks) {
+        const double x = map(area, {m.x, yr.lo}).x();
+        painter.drawLine(QPointF(x, f.bottom() - kMarkLength), QPointF(x, f.bottom() + 1));
+        const double half = metrics.horizontalAdvance(m.label) / 2 + 2;
+        if (x - half < labelEnd)
+            continue;
+        labelEnd = x + half;
+        if (!m.label.isEmpty())
+            painter.drawText(QRectF(x - 20, f.bottom() + 2 + metrics.height(), 40, metrics.height()),
+                             Qt::AlignHCenter | Qt::AlignTop, m.label);
+    }
+
     painter.setClipRect(f.adjusted(-1, -1, 1, 1));
     for (const PlotLevel &level : levels) {
         QPen pen(level.colour, 1.5, Qt::DashLine);
@@ -147,16 +170,6 @@ void LinePlot::draw(QPainter &painter, const QRectF &area) const
     }
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
-
-    // The marks stand on the x axis, their labels under the ticks' row.
-    painter.setPen(QPen(markColour, 2));
-    for (const PlotMark &m : marks) {
-        const double x = map(area, {m.x, yr.lo}).x();
-        painter.drawLine(QPointF(x, f.bottom() - kMarkLength), QPointF(x, f.bottom() + 1));
-        if (!m.label.isEmpty())
-            painter.drawText(QRectF(x - 20, f.bottom() + 2 + metrics.height(), 40, metrics.height()),
-                             Qt::AlignHCenter | Qt::AlignTop, m.label);
-    }
 
     // The title on the left of the top row, the legend on its right.
     painter.setPen(Qt::black);

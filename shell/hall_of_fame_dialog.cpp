@@ -60,13 +60,14 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const SeaMedals &meda
     : QDialog(parent), hall_(hall), medals_(medals), seaList_(new QListWidget),
       table_(new QTableWidget(0, ColumnCount)), emptyLabel_(new QLabel(tr("No voyage has been recorded yet."))),
       sailedCount_(countLabel("sailedCount")), watchButton_(new QPushButton(tr("&Watch"))),
-      raceButton_(new QPushButton(tr("&Race")))
+      raceButton_(new QPushButton(tr("&Race"))), logbookButton_(new QPushButton(tr("&Logbook")))
 {
     setWindowTitle(tr("Hall of Fame"));
     seaList_->setObjectName("seaList");
     table_->setObjectName("table");
     watchButton_->setObjectName("watchButton");
     raceButton_->setObjectName("raceButton");
+    logbookButton_->setObjectName("logbookButton");
     emptyLabel_->setObjectName("emptyLabel");
 
     std::vector<std::pair<QString, QString>> seas;  // name, key
@@ -120,6 +121,7 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const SeaMedals &meda
     auto *entryButtons = new QHBoxLayout;
     entryButtons->addWidget(watchButton_);
     entryButtons->addWidget(raceButton_);
+    entryButtons->addWidget(logbookButton_);
     entryButtons->addStretch(1);
     right->addLayout(entryButtons);
     right->addLayout(counts);
@@ -132,12 +134,19 @@ HallOfFameDialog::HallOfFameDialog(const HallOfFame &hall, const SeaMedals &meda
     setTabOrder(seaList_, table_);
     setTabOrder(table_, watchButton_);
     setTabOrder(watchButton_, raceButton_);
-    setTabOrder(raceButton_, buttons);
+    setTabOrder(raceButton_, logbookButton_);
+    setTabOrder(logbookButton_, buttons);
 
     watchButton_->setAutoDefault(false);
     watchButton_->hide();
     raceButton_->setAutoDefault(false);
     raceButton_->hide();
+    logbookButton_->setAutoDefault(false);
+    logbookButton_->hide();
+    connect(logbookButton_, &QPushButton::clicked, this, [this] {
+        if (const RecordEntry *entry = currentEntry(); entry && !entry->replay.isEmpty())
+            emit logbookRequested(entry->replay);
+    });
     connect(raceButton_, &QPushButton::clicked, this, [this] {
         if (const RecordEntry *entry = currentEntry(); entry && !entry->replay.isEmpty())
             emit raceRequested(entry->replay);
@@ -225,6 +234,7 @@ void HallOfFameDialog::entryChosen()
     const RecordEntry *entry = currentEntry();
     watchButton_->setVisible(entry && !entry->replay.isEmpty());
     raceButton_->setVisible(entry && !entry->replay.isEmpty());
+    logbookButton_->setVisible(entry && !entry->replay.isEmpty());
 }
 
 QString HallOfFameDialog::currentSeaKey() const

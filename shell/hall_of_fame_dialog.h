@@ -51,6 +51,8 @@ signals:
     void watchRequested(const QString &replayFileName);
     // The Race button beside it: the player races that voyage's ship.
     void raceRequested(const QString &replayFileName);
+    // The Logbook button beside it: that voyage's logbook, over the hall.
+    void logbookRequested(const QString &replayFileName);
 
 public slots:
     void done(int result) override;
@@ -76,6 +78,7 @@ private:
     std::array<QLabel *, kOutcomeCount> outcomeCounts_{};
     QPushButton *watchButton_;
     QPushButton *raceButton_;
+    QPushButton *logbookButton_;
     std::vector<RecordEntry> shown_;  // the rows of the table, in rank order
     QString editId_;                  // the entry whose name is edited, if any
     QString nameBeforeEdit_;

@@ -122,6 +122,13 @@ public:
     // The helm to a replay of this log, asking nothing.
     void watchLog(VoyageLog log);
     void stopWatching();
+    // The logbook of a voyage: Game > Logbook… asks for the file; Watch
+    // Voyage and the hall open it for theirs; Game > Logbook of the Last
+    // Voyage for the one that ended last in this window.
+    void chooseLogbook();
+    void openLogbook(const QString &path);
+    void openLastLogbook();
+    QString lastVoyageFile() const { return lastVoyageFile_; }
     // The seas of the chart and your seas, to choose one; the captain's demo.
     void chooseSea();
     // One of your seas as Choose Sea lists it, without its best; safe from any thread.
@@ -329,6 +336,12 @@ private:
     // keyboard, or the window is left), or Game > Fast Sailing; the game
     // timer's interval follows, and the status bar's word for it.
     void createPaceActions(QMenu *game);
+    // The logbook's entries of the Game menu, and the voyage just ended.
+    void createLogbookActions(QMenu *game);
+    void updateLogbookActions(bool free);
+    void keepLastVoyage(const QString &fileName);
+    QAction *logbookAction_ = nullptr, *lastLogbookAction_ = nullptr;
+    QString lastVoyageFile_;  // the voyage file of the last voyage that ended here
     void holdFastSailing(bool held);
     void applyPace();
     QString paceWord() const;

@@ -69,6 +69,7 @@ void MainWindow::createActions()
     game->addAction(hallAction_);
     createTotalsActions(game);
     game->addAction(watchAction_);
+    createLogbookActions(game);
     game->addAction(openAction_);
     createPracticeActions(game);
     game->addSeparator();
@@ -246,6 +247,7 @@ void MainWindow::updateActions()
     watchAction_->setEnabled(free);
     openAction_->setEnabled(free);
     hallAction_->setEnabled(free);
+    updateLogbookActions(free);
     pauseAction_->setEnabled(sea && session_->helm().canPause());
     pauseAction_->setChecked(session_->helm().isPaused());
     const bool port = sea && session_->helm().takesPlayersCommands() && board_->portPanel()->isEnabled();

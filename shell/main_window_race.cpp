@@ -105,7 +105,9 @@ std::optional<GhostMark> MainWindow::ghostMark()
 
 QString MainWindow::endDetail(const VoyageEnd &end)
 {
-    QString detail = outcomeWithMedal(end);
+    // A medal only for a voyage that counts: never a demo, a replay, a
+    // trial, the tutorial or practice.
+    QString detail = session_->helm().keepsVoyage() ? outcomeWithMedal(end) : outcomeDetail(end);
     if (const QString race = session_->raceEnd(end); !race.isEmpty())
         detail += QLatin1Char('\n') + race;
     return detail;

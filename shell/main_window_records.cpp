@@ -41,6 +41,8 @@ void MainWindow::openHallOfFame(const QString &newEntryId)
         toRace = replay;
         hall.accept();
     });
+    connect(&hall, &HallOfFameDialog::logbookRequested, &hall,
+            [this](const QString &replay) { openLogbook(QDir(voyagesFolder()).filePath(replay)); });
     hall.exec();
     if (!newEntryId.isEmpty() && !hall.editedName().isEmpty() && hall.editedName() != playerName()) {
         settings_->setValue("player/name", hall.editedName());  // the next entries take it too

@@ -123,6 +123,7 @@ void MainWindow::showOutcome(const VoyageEnd &end)
         return;
     }
     flushVoyage();  // the replay the hall points to is whole
+    keepLastVoyage(session_->writer().currentFile());
     // The sea by its chart name: the hall keeps no translated words.
     const QDateTime when = QDateTime::currentDateTimeUtc();
     const AddedResult added = records_->add(session_->voyage().seaKey(), session_->voyage().sea().name, end,

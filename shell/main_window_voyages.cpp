@@ -104,6 +104,8 @@ void MainWindow::chooseVoyageToWatch()
     const ListCache cache(options_.cacheFolder, QDateTime::currentDateTimeUtc());
     pruneListCacheBehind(cache);
     WatchVoyageDialog dialog(voyagesFolder(), cache, this);
+    connect(&dialog, &WatchVoyageDialog::logbookRequested, this,
+            [this](const QString &fileName) { openLogbook(QDir(voyagesFolder()).filePath(fileName)); });
     if (dialog.exec() == QDialog::Accepted)
         watchVoyage(QDir(voyagesFolder()).filePath(dialog.chosenFile()));
 }

@@ -85,11 +85,19 @@ void WatchVoyageDialog::build(int count)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     watch_ = buttons->addButton(tr("&Watch"), QDialogButtonBox::AcceptRole);
     watch_->setObjectName("watchButton");
+    logbook_ = buttons->addButton(tr("&Logbook"), QDialogButtonBox::ActionRole);
+    logbook_->setObjectName("logbookButton");
+    connect(logbook_, &QPushButton::clicked, this, [this] {
+        if (!chosenFile().isEmpty())
+            emit logbookRequested(chosenFile());
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QTreeWidget::itemActivated, this, &QDialog::accept);
-    connect(list_, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current) { watch_->setEnabled(current != nullptr); });
+    connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        watch_->setEnabled(current != nullptr);
+        logbook_->setEnabled(current != nullptr);
+    });
     // Columns fitted to the rows in sight, not to thousands being filled in.
     list_->header()->setResizeContentsPrecision(kFirstScreenful);
     auto *empty = new QLabel(tr("No voyage has been kept yet."));
@@ -153,6 +161,7 @@ void WatchVoyageDialog::chooseFirst()
             break;
         }
     watch_->setEnabled(list_->currentItem() != nullptr);
+    logbook_->setEnabled(list_->currentItem() != nullptr);
     list_->setFocus();
 }
 

@@ -33,6 +33,10 @@ public:
     // The voyages summed up before the window shows: a screenful and more.
     static constexpr int kFirstScreenful = 24;
 
+signals:
+    // The Logbook button: the chosen voyage's logbook, over the list.
+    void logbookRequested(const QString &fileName);
+
 private:
     // The list of count rows, their figures to come.
     void build(int count);
@@ -42,5 +46,6 @@ private:
 
     QTreeWidget *list_;
     QPushButton *watch_ = nullptr;
+    QPushButton *logbook_ = nullptr;
     std::unique_ptr<ListFiller> filler_;
 };

@@ -122,22 +122,29 @@ VoyageProof proveVoyage(const VoyageLog &log, std::shared_ptr<const ImageList> p
         Resail resail(voyage, log, voyage);
         resail.begin();
         resail.sailTo(log.lastTick());
-        proof.ticks = resail.tick();
-        if (resail.status() == Resail::Status::Desync) {
-            proof.why = !resail.misfit().isEmpty()
-                            ? resail.misfit()
-                            : notProved(say(Words::Player, QT_TRANSLATE_NOOP("VoyageCheck", "at tick %1 the voyage is "
-                                                                                            "not the one it logged"))
-                                            .arg(resail.desyncTick()));
-            return proof;
-        }
-        proof.why = unprovedSentence(log, resail);
-        proof.proved = proof.why.isEmpty();
-        if (const VoyageEvent *end = log.end(); proof.proved && end)
-            proof.outcome = static_cast<Outcome>(end->value);
+        return proofAfter(log, resail);
     } catch (const Error &e) {
         proof.why = QString::fromStdString(errorBoxText(e.what()));
     }
+    return proof;
+}
+
+VoyageProof proofAfter(const VoyageLog &log, const Resail &resail)
+{
+    VoyageProof proof;
+    proof.ticks = resail.tick();
+    if (resail.status() == Resail::Status::Desync) {
+        proof.why = !resail.misfit().isEmpty()
+                        ? resail.misfit()
+                        : notProved(say(Words::Player, QT_TRANSLATE_NOOP("VoyageCheck", "at tick %1 the voyage is "
+                                                                                        "not the one it logged"))
+                                        .arg(resail.desyncTick()));
+        return proof;
+    }
+    proof.why = unprovedSentence(log, resail);
+    proof.proved = proof.why.isEmpty();
+    if (const VoyageEvent *end = log.end(); proof.proved && end)
+        proof.outcome = static_cast<Outcome>(end->value);
     return proof;
 }
 

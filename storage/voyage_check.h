@@ -35,6 +35,8 @@ struct VoyageProof {
 };
 // Throws nothing: a sea that cannot be built is a why too.
 VoyageProof proveVoyage(const VoyageLog &log, std::shared_ptr<const ImageList> pictures);
+// What a re-sail of the log that has stopped (finished or not) proves of it.
+VoyageProof proofAfter(const VoyageLog &log, const Resail &resail);
 
 // For a re-sail that finished: what it leaves unproved as the player reads
 // it ("Not proved: its end at tick 500 (line 40) is never reached: …"), or

@@ -135,3 +135,15 @@ check("--totals;${sailed}/broken" 1 "^The voyages sailed cannot be read \\(.+\\)
 if(NOT EXISTS ${sailed}/broken/sailed.json)
   message(FATAL_ERROR "sorvane-chart --totals moved a broken file: it only reads")
 endif()
+# A voyage's logbook drawn headless: a golden replay's picture is written and
+# nothing printed; a file that is not proved is drawn as far as it sails and
+# says why; a file that is no voyage draws nothing.
+file(REMOVE ${dir}/log.png)
+check("--log-png;${dir}/log.png;${SOURCE}/tests/replays/map00.voyage" 0 "^$")
+if(NOT EXISTS ${dir}/log.png)
+  message(FATAL_ERROR "sorvane-chart --log-png wrote no picture")
+endif()
+check("--log-png;${dir}/altered.png;${dir}/altered.voyage" 0 "^Not proved: at tick 50 the voyage is not the one it logged.\n$")
+check("--log-png;${dir}/forged.png;${dir}/forged.voyage" 0 "^Not proved: its end at tick 0 \\(line 2\\) is never reached")
+check("--log-png;${dir}/none.png;${dir}/two.xml" 1 "^This is not a voyage file.\n$")
+check("--help" 0 "--log-png <OUT>")

@@ -54,6 +54,13 @@ TEST(LinePlot, RangesHoldTheLevelsAndLeaveAFlatLineRoom)
     EXPECT_GE(withLevel.yRange().hi, 500);
     EXPECT_LE(withLevel.yRange().lo, 300);
 
+    // A flat line on a fixed bottom keeps the bottom: no room below it.
+    LinePlot floor;
+    floor.series.push_back({"", Qt::blue, {{0, 0}, {10, 0}}});
+    floor.yMin = 0;
+    EXPECT_EQ(floor.yRange().lo, 0);
+    EXPECT_GT(floor.yRange().hi, 0);
+
     LinePlot empty;
     EXPECT_LT(empty.xRange().lo, empty.xRange().hi);
     EXPECT_LT(empty.yRange().lo, empty.yRange().hi);

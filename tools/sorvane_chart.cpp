@@ -18,14 +18,19 @@
 // prints the totals of the voyages sailed, kept in the data folder (a table
 // per sea and over all seas, then the series the game plots); it exits 1
 // when the summaries cannot be read.
+//   sorvane-chart --log-png OUT FILE
+// sails a recorded voyage again and draws its logbook into OUT (PNG): the
+// route on its sea and the plots of its reputation, fuel, hull and money; a
+// file that is not proved is drawn as far as it sails and says why.
 // On an error it prints the text of the game's error box and exits 1. It
-// only reads, so it needs no display.
+// only reads, so it needs no display: the logbook is drawn offscreen.
 #include "base/command_line.h"
 #include "base/errors.h"
 #include "captain/medals.h"
 #include "charts/level.h"
 #include "display/surface.h"
 #include "sea/frame.h"
+#include "storage/logbook_picture.h"
 #include "storage/sailed_store.h"
 #include "storage/voyage_check.h"
 #include "tools/chart_report.h"
@@ -33,11 +38,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -96,11 +104,48 @@ void printMedals(Chart &&chart, int first, int last, int seeds)
         print(medalsLine(trial.mapName(m).toStdString(), medalTimesOf(trial.prove(m, 1, seeds))));
 }
 
+// The logbook draws text, which needs a GUI application; the offscreen
+// platform gives one without a display.
+std::unique_ptr<QCoreApplication> application(int &argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        if (std::strncmp(argv[i], "--log-png", 9) == 0) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            // The tool prints its answer alone: Qt's notes on the session
+            // (no runtime folder, no screen) are not the player's business.
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                if (type == QtCriticalMsg || type == QtFatalMsg)
+                    std::fprintf(stderr, "%s\n", qPrintable(text));
+            });
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+int drawLogbookFile(const QByteArray &out, const QByteArray &voyage)
+{
+    const VoyageTrace trace = traceVoyageFile(QFile::decodeName(voyage), ImageList::loadGamePictures());
+    if (trace.samples.empty()) {
+        print(trace.why.toStdString());
+        return 1;
+    }
+    if (!drawLogbook(trace).save(QFile::decodeName(out), "PNG")) {
+        print("Cannot write " + out.toStdString());
+        return 1;
+    }
+    if (!trace.proved)
+        print(trace.why.toStdString());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);  // the program's name in the help; needs no display
+    const auto app = application(argc, argv);  // the program's name in the help
     QCommandLineParser parser;
     parser.setApplicationDescription("Checks a Sorvane chart as the game reads it.");
     const QCommandLineOption map("map", "Check map N instead of map 0 (with --prove: only map N).", "N");
@@ -113,7 +158,10 @@ int main(int argc, char **argv)
                                     "FILE");
     const QCommandLineOption totals("totals", "Print the totals of the voyages sailed, kept in DATA_FOLDER.",
                                     "DATA_FOLDER");
-    parser.addOptions({map, png, seed, prove, medals, seeds, verify, totals});
+    const QCommandLineOption logPng("log-png",
+                                    "Draw the logbook of the voyage recorded in FILE (its route and plots) into OUT.",
+                                    "OUT");
+    parser.addOptions({map, png, seed, prove, medals, seeds, verify, totals, logPng});
     parser.addPositionalArgument("FILE", "The chart to check.");
     if (const int code = parseCommandLine(parser, programArguments(argc, argv), "sorvane-chart",
                                           "sorvane-chart " SORVANE_VERSION, 2);
@@ -127,7 +175,7 @@ int main(int argc, char **argv)
         return 2;
     if (parser.isSet(totals)) {
         if (!parser.positionalArguments().isEmpty() || parser.isSet(prove) || parser.isSet(medals) ||
-            parser.isSet(verify)) {
+            parser.isSet(verify) || parser.isSet(logPng)) {
             std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
             return 2;
         }
@@ -155,6 +203,15 @@ int main(int argc, char **argv)
             line.replace(at, shown.size(), native.toStdString());
         print(line);
         return check.fits ? 0 : 1;
+    }
+    if (parser.isSet(logPng)) {
+        if (parser.positionalArguments().size() != 1 || parser.isSet(prove) || parser.isSet(medals) ||
+            parser.isSet(png) || parser.isSet(totals)) {
+            std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+            return 2;
+        }
+        return drawLogbookFile(givenName(argc, argv, parser.value(logPng)),
+                               givenName(argc, argv, parser.positionalArguments().constFirst()));
     }
     const bool proving = parser.isSet(prove) || parser.isSet(medals);
     if (parser.positionalArguments().size() != 1 || mapNumber < INT_MIN || mapNumber > INT_MAX ||

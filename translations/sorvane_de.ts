@@ -405,6 +405,10 @@
         <source>&amp;Race</source>
         <translation>&amp;Rennen</translation>
     </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Logbuch</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -442,6 +446,147 @@
     <message>
         <source>the lock file %1 could not be made</source>
         <translation>die Sperrdatei %1 konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Logbook</name>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes:seconds</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>hull lost on a rock</source>
+        <translation>Rumpf an einem Felsen beschädigt</translation>
+    </message>
+    <message>
+        <source>in a cloud</source>
+        <translation>in einer Wolke</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>das Ende</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>Reputation average</source>
+        <translation>Durchschnittlicher Ruf</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>sum of −50 loses</source>
+        <translation>Summe unter −50 verliert</translation>
+    </message>
+    <message>
+        <source>100 wins</source>
+        <translation>100 gewinnt</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Treibstoff</translation>
+    </message>
+    <message>
+        <source>Hull</source>
+        <translation>Rumpf</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>Nicht belegt</translation>
+    </message>
+    <message>
+        <source>Stopped under way</source>
+        <translation>Noch unterwegs angehalten</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Häfen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Logbook: %1 — %2</source>
+        <translation>Logbuch: %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LogbookWindow</name>
+    <message>
+        <source>Logbook of %1</source>
+        <translation>Logbuch von %1</translation>
+    </message>
+    <message>
+        <source>The route and the plots of the voyage</source>
+        <translation>Route und Verläufe der Reise</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Ports docked:</source>
+        <translation>Angelaufene Häfen:</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>Angelaufene Häfen</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Picture…</source>
+        <translation>Als Bild &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Save as Picture</source>
+        <translation>Als Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>Das Bild konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1047,22 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Ta&amp;ke the Helm Here</source>
         <translation>Ab &amp;hier selbst steuern</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook…</source>
+        <translation>&amp;Logbuch…</translation>
+    </message>
+    <message>
+        <source>Logbook of the Last &amp;Voyage</source>
+        <translation>Logbuch der letzten &amp;Reise</translation>
+    </message>
+    <message>
+        <source>Logbook of a Voyage</source>
+        <translation>Logbuch einer Reise</translation>
+    </message>
+    <message>
+        <source>Voyages (*.voyage);;All files (*)</source>
+        <translation>Reisen (*.voyage);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1960,6 +2121,10 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>Practice: %1</source>
         <translation>Übung: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Logbuch</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,10 @@
         <source>&amp;Race</source>
         <translation>&amp;Competir</translation>
     </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Bitácora</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -442,6 +446,147 @@
     <message>
         <source>the lock file %1 could not be made</source>
         <translation>no se pudo crear el archivo de bloqueo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Logbook</name>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes:seconds</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>ruta</translation>
+    </message>
+    <message>
+        <source>hull lost on a rock</source>
+        <translation>casco dañado en una roca</translation>
+    </message>
+    <message>
+        <source>in a cloud</source>
+        <translation>en una nube</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>el final</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>Reputation average</source>
+        <translation>Reputación media</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>media</translation>
+    </message>
+    <message>
+        <source>sum of −50 loses</source>
+        <translation>suma bajo −50 pierde</translation>
+    </message>
+    <message>
+        <source>100 wins</source>
+        <translation>100 gana</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Combustible</translation>
+    </message>
+    <message>
+        <source>Hull</source>
+        <translation>Casco</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>Sin probar</translation>
+    </message>
+    <message>
+        <source>Stopped under way</source>
+        <translation>Detenida en curso</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Puertos</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Logbook: %1 — %2</source>
+        <translation>Bitácora: %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LogbookWindow</name>
+    <message>
+        <source>Logbook of %1</source>
+        <translation>Bitácora de %1</translation>
+    </message>
+    <message>
+        <source>The route and the plots of the voyage</source>
+        <translation>La ruta y las gráficas de la travesía</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Ports docked:</source>
+        <translation>Puertos atracados:</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>Puertos atracados</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Picture…</source>
+        <translation>&amp;Guardar como imagen…</translation>
+    </message>
+    <message>
+        <source>Save as Picture</source>
+        <translation>Guardar como imagen</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>No se pudo guardar la imagen: %1</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1047,22 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Ta&amp;ke the Helm Here</source>
         <translation>T&amp;omar el timón aquí</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook…</source>
+        <translation>&amp;Bitácora…</translation>
+    </message>
+    <message>
+        <source>Logbook of the Last &amp;Voyage</source>
+        <translation>Bitácora de la última &amp;travesía</translation>
+    </message>
+    <message>
+        <source>Logbook of a Voyage</source>
+        <translation>Bitácora de una travesía</translation>
+    </message>
+    <message>
+        <source>Voyages (*.voyage);;All files (*)</source>
+        <translation>Travesías (*.voyage);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -1960,6 +2121,10 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>Practice: %1</source>
         <translation>Práctica: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Bitácora</translation>
     </message>
 </context>
 <context>

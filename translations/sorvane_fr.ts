@@ -405,6 +405,10 @@
         <source>&amp;Race</source>
         <translation>&amp;Course</translation>
     </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Journal de bord</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -442,6 +446,147 @@
     <message>
         <source>the lock file %1 could not be made</source>
         <translation>le fichier de verrou %1 n’a pas pu être créé</translation>
+    </message>
+</context>
+<context>
+    <name>Logbook</name>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes:seconds</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>route</translation>
+    </message>
+    <message>
+        <source>hull lost on a rock</source>
+        <translation>coque abîmée sur un rocher</translation>
+    </message>
+    <message>
+        <source>in a cloud</source>
+        <translation>dans un nuage</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>la fin</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Reputation average</source>
+        <translation>Réputation moyenne</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>moyenne</translation>
+    </message>
+    <message>
+        <source>sum of −50 loses</source>
+        <translation>somme sous −50 : perdu</translation>
+    </message>
+    <message>
+        <source>100 wins</source>
+        <translation>100 : gagné</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Carburant</translation>
+    </message>
+    <message>
+        <source>Hull</source>
+        <translation>Coque</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>Non prouvé</translation>
+    </message>
+    <message>
+        <source>Stopped under way</source>
+        <translation>Arrêté en route</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Logbook: %1 — %2</source>
+        <translation>Journal de bord : %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>LogbookWindow</name>
+    <message>
+        <source>Logbook of %1</source>
+        <translation>Journal de bord de %1</translation>
+    </message>
+    <message>
+        <source>The route and the plots of the voyage</source>
+        <translation>La route et les courbes du voyage</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>Ports docked:</source>
+        <translation>Ports visités :</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>Ports visités</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Picture…</source>
+        <translation>Enregistrer comme &amp;image…</translation>
+    </message>
+    <message>
+        <source>Save as Picture</source>
+        <translation>Enregistrer comme image</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>L’image n’a pas pu être enregistrée : %1</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1047,22 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Ta&amp;ke the Helm Here</source>
         <translation>Prendre la &amp;barre ici</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook…</source>
+        <translation>&amp;Journal de bord…</translation>
+    </message>
+    <message>
+        <source>Logbook of the Last &amp;Voyage</source>
+        <translation>Journal du &amp;dernier voyage</translation>
+    </message>
+    <message>
+        <source>Logbook of a Voyage</source>
+        <translation>Journal de bord d’un voyage</translation>
+    </message>
+    <message>
+        <source>Voyages (*.voyage);;All files (*)</source>
+        <translation>Voyages (*.voyage);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -1960,6 +2121,10 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>Practice: %1</source>
         <translation>Entraînement : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Journal de bord</translation>
     </message>
 </context>
 <context>

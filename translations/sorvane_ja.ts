@@ -405,6 +405,10 @@
         <source>&amp;Race</source>
         <translation>レース(&amp;R)</translation>
     </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>航海日誌(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -442,6 +446,147 @@
     <message>
         <source>the lock file %1 could not be made</source>
         <translation>ロックファイル %1 を作成できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Logbook</name>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes:seconds</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>航路</translation>
+    </message>
+    <message>
+        <source>hull lost on a rock</source>
+        <translation>岩で船体損傷</translation>
+    </message>
+    <message>
+        <source>in a cloud</source>
+        <translation>雲の中</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>終わり</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Reputation average</source>
+        <translation>評判の平均</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>sum of −50 loses</source>
+        <translation>合計が −50 未満で負け</translation>
+    </message>
+    <message>
+        <source>100 wins</source>
+        <translation>100 で勝ち</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>燃料</translation>
+    </message>
+    <message>
+        <source>Hull</source>
+        <translation>船体</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>所持金</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>未証明</translation>
+    </message>
+    <message>
+        <source>Stopped under way</source>
+        <translation>航海途中で停止</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>海域</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>寄港数</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Logbook: %1 — %2</source>
+        <translation>航海日誌：%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>LogbookWindow</name>
+    <message>
+        <source>Logbook of %1</source>
+        <translation>%1 の航海日誌</translation>
+    </message>
+    <message>
+        <source>The route and the plots of the voyage</source>
+        <translation>航海の航路とグラフ</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1：</translation>
+    </message>
+    <message>
+        <source>Ports docked:</source>
+        <translation>寄港した港：</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>寄港した港</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Picture…</source>
+        <translation>画像として保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save as Picture</source>
+        <translation>画像として保存</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>画像を保存できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1047,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Ta&amp;ke the Helm Here</source>
         <translation>ここから舵を取る(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook…</source>
+        <translation>航海日誌(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Logbook of the Last &amp;Voyage</source>
+        <translation>前回の航海の日誌(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Logbook of a Voyage</source>
+        <translation>航海の日誌</translation>
+    </message>
+    <message>
+        <source>Voyages (*.voyage);;All files (*)</source>
+        <translation>航海 (*.voyage);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +2118,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Practice: %1</source>
         <translation>練習: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>航海日誌(&amp;L)</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,10 @@
         <source>&amp;Race</source>
         <translation>Wy&amp;ścig</translation>
     </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Dziennik</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -442,6 +446,147 @@
     <message>
         <source>the lock file %1 could not be made</source>
         <translation>nie udało się utworzyć pliku blokady %1</translation>
+    </message>
+</context>
+<context>
+    <name>Logbook</name>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes:seconds</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>trasa</translation>
+    </message>
+    <message>
+        <source>hull lost on a rock</source>
+        <translation>kadłub uszkodzony o skałę</translation>
+    </message>
+    <message>
+        <source>in a cloud</source>
+        <translation>w chmurze</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>koniec</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>Reputation average</source>
+        <translation>Średnia reputacji</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>średnia</translation>
+    </message>
+    <message>
+        <source>sum of −50 loses</source>
+        <translation>suma poniżej −50 przegrywa</translation>
+    </message>
+    <message>
+        <source>100 wins</source>
+        <translation>100 wygrywa</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Paliwo</translation>
+    </message>
+    <message>
+        <source>Hull</source>
+        <translation>Kadłub</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Pieniądze</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>Niepotwierdzony</translation>
+    </message>
+    <message>
+        <source>Stopped under way</source>
+        <translation>Zatrzymany w trakcie</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Morze</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Porty</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Logbook: %1 — %2</source>
+        <translation>Dziennik: %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LogbookWindow</name>
+    <message>
+        <source>Logbook of %1</source>
+        <translation>Dziennik rejsu: %1</translation>
+    </message>
+    <message>
+        <source>The route and the plots of the voyage</source>
+        <translation>Trasa i wykresy rejsu</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Ports docked:</source>
+        <translation>Odwiedzone porty:</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>Odwiedzone porty</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Picture…</source>
+        <translation>&amp;Zapisz jako obraz…</translation>
+    </message>
+    <message>
+        <source>Save as Picture</source>
+        <translation>Zapisz jako obraz</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>Nie udało się zapisać obrazu: %1</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1047,22 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Ta&amp;ke the Helm Here</source>
         <translation>Przejmij ster t&amp;utaj</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook…</source>
+        <translation>&amp;Dziennik…</translation>
+    </message>
+    <message>
+        <source>Logbook of the Last &amp;Voyage</source>
+        <translation>Dziennik ostatniego &amp;rejsu</translation>
+    </message>
+    <message>
+        <source>Logbook of a Voyage</source>
+        <translation>Dziennik rejsu</translation>
+    </message>
+    <message>
+        <source>Voyages (*.voyage);;All files (*)</source>
+        <translation>Rejsy (*.voyage);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -1963,6 +2124,10 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>Practice: %1</source>
         <translation>Ćwiczenie: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Dziennik</translation>
     </message>
 </context>
 <context>

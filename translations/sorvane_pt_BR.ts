@@ -405,6 +405,10 @@
         <source>&amp;Race</source>
         <translation>C&amp;orrida</translation>
     </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Diário de bordo</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -442,6 +446,147 @@
     <message>
         <source>the lock file %1 could not be made</source>
         <translation>não foi possível criar o arquivo de trava %1</translation>
+    </message>
+</context>
+<context>
+    <name>Logbook</name>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes:seconds</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>rota</translation>
+    </message>
+    <message>
+        <source>hull lost on a rock</source>
+        <translation>casco avariado numa rocha</translation>
+    </message>
+    <message>
+        <source>in a cloud</source>
+        <translation>numa nuvem</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>o fim</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1 às %2</translation>
+    </message>
+    <message>
+        <source>Reputation average</source>
+        <translation>Reputação média</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>média</translation>
+    </message>
+    <message>
+        <source>sum of −50 loses</source>
+        <translation>soma abaixo de −50 perde</translation>
+    </message>
+    <message>
+        <source>100 wins</source>
+        <translation>100 vence</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Combustível</translation>
+    </message>
+    <message>
+        <source>Hull</source>
+        <translation>Casco</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>Não provada</translation>
+    </message>
+    <message>
+        <source>Stopped under way</source>
+        <translation>Parada em andamento</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Portos</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Logbook: %1 — %2</source>
+        <translation>Diário de bordo: %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LogbookWindow</name>
+    <message>
+        <source>Logbook of %1</source>
+        <translation>Diário de bordo de %1</translation>
+    </message>
+    <message>
+        <source>The route and the plots of the voyage</source>
+        <translation>A rota e os gráficos da viagem</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Ports docked:</source>
+        <translation>Portos atracados:</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>Portos atracados</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1 às %2</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Picture…</source>
+        <translation>Salvar como &amp;imagem…</translation>
+    </message>
+    <message>
+        <source>Save as Picture</source>
+        <translation>Salvar como imagem</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>Não foi possível salvar a imagem: %1</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1047,22 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Ta&amp;ke the Helm Here</source>
         <translation>Tomar o &amp;leme aqui</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook…</source>
+        <translation>&amp;Diário de bordo…</translation>
+    </message>
+    <message>
+        <source>Logbook of the Last &amp;Voyage</source>
+        <translation>Diário da última &amp;viagem</translation>
+    </message>
+    <message>
+        <source>Logbook of a Voyage</source>
+        <translation>Diário de bordo de uma viagem</translation>
+    </message>
+    <message>
+        <source>Voyages (*.voyage);;All files (*)</source>
+        <translation>Viagens (*.voyage);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -1960,6 +2121,10 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>Practice: %1</source>
         <translation>Prática: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Diário de bordo</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,10 @@
         <source>&amp;Race</source>
         <translation>&amp;Гонка</translation>
     </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Бортовой журнал</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -442,6 +446,147 @@
     <message>
         <source>the lock file %1 could not be made</source>
         <translation>не удалось создать файл блокировки %1</translation>
+    </message>
+</context>
+<context>
+    <name>Logbook</name>
+    <message>
+        <source>%1:%2</source>
+        <comment>minutes:seconds</comment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>маршрут</translation>
+    </message>
+    <message>
+        <source>hull lost on a rock</source>
+        <translation>корпус повреждён о скалу</translation>
+    </message>
+    <message>
+        <source>in a cloud</source>
+        <translation>в облаке</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>конец</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1 в %2</translation>
+    </message>
+    <message>
+        <source>Reputation average</source>
+        <translation>Средняя репутация</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>среднее</translation>
+    </message>
+    <message>
+        <source>sum of −50 loses</source>
+        <translation>сумма ниже −50 — поражение</translation>
+    </message>
+    <message>
+        <source>100 wins</source>
+        <translation>100 — победа</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Топливо</translation>
+    </message>
+    <message>
+        <source>Hull</source>
+        <translation>Корпус</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Деньги</translation>
+    </message>
+    <message>
+        <source>Not proved</source>
+        <translation>Не подтверждено</translation>
+    </message>
+    <message>
+        <source>Stopped under way</source>
+        <translation>Остановлено в пути</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Море</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Порты</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Logbook: %1 — %2</source>
+        <translation>Бортовой журнал: %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LogbookWindow</name>
+    <message>
+        <source>Logbook of %1</source>
+        <translation>Бортовой журнал: %1</translation>
+    </message>
+    <message>
+        <source>The route and the plots of the voyage</source>
+        <translation>Маршрут и графики плавания</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Ports docked:</source>
+        <translation>Посещённые порты:</translation>
+    </message>
+    <message>
+        <source>Ports docked</source>
+        <translation>Посещённые порты</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>a docking&apos;s number and time</comment>
+        <translation>%1 в %2</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Picture…</source>
+        <translation>Сохранить как &amp;изображение…</translation>
+    </message>
+    <message>
+        <source>Save as Picture</source>
+        <translation>Сохранить как изображение</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>Не удалось сохранить изображение: %1</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1047,22 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Ta&amp;ke the Helm Here</source>
         <translation>Взять &amp;штурвал здесь</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook…</source>
+        <translation>&amp;Бортовой журнал…</translation>
+    </message>
+    <message>
+        <source>Logbook of the Last &amp;Voyage</source>
+        <translation>Журнал последнего &amp;плавания</translation>
+    </message>
+    <message>
+        <source>Logbook of a Voyage</source>
+        <translation>Журнал плавания</translation>
+    </message>
+    <message>
+        <source>Voyages (*.voyage);;All files (*)</source>
+        <translation>Плавания (*.voyage);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -1963,6 +2124,10 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>Practice: %1</source>
         <translation>Тренировка: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Бортовой журнал</translation>
     </message>
 </context>
 <context>
