@@ -2,17 +2,16 @@
 
 #include "rules/career.h"
 #include "storage/json_values.h"
+#include "storage/kept_json.h"
 #include "storage/records_json.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <climits>
 #include <optional>
 
 namespace {
 
-constexpr char kFormatName[] = "sorvane-career";
+constexpr KeptFormat kCareerFormat{"sorvane-career", kCareerVersion, "seas", "it is not a career file"};
 constexpr const char *kMedalNames[] = {"none", "bronze", "silver", "gold"};  // by Medal
 
 std::optional<Medal> medalNamed(const QString &name)
@@ -35,25 +34,12 @@ void addMedal(CareerMedals &medals, const QString &seaKey, Medal won)
 
 CareerDocument parseCareer(const QByteArray &bytes)
 {
+    const KeptJson json = parseKeptJson(bytes, kCareerFormat);
     CareerDocument document;
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        document.why = QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset);
-        return document;
-    }
-    const QJsonObject root = json.object();
-    const auto version = wholeNumber(root["version"], 1, INT_MAX);
-    const QJsonValue seas = root["seas"];
-    // A newer version may keep its seas otherwise; this one keeps them in an array.
-    const bool seasFit = seas.isUndefined() || seas.isArray() || (version && *version > kCareerVersion);
-    if (!json.isObject() || root["format"].toString() != QLatin1String(kFormatName) || !version || !seasFit) {
-        document.why = QStringLiteral("it is not a career file");
-        return document;
-    }
-    document.isCareer = true;
-    document.version = int(*version);
-    for (const QJsonValue &value : seas.toArray()) {
+    document.isCareer = json.isKept;
+    document.why = json.why;
+    document.version = json.version;
+    for (const QJsonValue &value : json.list) {
         const QJsonObject o = value.toObject();
         const auto key = text(o["key"], 1, kMaxSeaKeyLength);
         const auto medal = medalNamed(o["medal"].toString());
@@ -72,6 +58,5 @@ QByteArray serializeCareer(const CareerMedals &medals)
     for (const auto &[key, medal] : medals)
         if (medal != Medal::None)
             seas.append(QJsonObject{{"key", key}, {"medal", QLatin1String(kMedalNames[static_cast<int>(medal)])}});
-    const QJsonObject root{{"format", QLatin1String(kFormatName)}, {"version", kCareerVersion}, {"seas", seas}};
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    return keptJsonBytes(kCareerFormat, seas);
 }

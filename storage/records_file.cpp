@@ -41,7 +41,7 @@ void syncFolder(const QString &folder)
 
 }  // namespace
 
-KeptBytes readKeptFile(const QString &path, qint64 maxBytes)
+KeptBytes readKeptFile(const QString &path, qint64 maxBytes, const QString &tooBigWhy)
 {
     const RegularFileBytes read = readRegularFile(QFile::encodeName(path), maxBytes);
     switch (read.refusal) {
@@ -50,7 +50,7 @@ KeptBytes readKeptFile(const QString &path, qint64 maxBytes)
     case RegularFile::Refusal::Missing:
         return {};
     case RegularFile::Refusal::TooBig:
-        return {RecordsFile::State::Unreadable, {}, tooBig(maxBytes)};
+        return {RecordsFile::State::Unreadable, {}, tooBigWhy.isEmpty() ? tooBig(maxBytes) : tooBigWhy};
     case RegularFile::Refusal::NotPermitted:
     case RegularFile::Refusal::NotRegular:
         return {RecordsFile::State::Unreadable, {}, read.reason};

@@ -32,12 +32,13 @@ RecordsFile readRecordsFile(const QString &path);
 
 // The bytes of a file kept in the data folder, read under the same rules
 // (a regular file of at most maxBytes): state Read with bytes, or why not.
+// tooBigWhy: why, when it is larger (empty: the records' words for it).
 struct KeptBytes {
     RecordsFile::State state = RecordsFile::State::Missing;
     QByteArray bytes;
     QString why;  // untranslated
 };
-KeptBytes readKeptFile(const QString &path, qint64 maxBytes);
+KeptBytes readKeptFile(const QString &path, qint64 maxBytes, const QString &tooBigWhy = {});
 
 // Renames whatever lies at path (a file, a folder, a FIFO) to
 // "path.broken-<UTC time>", never opening it: the new name, or empty with why.

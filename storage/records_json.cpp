@@ -1,16 +1,16 @@
 #include "storage/records_json.h"
 
 #include "storage/json_values.h"
+#include "storage/kept_json.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <climits>
 #include <cmath>
 
 namespace {
 
-constexpr char kFormatName[] = "sorvane-records";
+constexpr KeptFormat kRecordsFormat{"sorvane-records", kRecordsVersion, "seas", "it is not a records file"};
 constexpr int kMaxIdLength = 64;
 constexpr int kMaxFileNameLength = 255;
 
@@ -117,25 +117,12 @@ bool isPlainFileName(const QString &name)
 
 RecordsDocument parseRecords(const QByteArray &bytes)
 {
+    const KeptJson json = parseKeptJson(bytes, kRecordsFormat);
     RecordsDocument document;
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        document.why = QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset);
-        return document;
-    }
-    const QJsonObject root = json.object();
-    const auto version = wholeNumber(root["version"], 1, INT_MAX);
-    const QJsonValue seas = root["seas"];
-    // A newer version may keep its seas otherwise; this one keeps them in an array.
-    const bool seasFit = seas.isUndefined() || seas.isArray() || (version && *version > kRecordsVersion);
-    if (!json.isObject() || root["format"].toString() != QLatin1String(kFormatName) || !version || !seasFit) {
-        document.why = QStringLiteral("it is not a records file");
-        return document;
-    }
-    document.isRecords = true;
-    document.version = int(*version);
-    for (const QJsonValue &sea : seas.toArray())
+    document.isRecords = json.isKept;
+    document.why = json.why;
+    document.version = json.version;
+    for (const QJsonValue &sea : json.list)
         readSea(sea, document);
     return document;
 }
@@ -152,8 +139,5 @@ QByteArray serializeRecords(const HallOfFame &hall)
             best.append(recordEntryJson(entry));
         seas.append(QJsonObject{{"key", key}, {"name", sea.name}, {"voyages", voyages}, {"best", best}});
     }
-    const QJsonObject root{{"format", QLatin1String(kFormatName)}, {"version", kRecordsVersion}, {"seas", seas}};
-    // Compact, so that what the reading cap admits can be written back: the
-    // indented form of a file near the cap is more than twice its size.
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    return keptJsonBytes(kRecordsFormat, seas);
 }

@@ -1,10 +1,6 @@
 #include "storage/sailed_store.h"
 
-#include "base/isolated.h"
-
 #include <QDir>
-#include <QFileInfo>
-#include <QLockFile>
 
 namespace {
 
@@ -41,17 +37,7 @@ QByteArray bytesThatFit(std::vector<SailedVoyage> &voyages)
 
 }  // namespace
 
-SailedStore::SailedStore(const QString &folder) : folder_(folder) {}
-
-QString SailedStore::filePath() const
-{
-    return QDir(folder_).filePath(QLatin1String(kSailedFileName));
-}
-
-bool SailedStore::load()
-{
-    return sync();
-}
+SailedStore::SailedStore(const QString &folder) : KeptStore(folder, kSailedFileName, kSailedVersion) {}
 
 bool SailedStore::add(const QString &seaKey, const QString &seaName, const VoyageEnd &end, const QDateTime &when,
                       const QString &id)
@@ -65,91 +51,20 @@ bool SailedStore::add(const QString &seaKey, const QString &seaName, const Voyag
     return sync();
 }
 
-QList<RecordNotice> SailedStore::takeNotices()
+KeptRead<std::vector<SailedVoyage>> SailedStore::readFile(const QString &path) const
 {
-    return std::exchange(notices_, {});
+    SailedFile file = readSailedFile(path);
+    return {file.state, std::move(file.document.voyages), file.document.version, file.document.skipped, file.why};
 }
 
-void SailedStore::tell(RecordNotice::Kind kind, const QString &path, const QString &why, int count)
+std::vector<SailedVoyage> SailedStore::withChanges(std::vector<SailedVoyage> voyages) const
 {
-    notices_.push_back({kind, path, why, count});
+    return mergeSailed(std::move(voyages), pending_);
 }
 
-bool SailedStore::notSaved(const QString &why)
+QByteArray SailedStore::bytesOf(std::vector<SailedVoyage> &merged) const
 {
-    view_ = mergeSailed(disk_, pending_);
-    if (pending_.empty())
-        return true;
-    if (!failing_)
-        tell(RecordNotice::Kind::NotSaved, {}, why);
-    failing_ = true;
-    return false;
-}
-
-bool SailedStore::sync()
-{
-    const auto reach = [this](WriteStep step) {
-        if (stepHook_)
-            stepHook_(step);
-    };
-    if (pending_.empty() && !QFileInfo::exists(folder_)) {
-        disk_ = view_ = {};
-        return true;
-    }
-    if (!QDir().mkpath(folder_))
-        return notSaved(QStringLiteral("the data folder %1 cannot be made").arg(isolated(folder_)));
-    const QString lockPath = filePath() + ".lock";
-    QLockFile lock(lockPath);
-    if (QString why; !takeWriteLock(lock, lockPath, lockWaitMs_, why)) {
-        if (SailedFile file = readSailedFile(filePath()); file.state == RecordsFile::State::Read)
-            disk_ = std::move(file.document.voyages);
-        return notSaved(why);
-    }
-    reach(WriteStep::Locked);
-    SailedFile file = readSailedFile(filePath());
-    reach(WriteStep::Read);
-    bool mustWrite = !pending_.empty();
-    switch (file.state) {
-    case RecordsFile::State::Missing:
-        disk_ = {};
-        break;
-    case RecordsFile::State::Failed:
-        return notSaved(file.why);
-    case RecordsFile::State::Unreadable: {
-        QString why;
-        const QString aside = moveAside(filePath(), why);
-        if (aside.isEmpty())
-            return notSaved(why);
-        tell(RecordNotice::Kind::MovedAside, aside, file.why);
-        mustWrite = mustWrite || !disk_.empty();  // what was read before it broke is kept
-        break;
-    }
-    case RecordsFile::State::Read:
-        disk_ = std::move(file.document.voyages);
-        if (file.document.skipped > 0 && !std::exchange(toldSkipped_, true))
-            tell(RecordNotice::Kind::Skipped, {}, {}, file.document.skipped);
-        if (file.document.version > kSailedVersion) {
-            if (!std::exchange(toldNewer_, true))
-                tell(RecordNotice::Kind::NewerVersion);
-            view_ = mergeSailed(disk_, pending_);
-            return pending_.empty();
-        }
-        break;
-    }
-    std::vector<SailedVoyage> merged = mergeSailed(disk_, pending_);
-    reach(WriteStep::Merged);
-    if (mustWrite) {
-        const QByteArray bytes = bytesThatFit(merged);
-        QString why;
-        if (!writeRecordsFile(filePath(), bytes, stepHook_, why))
-            return notSaved(why);
-    }
-    disk_ = std::move(merged);
-    view_ = disk_;
-    pending_.clear();
-    if (std::exchange(failing_, false))
-        tell(RecordNotice::Kind::SavedAgain);
-    return true;
+    return bytesThatFit(merged);
 }
 
 SailedDocument readSailedFolder(const QString &folder, QString &why)

@@ -1,17 +1,16 @@
 #include "storage/sailed_voyage.h"
 
 #include "storage/json_values.h"
+#include "storage/kept_json.h"
 #include "storage/records_json.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 #include <algorithm>
-#include <climits>
 
 namespace {
 
-constexpr char kFormatName[] = "sorvane-sailed";
+constexpr KeptFormat kSailedFormat{"sorvane-sailed", kSailedVersion, "voyages", "it is not a file of voyages sailed"};
 
 bool older(const SailedVoyage &a, const SailedVoyage &b)
 {
@@ -24,26 +23,13 @@ bool older(const SailedVoyage &a, const SailedVoyage &b)
 
 SailedDocument parseSailed(const QByteArray &bytes)
 {
+    const KeptJson json = parseKeptJson(bytes, kSailedFormat);
     SailedDocument document;
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        document.why = QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset);
-        return document;
-    }
-    const QJsonObject root = json.object();
-    const auto version = wholeNumber(root["version"], 1, INT_MAX);
-    const QJsonValue voyages = root["voyages"];
-    // A newer version may keep them otherwise; this one keeps them in an array.
-    const bool voyagesFit = voyages.isUndefined() || voyages.isArray() || (version && *version > kSailedVersion);
-    if (!json.isObject() || root["format"].toString() != QLatin1String(kFormatName) || !version || !voyagesFit) {
-        document.why = QStringLiteral("it is not a file of voyages sailed");
-        return document;
-    }
-    document.isSailed = true;
-    document.version = int(*version);
+    document.isSailed = json.isKept;
+    document.why = json.why;
+    document.version = json.version;
     QSet<QString> ids;
-    for (const QJsonValue &value : voyages.toArray()) {
+    for (const QJsonValue &value : json.list) {
         const QJsonObject o = value.toObject();
         const auto key = text(o["sea"], 1, kMaxSeaKeyLength);
         const auto name = text(o["seaName"], 0, kMaxSeaNameLength);
@@ -68,8 +54,7 @@ QByteArray serializeSailed(const std::vector<SailedVoyage> &voyages)
         o["seaName"] = v.seaName;
         list.append(o);
     }
-    const QJsonObject root{{"format", QLatin1String(kFormatName)}, {"version", kSailedVersion}, {"voyages", list}};
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    return keptJsonBytes(kSailedFormat, list);
 }
 
 std::vector<SailedVoyage> mergeSailed(std::vector<SailedVoyage> kept, const std::vector<SailedVoyage> &added)

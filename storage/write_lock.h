@@ -1,7 +1,7 @@
 #pragma once
 // The write lock the data folder's kept files share (the records, the
-// career): "<file>.lock" beside the file, held for the read, the merge and
-// the write, so that two running copies of the game take turns.
+// career, the summaries): "<file>.lock" beside the file, held for the read,
+// the merge and the write, so that two running copies of the game take turns.
 #include <QString>
 
 class QLockFile;

@@ -200,15 +200,8 @@ TEST(CareerStore, ANewerVersionsFileIsReadAndNeverWritten)
 
 TEST(CareerStore, AFailedWriteIsToldOnceKeptInMemoryAndSavedLater)
 {
-    for (const Failure &f : kFailures) {
-        SCOPED_TRACE(f.name);
-        QTemporaryDir dir;
-        PermissionsHold permissions;
-        if (!permissions.active()) {
-            std::printf("skipped %s: permissions cannot be made to hold for root here\n", f.name);
-            continue;
-        }
-        CareerStore store(dir.path());
+    forEachFailure([](const Failure &f, const QString &folder) {
+        CareerStore store(folder);
         store.setLockWait(0);
         // More than the smallest file limit holds, so a full disk cuts the write.
         for (int i = 0; i < 8; ++i)
@@ -217,13 +210,13 @@ TEST(CareerStore, AFailedWriteIsToldOnceKeptInMemoryAndSavedLater)
 
         Failure::State state;
         state.lockedFile = kCareerFileName;
-        f.cause(dir.path(), state);
+        f.cause(folder, state);
         const bool first = store.win("sea-0", G);
         const QList<RecordNotice> told = store.takeNotices();
         const bool second = store.win("new", S);
         const QList<RecordNotice> toldAgain = store.takeNotices();
         const QByteArray whileFailing = bytesOf(store.filePath());
-        f.mend(dir.path(), state);
+        f.mend(folder, state);
 
         EXPECT_FALSE(first);
         EXPECT_FALSE(second);
@@ -239,8 +232,8 @@ TEST(CareerStore, AFailedWriteIsToldOnceKeptInMemoryAndSavedLater)
         EXPECT_EQ(kinds(store.takeNotices()), QList{RecordNotice::Kind::SavedAgain});
         EXPECT_EQ(careerOnDisk(store.filePath()), store.medals());
         EXPECT_EQ(store.medals().size(), 9u);
-        EXPECT_EQ(namesIn(dir.path()), QStringList{"career.json"});
-    }
+        EXPECT_EQ(namesIn(folder), QStringList{"career.json"});
+    });
 }
 
 }  // namespace

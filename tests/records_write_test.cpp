@@ -92,28 +92,21 @@ TEST(RecordsWrite, AFileBrokenBetweenWritesIsMovedAsideAndNothingReadBeforeIsLos
 
 TEST(RecordsWrite, AFailedWriteIsToldOnceKeptInMemoryAndSavedLater)
 {
-    for (const Failure &f : kFailures) {
-        SCOPED_TRACE(f.name);
-        QTemporaryDir dir;
-        PermissionsHold permissions;
-        if (!permissions.active()) {
-            std::printf("skipped %s: permissions cannot be made to hold for root here\n", f.name);
-            continue;
-        }
-        RecordStore store(dir.path());
+    forEachFailure([](const Failure &f, const QString &folder) {
+        RecordStore store(folder);
         store.setLockWait(0);
         ASSERT_TRUE(store.add("sea", "Bay", win(110), "Ines", at(0)).saved);
         const QByteArray saved = bytesOf(store.filePath());
 
         Failure::State state;
-        f.cause(dir.path(), state);
+        f.cause(folder, state);
         const AddedResult second = store.add("sea", "Bay", win(120), "Ines", at(1));
         const QList<RecordNotice> told = store.takeNotices();
         const AddedResult third = store.add("sea", "Bay", win(130), "Ines", at(2));
         const QList<RecordNotice> toldAgain = store.takeNotices();
         const bool renamed = store.rename(second.entryId, "Captain Ines");
         const QByteArray whileFailing = bytesOf(store.filePath());
-        f.mend(dir.path(), state);
+        f.mend(folder, state);
 
         EXPECT_FALSE(second.saved);
         EXPECT_FALSE(third.saved);
@@ -132,8 +125,8 @@ TEST(RecordsWrite, AFailedWriteIsToldOnceKeptInMemoryAndSavedLater)
         EXPECT_EQ(onDisk, store.hall());
         EXPECT_EQ(onDisk.sea("sea")->counts.sailed, 4);
         EXPECT_EQ(onDisk.sea("sea")->best[1].player, "Captain Ines");
-        EXPECT_EQ(namesIn(dir.path()), QStringList{"records.json"});
-    }
+        EXPECT_EQ(namesIn(folder), QStringList{"records.json"});
+    });
 }
 
 }  // namespace

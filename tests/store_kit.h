@@ -1,14 +1,18 @@
 #pragma once
-// What the tests of the data folder's kept files (the records, the career)
-// share: the helper program (records_helper.cpp) as a second copy of the
-// game, started and waited for; a store's notices as their kinds; the ways
-// a write fails and comes right again.
+// What the tests of the data folder's kept files (the records, the career,
+// the summaries) share: the helper program (records_helper.cpp) as a second
+// copy of the game, started and waited for; a store's notices as their
+// kinds; the ways a write fails and comes right again.
+#include "records_kit.h"
 #include "storage/record_store.h"
 
 #include <QFile>
 #include <QLockFile>
+#include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -85,3 +89,20 @@ inline const Failure kFailures[] = {
      },
      [](const QString &, Failure::State &state) { ::setrlimit(RLIMIT_FSIZE, &state.fileLimit); }},
 };
+
+// Calls check(failure, folder) for each way a write fails, each in an empty
+// folder of its own while permissions hold; each is skipped where they
+// cannot be made to hold for root.
+template <typename Check> void forEachFailure(Check check)
+{
+    for (const Failure &f : kFailures) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir dir;
+        PermissionsHold permissions;
+        if (!permissions.active()) {
+            std::printf("skipped %s: permissions cannot be made to hold for root here\n", f.name);
+            continue;
+        }
+        check(f, dir.path());
+    }
+}
