@@ -2,9 +2,11 @@
 // Voyage's list and the hall, and for the voyage that ended last here.
 #include "shell/main_window.h"
 
+#include "charts/sea_description.h"
 #include "editor/make_action.h"
 #include "session/voyage_session.h"
 #include "shell/logbook_window.h"
+#include "storage/sea_medals.h"
 #include "storage/voyage_trace.h"
 
 #include <QDir>
@@ -66,6 +68,7 @@ void MainWindow::openLogbook(const QString &path)
         tell(trace.why, QMessageBox::Warning);  // nothing sails: no picture to show
         return;
     }
-    LogbookWindow logbook(trace, QFileInfo(path).fileName(), this);
+    const QString seaKey = seaHash(trace.sea);
+    LogbookWindow logbook(trace, QFileInfo(path).fileName(), knownSeaMedals({seaKey}).of(seaKey), this);
     logbook.exec();
 }

@@ -279,4 +279,35 @@ TEST(WindowLogbook, SaveAsPictureWritesTheShownPictureWhole)
     EXPECT_FALSE(QFile::exists(data.filePath("no-such-folder/x.png")));
 }
 
+// The medal stands among the figures for a win the file proves, by its
+// sea's times; a loss and an unproved win show none.
+TEST(WindowLogbook, AProvedWinShowsItsMedalAmongTheFigures)
+{
+    VoyageTrace won = traceVoyageFile(goldenReplay("map05.voyage"), ImageList::loadGamePictures());
+    ASSERT_TRUE(won.proved && won.end && won.end->outcome == Outcome::Won);
+    const int ticks = won.end->ticksSailed;
+    const auto medalShown = [](const VoyageTrace &trace, const MedalTimes &times) {
+        LogbookWindow logbook(trace, "x.voyage", times);
+        for (const QLabel *label : logbook.findChildren<QLabel *>())
+            if (label->accessibleName().startsWith(QCoreApplication::translate("LogbookWindow", "Medal") + ":"))
+                return label->text();
+        return QString("none");
+    };
+    const struct {
+        const char *what;
+        MedalTimes times;
+        const char *medal;
+    } cases[] = {
+        {"no proof: bronze", {}, "Bronze"},
+        {"within gold", {ticks + 100, ticks}, "Gold"},
+        {"within silver only", {ticks, ticks - 1}, "Silver"},
+        {"beyond silver", {ticks - 1, ticks - 2}, "Bronze"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(medalShown(won, c.times), c.medal) << c.what;
+    VoyageTrace unproved = won;
+    unproved.proved = false;
+    EXPECT_EQ(medalShown(unproved, {ticks, ticks}), "none");
+}
+
 }  // namespace

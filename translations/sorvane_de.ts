@@ -588,6 +588,10 @@
         <source>The picture could not be saved: %1</source>
         <translation>Das Bild konnte nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medaille</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -588,6 +588,10 @@
         <source>The picture could not be saved: %1</source>
         <translation>No se pudo guardar la imagen: %1</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medalla</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

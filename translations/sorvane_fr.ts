@@ -588,6 +588,10 @@
         <source>The picture could not be saved: %1</source>
         <translation>L’image n’a pas pu être enregistrée : %1</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Médaille</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

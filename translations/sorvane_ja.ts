@@ -588,6 +588,10 @@
         <source>The picture could not be saved: %1</source>
         <translation>画像を保存できませんでした：%1</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>メダル</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -588,6 +588,10 @@
         <source>The picture could not be saved: %1</source>
         <translation>Nie udało się zapisać obrazu: %1</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medal</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

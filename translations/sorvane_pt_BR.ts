@@ -588,6 +588,10 @@
         <source>The picture could not be saved: %1</source>
         <translation>Não foi possível salvar a imagem: %1</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medalha</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -588,6 +588,10 @@
         <source>The picture could not be saved: %1</source>
         <translation>Не удалось сохранить изображение: %1</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Медаль</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
