@@ -227,6 +227,18 @@ TEST_P(DialogFit, TheTotalsShowEveryFigureWholeAndReadEachWithItsSeaAndName)
     EXPECT_EQ(won->text(QAccessible::Name), QLocale().toString(2));
     const QList<QAccessibleInterface *> rowHeads = won->tableCellInterface()->rowHeaderCells();
     const QList<QAccessibleInterface *> columnHeads = won->tableCellInterface()->columnHeaderCells();
+    // Qt 6.4 makes the header cells anew for the caller and keeps none of
+    // them: registered here, they go with the test.
+    struct Registered {
+        std::vector<QAccessible::Id> ids;
+        ~Registered()
+        {
+            for (QAccessible::Id id : ids)
+                QAccessible::deleteAccessibleInterface(id);
+        }
+    } heads;
+    for (QAccessibleInterface *head : rowHeads + columnHeads)
+        heads.ids.push_back(QAccessible::registerAccessibleInterface(head));
     ASSERT_EQ(rowHeads.size(), 1);
     ASSERT_EQ(columnHeads.size(), 1);
     EXPECT_EQ(rowHeads[0]->text(QAccessible::Name), QCoreApplication::translate("TotalsDialog", "Won"));
