@@ -90,6 +90,10 @@ TEST(WindowRace, TheCaptainsRaceSplitsAtEveryDockingAndEndsInTheBox)
     EXPECT_EQ(answerer.seen.first(), "You are winner!") << "the sentence stays as it is";
     EXPECT_TRUE(answerer.details.first().endsWith("\nYou finished level with the captain."))
         << answerer.details.first().toStdString();
+    // A race is the player's voyage: the win's medal stands above the race's line.
+    const QStringList lines = answerer.details.first().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[lines.size() - 2].contains(" medal")) << lines[lines.size() - 2].toStdString();
     w.reset();
 
     // Written and counted as the player's voyage; its file names its ghost.
