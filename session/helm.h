@@ -47,6 +47,9 @@ struct HelmDeck {
     std::function<void(const std::function<void()> &)> inSilence;
     // The player takes the helm of a practice from where this log leads.
     std::function<void(const PracticeStart &)> practise;
+    // A beat of the holder's own moved the sea (a replay's step): its frame
+    // comes at once, as a tick's does, whether or not the window is active.
+    std::function<void()> stepped;
 };
 
 // An entry of a holder's own menu, which the window builds while the holder

@@ -52,7 +52,10 @@ void ReplayAtHelm::take()
         connect(ghost_.get(), &Ghost::ready, this, [this] { deck_.changed(); });
     // Made only now: the replay is the voyage's recorder from here on.
     replay_ = std::make_unique<Replay>(deck_.voyage, deck_.hands, std::move(log_));
-    connect(replay_.get(), &Replay::stepped, this, &ReplayAtHelm::changed);
+    connect(replay_.get(), &Replay::stepped, this, [this] {
+        changed();
+        deck_.stepped();
+    });
     connect(replay_.get(), &Replay::ended, this, &ReplayAtHelm::changed);
     connect(replay_.get(), &Replay::desynced, this, [this] {
         changed();

@@ -48,7 +48,7 @@ VoyageSession::VoyageSession(SessionView &view, std::shared_ptr<const ImageList>
                              [this](const QString &text, int keepMs) { view_.unsay(text, keepMs); },
                              [this] { startDemo(); }, [this](const VoyageLog &log) { watch(log, false); },
                              [this](const std::function<void()> &work) { runInSilence(work); },
-                             [this](const PracticeStart &start) { practise(start); }});
+                             [this](const PracticeStart &start) { practise(start); }, [this] { view_.ticked(); }});
     // Until the sea is set up the player holds a helm with no sea.
     helm_ = std::make_unique<PlayerAtHelm>(*deck_, records_);
     gameTimer_ = new QTimer(this);

@@ -5,6 +5,7 @@
 #include "rules/resail.h"
 #include "sea/frame.h"
 #include "shell/board.h"
+#include "shell/frame_timer.h"
 #include "shell/main_window.h"
 #include "shell/panel.h"
 #include "shell/speed_lever.h"
@@ -251,6 +252,26 @@ TEST(WindowVoyages, TheReplayMenuFollowsTheReplayAndGoesWithIt)
     EXPECT_EQ(w.findChild<QAction *>("fasterAction"), nullptr);
     for (QAction *action : w.actions())
         EXPECT_FALSE(action->shortcuts().contains(QKeySequence(Qt::Key_Plus))) << action->objectName().toStdString();
+}
+
+// A replay's steps bring their frames as the player's ticks do, not on the
+// frame timer alone, which waits while another application is active: a
+// replay watched beside another window moves.
+TEST(WindowVoyages, EachStepOfAReplayBringsItsFrameWithoutTheFrameTimer)
+{
+    QTemporaryDir data;
+    RecordedGame game(23, 600);
+    const QString path = keepVoyage(data, game.log());
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    w.watchVoyage(path);
+    ASSERT_TRUE(isHeldBy(w, "replay"));
+    part<FrameTimer>(w, "frameTimer")->setEnabled(false);  // as while the game is not the active application
+    const int before = w.framesPresented();
+    QTest::keyClick(w.focusWidget(), Qt::Key_Plus);  // 2x, 4x: the steps come sooner
+    QTest::keyClick(w.focusWidget(), Qt::Key_Plus);
+    EXPECT_TRUE(waitFor([&] { return w.framesPresented() >= before + 3; }))
+        << w.framesPresented() - before << " frames";
 }
 
 TEST(WindowVoyages, AVoyageThatNoLongerFitsStopsWithASentence)
