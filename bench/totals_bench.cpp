@@ -7,7 +7,6 @@
 #include "storage/voyage_totals.h"
 #include "tests/records_kit.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -61,16 +60,3 @@ static void BM_TotalsWindow(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TotalsWindow)->Arg(1000)->Arg(kMaxSailedVoyages)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
