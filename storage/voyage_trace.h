@@ -65,7 +65,9 @@ struct VoyageTrace {
 
 // Throws nothing: a sea that cannot be built leaves an empty trace with its why.
 VoyageTrace traceVoyage(const VoyageLog &log, std::shared_ptr<const ImageList> pictures);
-// Reads the file and traces it; a file that cannot be read is a why too.
+// Reads the file and traces it, with the route of the ghost a race's file
+// names beside it while that file still holds a voyage of the same sea and
+// start; a file that cannot be read is a why too.
 VoyageTrace traceVoyageFile(const QString &path, std::shared_ptr<const ImageList> pictures);
 // The route of a ghost's log beside the trace's own.
 void addGhost(VoyageTrace &trace, const VoyageLog &ghost, std::shared_ptr<const ImageList> pictures);

@@ -9,6 +9,8 @@
 #include "testkit.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -249,6 +251,62 @@ TEST(Logbook, AGhostIsTracedBesideTheVoyage)
     ASSERT_EQ(trace.ghost.size(), trace.samples.size());
     for (std::size_t i = 0; i < trace.samples.size(); i += 97)
         EXPECT_EQ(trace.ghost[i], trace.samples[i].at);
+}
+
+TEST(Logbook, ARaceFilesLogbookDrawsTheGhostItNamesWhileThatFileStillFits)
+{
+    QTemporaryDir dir;
+    const VoyageLog raced = readVoyageFile(replays().filePath("map01.voyage"));
+    const QString ghostPath = dir.filePath("ghost.voyage");
+    const QString otherSea = dir.filePath("other.voyage");
+    ASSERT_TRUE(QFile::copy(replays().filePath("map01.voyage"), ghostPath));
+    ASSERT_TRUE(QFile::copy(replays().filePath("map00.voyage"), otherSea));
+    VoyageLog otherStart = raced;
+    otherStart.start.seed ^= 1;
+    QFile other(dir.filePath("start.voyage"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(serializeVoyage(otherStart));
+    other.close();
+    const struct {
+        const char *name;
+        QString kind, file;
+        bool ghost;
+    } cases[] = {
+        {"a file on the same sea from the same start", "file", ghostPath, true},
+        {"your best", "best", ghostPath, true},
+        {"a file of another sea", "file", otherSea, false},
+        {"a file of another start", "file", other.fileName(), false},
+        {"a file that is gone", "file", dir.filePath("gone.voyage"), false},
+        {"the captain, whom no file holds", "captain", "", false},
+        {"no race", "", "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        VoyageLog race = raced;
+        race.ghostKind = c.kind;
+        race.ghostFile = c.file;
+        const QString path = dir.filePath("race.voyage");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(serializeVoyage(race));
+        file.close();
+        const VoyageTrace trace = traceVoyageFile(path, ImageList::loadGamePictures());
+        ASSERT_TRUE(trace.proved) << trace.why.toStdString();
+        if (!c.ghost) {
+            EXPECT_TRUE(trace.ghost.empty());
+            continue;
+        }
+        // The ghost's route is its own re-sail, drawn on the route in its colour.
+        const VoyageTrace alone = traceVoyage(raced, ImageList::loadGamePictures());
+        ASSERT_EQ(trace.ghost.size(), alone.samples.size());
+        for (std::size_t i = 0; i < alone.samples.size(); i += 97)
+            EXPECT_EQ(trace.ghost[i], alone.samples[i].at);
+        const QImage picture = drawLogbook(trace);
+        int ghostPixels = 0;
+        for (std::size_t i = 0; i < trace.ghost.size(); i += 13)
+            ghostPixels += nearPixel(picture, routePoint(trace.ghost[i]), kGhostColour, 2);
+        EXPECT_GT(ghostPixels, 0);
+    }
 }
 
 }  // namespace

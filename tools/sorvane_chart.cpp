@@ -20,7 +20,8 @@
 // when the summaries cannot be read, or the folder is not there.
 //   sorvane-chart --log-png OUT FILE
 // sails a recorded voyage again and draws its logbook into OUT (PNG): the
-// route on its sea and the plots of its reputation, fuel, hull and money; a
+// route on its sea (with the route of the ghost a race's file names) and
+// the plots of its reputation, fuel, hull and money; a
 // file that is not proved is drawn as far as it sails and says why.
 // Each mode takes only its own options (--map and --seeds with --prove and
 // --medals; --map, --png and --seed with a chart): any other mix prints the
