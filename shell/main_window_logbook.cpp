@@ -3,6 +3,7 @@
 #include "shell/main_window.h"
 
 #include "editor/make_action.h"
+#include "session/race_trace.h"
 #include "session/voyage_session.h"
 #include "shell/logbook_window.h"
 #include "storage/voyage_trace.h"
@@ -61,7 +62,7 @@ void MainWindow::openLastLogbook()
 void MainWindow::openLogbook(const QString &path)
 {
     flushVoyage();  // the voyage under way, if it is this one, is whole in its file
-    const VoyageTrace trace = traceVoyageFile(path, session_->voyage().world().pictures);
+    const VoyageTrace trace = traceRaceFile(path, session_->voyage().world().pictures);
     if (trace.samples.empty()) {
         tell(trace.why, QMessageBox::Warning);  // nothing sails: no picture to show
         return;

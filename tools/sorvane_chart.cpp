@@ -20,7 +20,7 @@
 // when the summaries cannot be read, or the folder is not there.
 //   sorvane-chart --log-png OUT FILE
 // sails a recorded voyage again and draws its logbook into OUT (PNG): the
-// route on its sea (with the route of the ghost a race's file names) and
+// route on its sea (with the route of the ghost a race sailed against) and
 // the plots of its reputation, fuel, hull and money; a
 // file that is not proved is drawn as far as it sails and says why.
 // Each mode takes only its own options (--map and --seeds with --prove and
@@ -34,6 +34,7 @@
 #include "charts/level.h"
 #include "display/surface.h"
 #include "sea/frame.h"
+#include "session/race_trace.h"
 #include "storage/logbook_picture.h"
 #include "storage/sailed_store.h"
 #include "storage/voyage_check.h"
@@ -132,7 +133,7 @@ std::unique_ptr<QCoreApplication> application(int &argc, char **argv)
 
 int drawLogbookFile(const QByteArray &out, const QByteArray &voyage)
 {
-    const VoyageTrace trace = traceVoyageFile(QFile::decodeName(voyage), ImageList::loadGamePictures());
+    const VoyageTrace trace = traceRaceFile(QFile::decodeName(voyage), ImageList::loadGamePictures());
     if (trace.samples.empty()) {
         print(trace.why.toStdString());
         return 1;
