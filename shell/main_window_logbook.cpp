@@ -2,10 +2,12 @@
 // Voyage's list and the hall, and for the voyage that ended last here.
 #include "shell/main_window.h"
 
+#include "charts/sea_description.h"
 #include "editor/make_action.h"
 #include "session/race_trace.h"
 #include "session/voyage_session.h"
 #include "shell/logbook_window.h"
+#include "storage/sea_medals.h"
 #include "storage/voyage_trace.h"
 
 #include <QDir>
@@ -62,11 +64,13 @@ void MainWindow::openLastLogbook()
 void MainWindow::openLogbook(const QString &path)
 {
     flushVoyage();  // the voyage under way, if it is this one, is whole in its file
-    const VoyageTrace trace = traceRaceFile(path, session_->voyage().world().pictures);
+    VoyageTrace trace = traceRaceFile(path, session_->voyage().world().pictures);
     if (trace.samples.empty()) {
         tell(trace.why, QMessageBox::Warning);  // nothing sails: no picture to show
         return;
     }
+    const QString seaKey = seaHash(trace.sea);
+    trace.medals = knownSeaMedals({seaKey}).of(seaKey);  // what a win's medal is told by
     LogbookWindow logbook(trace, QFileInfo(path).fileName(), this);
     logbook.exec();
 }

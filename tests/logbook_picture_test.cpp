@@ -243,6 +243,43 @@ TEST(Logbook, AFileThatIsNotProvedSaysSoAndIsTracedAsFarAsItSails)
     EXPECT_FALSE(none.why.isEmpty());
 }
 
+TEST(Logbook, AProvedWinsFiguresTellItsMedalByItsSeasTimes)
+{
+    const VoyageLog log = readVoyageFile(replays().filePath("map00.voyage"));
+    const VoyageTrace sailed = traceVoyage(log, ImageList::loadGamePictures());
+    ASSERT_TRUE(sailed.proved && sailed.end);
+    const int ticks = sailed.end->ticksSailed;
+    const struct {
+        const char *name;
+        MedalTimes times;
+        const char *medal;  // none: no medal among the figures
+    } cases[] = {
+        {"gold at its very tick", {ticks, ticks}, "Gold"},
+        {"silver a tick past gold", {ticks, ticks - 1}, "Silver"},
+        {"bronze past silver", {ticks - 1, ticks - 2}, "Bronze"},
+        {"bronze on a sea without a proof", {}, "Bronze"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        VoyageTrace trace = sailed;
+        trace.medals = c.times;
+        const std::vector<LogbookFigure> figures = logbookFigures(trace);
+        ASSERT_EQ(figures.size(), 7u);
+        EXPECT_EQ(figures.back().name, "Medal");
+        EXPECT_EQ(figures.back().value, c.medal);
+    }
+    // A file that is not proved earns nothing, whatever its end line says.
+    VoyageLog altered = log;
+    for (VoyageEvent &e : altered.events)
+        if (e.kind == VoyageEvent::Kind::End)
+            e.hash ^= 1;
+    VoyageTrace unproved = traceVoyage(altered, ImageList::loadGamePictures());
+    unproved.medals = {ticks, ticks};
+    ASSERT_FALSE(unproved.proved);
+    const std::vector<LogbookFigure> figures = logbookFigures(unproved);
+    EXPECT_TRUE(std::none_of(figures.begin(), figures.end(), [](const LogbookFigure &f) { return f.name == "Medal"; }));
+}
+
 TEST(Logbook, AGhostIsTracedBesideTheVoyage)
 {
     const VoyageLog log = readVoyageFile(replays().filePath("map01.voyage"));

@@ -31,12 +31,15 @@
 #include "base/command_line.h"
 #include "base/errors.h"
 #include "captain/medals.h"
+#include "charts/chart.h"
 #include "charts/level.h"
+#include "charts/sea_description.h"
 #include "display/surface.h"
 #include "sea/frame.h"
 #include "session/race_trace.h"
 #include "storage/logbook_picture.h"
 #include "storage/sailed_store.h"
+#include "storage/sea_medals.h"
 #include "storage/voyage_check.h"
 #include "tools/chart_report.h"
 #include "tools/totals_report.h"
@@ -133,10 +136,21 @@ std::unique_ptr<QCoreApplication> application(int &argc, char **argv)
 
 int drawLogbookFile(const QByteArray &out, const QByteArray &voyage)
 {
-    const VoyageTrace trace = traceRaceFile(QFile::decodeName(voyage), ImageList::loadGamePictures());
+    VoyageTrace trace = traceRaceFile(QFile::decodeName(voyage), ImageList::loadGamePictures());
     if (trace.samples.empty()) {
         print(trace.why.toStdString());
         return 1;
+    }
+    // A win's medal by the times of the game's own chart (installed beside
+    // the program); the player's seas are the game's to know.
+    try {
+        Chart chart;
+        chart.loadFile(chartFileNameFor(QCoreApplication::applicationDirPath()));
+        SeaMedals medals;
+        medals.addChart(chart);
+        trace.medals = medals.of(seaHash(trace.sea));
+    } catch (const Error &) {
+        // No chart: a win is told as bronze, as on any unproved sea.
     }
     if (!drawLogbook(trace).save(QFile::decodeName(out), "PNG")) {
         print("Cannot write " + out.toStdString());

@@ -540,6 +540,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medalha</translation>
+    </message>
 </context>
 <context>
     <name>LogbookWindow</name>
