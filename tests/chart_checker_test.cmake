@@ -170,3 +170,8 @@ if(EXISTS ${dir}/mix.png)
 endif()
 # A data folder that is not there is said so, not totalled as one without voyages.
 check("--totals;${sailed}/no-such-folder" 1 "^There is no data folder at .*no-such-folder\\.\n$")
+# A newer version's file is totalled as far as it reads, and says so.
+file(MAKE_DIRECTORY ${sailed}/newer)
+file(WRITE ${sailed}/newer/sailed.json "{\"format\":\"sorvane-sailed\",\"version\":2,\"voyages\":{\"kept\":\"otherwise\"}}")
+check("--totals;${sailed}/newer" 0
+      "\nall seas +0 +0 +- .*\nThe voyages sailed were written by a newer version of the game: only the 0 this one reads are counted.\n$")

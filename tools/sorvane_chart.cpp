@@ -17,7 +17,8 @@
 //   sorvane-chart --totals DATA_FOLDER
 // prints the totals of the voyages sailed, kept in the data folder (a table
 // per sea and over all seas, then the series the game plots); it exits 1
-// when the summaries cannot be read, or the folder is not there.
+// when the summaries cannot be read, or the folder is not there; a newer
+// version's file is totalled as far as it reads, and says so.
 //   sorvane-chart --log-png OUT FILE
 // sails a recorded voyage again and draws its logbook into OUT (PNG): the
 // route on its sea (with the route of the ghost a race sailed against) and
@@ -241,6 +242,10 @@ int main(int argc, char **argv)
         }
         for (const std::string &line : totalsLines(totalsOf(sailed.voyages)))
             print(line);
+        // A newer game's file may keep what this one cannot read: the totals say so.
+        if (sailed.version > kSailedVersion)
+            print("The voyages sailed were written by a newer version of the game: only the " +
+                  std::to_string(sailed.voyages.size()) + " this one reads are counted.");
         return 0;
     }
     if (parser.isSet(verify)) {
