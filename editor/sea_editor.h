@@ -92,6 +92,8 @@ private:
     void selectNote(int row);
     std::optional<int> provedMarks() const;
     MedalTimes provedMedals() const;  // none without a proof
+    // The file's own proof while the sea is still the one it proved.
+    const YourSea *proofOnDisk() const;
     void tell(const QString &text);
 
     std::unique_ptr<SeaDraft> draft_;

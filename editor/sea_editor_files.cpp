@@ -27,10 +27,23 @@ QString reason(const std::exception &e)
 
 }  // namespace
 
+const YourSea *SeaEditor::proofOnDisk() const
+{
+    // A sea opened proved and saved unchanged, or only renamed (the name is
+    // no part of what a proof sails), keeps the proof its file carries.
+    if (!onDisk_)
+        return nullptr;
+    SeaDescription now = draft_->sea();
+    now.name = onDisk_->sea.name;
+    return now == onDisk_->sea ? &*onDisk_ : nullptr;
+}
+
 std::optional<int> SeaEditor::provedMarks() const
 {
     if (const auto proof = proofPanel_->result())
         return proof->marks;
+    if (const YourSea *file = proofOnDisk())
+        return file->marks;
     return std::nullopt;
 }
 
@@ -38,6 +51,8 @@ MedalTimes SeaEditor::provedMedals() const
 {
     if (const auto proof = proofPanel_->result())
         return proof->medals;
+    if (const YourSea *file = proofOnDisk())
+        return file->medals;
     return {};
 }
 

@@ -3,7 +3,6 @@
 #include "base/game_name.h"
 #include "base/isolated.h"
 #include "editor/plain_text.h"
-#include "rules/medal_words.h"
 #include "shell/message_box.h"
 #include "storage/logbook_picture.h"
 
@@ -53,8 +52,7 @@ private:
 
 }  // namespace
 
-LogbookWindow::LogbookWindow(const VoyageTrace &trace, const QString &fileName, const MedalTimes &times,
-                             QWidget *parent)
+LogbookWindow::LogbookWindow(const VoyageTrace &trace, const QString &fileName, QWidget *parent)
     : QDialog(parent), picture_(drawLogbook(trace))
 {
     setObjectName("logbookWindow");
@@ -62,10 +60,7 @@ LogbookWindow::LogbookWindow(const VoyageTrace &trace, const QString &fileName, 
     pictureName_ = QFileInfo(fileName).completeBaseName() + QStringLiteral(".png");
 
     const QLocale locale;
-    std::vector<LogbookFigure> figures = logbookFigures(trace, locale);
-    // A medal only for a win the file proves.
-    if (trace.proved && trace.end && trace.end->outcome == Outcome::Won)
-        figures.push_back({tr("Medal"), medalName(medalFor(true, trace.end->ticksSailed, times))});
+    const std::vector<LogbookFigure> figures = logbookFigures(trace, locale);
     auto *view = new PictureView(picture_);
     view->setObjectName("logbookPicture");
     view->setAccessibleName(tr("The route and the plots of the voyage"));

@@ -3,7 +3,6 @@
 // sorvane-chart --log-png draws it), and beside it the figures and each
 // docking as text that a screen reader reads; Save as Picture… writes the
 // picture as PNG. Everything in it comes from re-sailing the file.
-#include "rules/medal.h"
 #include "storage/voyage_trace.h"
 
 #include <QDialog>
@@ -15,10 +14,8 @@ class QPushButton;
 class LogbookWindow : public QDialog {
     Q_OBJECT
 public:
-    // fileName: the voyage's, from which the picture's name is made; times:
-    // its sea's medals, by which a proved win's medal is among the figures.
-    LogbookWindow(const VoyageTrace &trace, const QString &fileName, const MedalTimes &times = {},
-                  QWidget *parent = nullptr);
+    // fileName: the voyage's, from which the picture's name is made.
+    LogbookWindow(const VoyageTrace &trace, const QString &fileName, QWidget *parent = nullptr);
 
     const QImage &picture() const { return picture_; }
     // Asks where to save the picture and saves it; false when the player

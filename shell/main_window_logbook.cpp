@@ -4,6 +4,7 @@
 
 #include "charts/sea_description.h"
 #include "editor/make_action.h"
+#include "session/race_trace.h"
 #include "session/voyage_session.h"
 #include "shell/logbook_window.h"
 #include "storage/sea_medals.h"
@@ -63,12 +64,13 @@ void MainWindow::openLastLogbook()
 void MainWindow::openLogbook(const QString &path)
 {
     flushVoyage();  // the voyage under way, if it is this one, is whole in its file
-    const VoyageTrace trace = traceVoyageFile(path, session_->voyage().world().pictures);
+    VoyageTrace trace = traceRaceFile(path, session_->voyage().world().pictures);
     if (trace.samples.empty()) {
         tell(trace.why, QMessageBox::Warning);  // nothing sails: no picture to show
         return;
     }
     const QString seaKey = seaHash(trace.sea);
-    LogbookWindow logbook(trace, QFileInfo(path).fileName(), knownSeaMedals({seaKey}).of(seaKey), this);
+    trace.medals = knownSeaMedals({seaKey}).of(seaKey);  // what a win's medal is told by
+    LogbookWindow logbook(trace, QFileInfo(path).fileName(), this);
     logbook.exec();
 }

@@ -2,7 +2,10 @@
 
 #include "storage/records_json.h"
 
-CareerStore::CareerStore(const QString &folder) : KeptStore(folder, kCareerFileName, kCareerVersion, true) {}
+CareerStore::CareerStore(const QString &folder)
+    : KeptStore(folder, kCareerFileName, kCareerVersion, RecordNotice::File::Career)
+{
+}
 
 bool CareerStore::win(const QString &seaKey, Medal medal)
 {

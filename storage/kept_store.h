@@ -49,9 +49,10 @@ public:
 
 protected:
     // folder: where the file lies, made when there is something to write;
-    // version: the one this game writes; ofCareer: the notices' sentences.
-    KeptStore(const QString &folder, const char *fileName, int version, bool ofCareer = false)
-        : folder_(folder), fileName_(fileName), version_(version), ofCareer_(ofCareer)
+    // version: the one this game writes; of: whose sentences the notices are told in.
+    KeptStore(const QString &folder, const char *fileName, int version,
+              RecordNotice::File of = RecordNotice::File::Records)
+        : folder_(folder), fileName_(fileName), version_(version), of_(of)
     {
     }
 
@@ -80,7 +81,7 @@ private:
     }
     void tell(RecordNotice::Kind kind, const QString &path = {}, const QString &why = {}, int count = 0)
     {
-        notices_.push_back({kind, path, why, count, ofCareer_});
+        notices_.push_back({kind, path, why, count, of_});
     }
     static bool holdsNothing(const Content &content)
     {
@@ -93,7 +94,7 @@ private:
     QString folder_;
     const char *fileName_;
     int version_;
-    bool ofCareer_;
+    RecordNotice::File of_;
     int lockWaitMs_ = kLockWaitMs;
     WriteStepHook stepHook_;
     Content disk_;  // the file as last read or written

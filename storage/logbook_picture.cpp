@@ -1,6 +1,7 @@
 #include "storage/logbook_picture.h"
 
 #include "base/isolated.h"
+#include "rules/medal_words.h"
 #include "rules/pace.h"
 #include "rules/voyage.h"
 #include "sea/sea_size.h"
@@ -307,15 +308,20 @@ std::vector<LogbookFigure> logbookFigures(const VoyageTrace &trace, const QLocal
     if (trace.proved)
         outcome = trace.end ? outcomeLabel(trace.end->outcome) : say(QT_TRANSLATE_NOOP("Logbook", "Stopped under way"));
     const TraceSample last = trace.samples.empty() ? TraceSample{} : trace.samples.back();
-    return {
+    std::vector<LogbookFigure> figures{
         {say(QT_TRANSLATE_NOOP("Logbook", "Sea")), isolated(trace.sea.name)},
         {say(QT_TRANSLATE_NOOP("Logbook", "Outcome")), outcome},
         {say(QT_TRANSLATE_NOOP("Logbook", "Average")), shownAverage(last.average, locale)},
         {say(QT_TRANSLATE_NOOP("Logbook", "Ports")), locale.toString(int(trace.dockings.size()))},
         {say(QT_TRANSLATE_NOOP("Logbook", "Time")), logbookTime(last.tick, locale)},
         {say(QT_TRANSLATE_NOOP("Logbook", "Money")), locale.toString(last.money)},
-        // The medal of a won voyage joins here once the sea's medal times reach the logbook.
     };
+    // A proved win's medal: bronze at least, silver and gold by its sea's times.
+    if (trace.proved && trace.end)
+        if (const Medal medal = medalFor(trace.end->outcome == Outcome::Won, trace.end->ticksSailed, trace.medals);
+            medal != Medal::None)
+            figures.push_back({say(QT_TRANSLATE_NOOP("Logbook", "Medal")), medalName(medal)});
+    return figures;
 }
 
 QImage drawLogbook(const VoyageTrace &trace, const QLocale &locale)

@@ -47,7 +47,8 @@ struct PortLabel {
 };
 std::vector<PortLabel> portLabels(const VoyageTrace &trace, const QLocale &locale = QLocale());
 
-// The voyage's figures as the logbook says them, in the player's language.
+// The voyage's figures as the logbook says them, in the player's language:
+// its sea, outcome, average, ports, time and money, and a proved win's medal.
 struct LogbookFigure {
     QString name;
     QString value;

@@ -4,7 +4,27 @@
 
 QString RecordNotice::text() const
 {
-    if (ofCareer) {
+    if (of == File::Summaries) {
+        switch (kind) {
+        case Kind::MovedAside:
+            return tr("The summaries for the totals could not be read (%1); they were moved aside to %2.")
+                .arg(why, isolated(path));
+        case Kind::NewerVersion:
+            return tr("The summaries for the totals were written by a newer version of the game; new voyages are "
+                      "kept in them only until you quit.");
+        case Kind::Skipped:
+            return tr("%n summary(s) for the totals could not be read and were left out.", nullptr, count);
+        case Kind::NotSaved:
+            return tr("The summaries for the totals could not be saved (%1); they are kept and saved with the next "
+                      "voyage.")
+                .arg(why);
+        case Kind::SavedAgain:
+            return tr("The summaries for the totals are saved.");
+        case Kind::TooLarge:
+            break;  // never: the oldest summaries go first
+        }
+    }
+    if (of == File::Career) {
         switch (kind) {
         case Kind::MovedAside:
             return tr("The career could not be read (%1); it was moved aside to %2.").arg(why, isolated(path));

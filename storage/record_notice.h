@@ -21,7 +21,10 @@ public:
     QString path;
     QString why;  // the system's words, or ours (untranslated)
     int count = 0;
-    bool ofCareer = false;  // told of the career's file (CareerStore), kept beside the records
+    // The kept file it tells of: the records (RecordStore), or the career
+    // (CareerStore) or the totals' summaries (SailedStore) beside them.
+    enum class File { Records, Career, Summaries };
+    File of = File::Records;
 
     // The sentence for the status bar, translated.
     QString text() const;

@@ -37,7 +37,10 @@ QByteArray bytesThatFit(std::vector<SailedVoyage> &voyages)
 
 }  // namespace
 
-SailedStore::SailedStore(const QString &folder) : KeptStore(folder, kSailedFileName, kSailedVersion) {}
+SailedStore::SailedStore(const QString &folder)
+    : KeptStore(folder, kSailedFileName, kSailedVersion, RecordNotice::File::Summaries)
+{
+}
 
 bool SailedStore::add(const QString &seaKey, const QString &seaName, const VoyageEnd &end, const QDateTime &when,
                       const QString &id)

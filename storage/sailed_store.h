@@ -3,7 +3,7 @@
 // files' rules (kept_store.h): each one written at once, merged with the
 // file as read again by a union on the voyage's id, so two running copies
 // lose none; the oldest go first when the file would be too large. Problems
-// are told as the records tell theirs.
+// are told beside the records', in the summaries' own words.
 #include "storage/kept_store.h"
 #include "storage/sailed_voyage.h"
 

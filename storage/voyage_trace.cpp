@@ -77,6 +77,25 @@ void follow(VoyageTrace &trace, const World &world)
         trace.samples.push_back(now);
 }
 
+// The voyage a race's file names as its ghost (your best, or a file), while
+// that file still holds a voyage of the same sea from the same start; none
+// for the captain's, which no file holds.
+std::optional<VoyageLog> racedLog(const VoyageLog &log)
+{
+    if (log.ghostFile.isEmpty())
+        return std::nullopt;
+    try {
+        VoyageLog ghost = readVoyageFile(log.ghostFile);
+        VoyageStart raced = ghost.start, own = log.start;
+        raced.map = own.map = 0;  // a chart's map, or the one map of a voyage file's sea
+        if (ghost.seaKey == log.seaKey && raced == own)
+            return ghost;
+    } catch (const VoyageFileError &) {
+        // gone, or no voyage any more: the logbook shows the voyage alone
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const TraceSample &VoyageTrace::sampleAt(int tick) const
@@ -123,7 +142,11 @@ VoyageTrace traceVoyage(const VoyageLog &log, std::shared_ptr<const ImageList> p
 VoyageTrace traceVoyageFile(const QString &path, std::shared_ptr<const ImageList> pictures)
 {
     try {
-        return traceVoyage(readVoyageFile(path), std::move(pictures));
+        const VoyageLog log = readVoyageFile(path);
+        VoyageTrace trace = traceVoyage(log, pictures);
+        if (const std::optional<VoyageLog> ghost = racedLog(log))
+            addGhost(trace, *ghost, std::move(pictures));
+        return trace;
     } catch (const Error &e) {
         VoyageTrace trace;
         trace.why = QString::fromStdString(errorBoxText(e.what()));

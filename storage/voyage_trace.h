@@ -7,6 +7,7 @@
 // and says why it is not proved.
 #include "charts/sea_description.h"
 #include "display/image_list.h"
+#include "rules/medal.h"
 #include "rules/outcome.h"
 #include "rules/voyage_end.h"
 #include "rules/voyage_log.h"
@@ -54,6 +55,9 @@ struct VoyageTrace {
     std::optional<VoyageEnd> end;
     bool proved = false;
     QString why;  // when not proved: the sentence for the player (translated)
+    // The medal times of its sea, where they are known (whoever knows the
+    // charts sets them): what the medal of a win is told by.
+    MedalTimes medals;
     // Another voyage on the same sea drawn beside this one (a raced ghost):
     // its ship's positions tick by tick; empty when there is none.
     std::vector<QPointF> ghost;
@@ -65,7 +69,9 @@ struct VoyageTrace {
 
 // Throws nothing: a sea that cannot be built leaves an empty trace with its why.
 VoyageTrace traceVoyage(const VoyageLog &log, std::shared_ptr<const ImageList> pictures);
-// Reads the file and traces it; a file that cannot be read is a why too.
+// Reads the file and traces it, with the route of the ghost a race's file
+// names beside it while that file still holds a voyage of the same sea and
+// start; a file that cannot be read is a why too.
 VoyageTrace traceVoyageFile(const QString &path, std::shared_ptr<const ImageList> pictures);
 // The route of a ghost's log beside the trace's own.
 void addGhost(VoyageTrace &trace, const VoyageLog &ghost, std::shared_ptr<const ImageList> pictures);

@@ -147,3 +147,31 @@ check("--log-png;${dir}/altered.png;${dir}/altered.voyage" 0 "^Not proved: at ti
 check("--log-png;${dir}/forged.png;${dir}/forged.voyage" 0 "^Not proved: its end at tick 0 \\(line 2\\) is never reached")
 check("--log-png;${dir}/none.png;${dir}/two.xml" 1 "^This is not a voyage file.\n$")
 check("--help" 0 "--log-png <OUT>")
+# Each mode takes only its own options: a mix is refused with the usage,
+# never answered by one mode with the rest passed over.
+foreach(mix
+    "--verify-replay;${dir}/altered.voyage;--log-png;${dir}/mix.png"
+    "--verify-replay;${dir}/altered.voyage;--png;${dir}/mix.png"
+    "--verify-replay;${dir}/altered.voyage;--seeds;3"
+    "--totals;${sailed}/two;--verify-replay;${dir}/altered.voyage"
+    "--totals;${sailed}/two;--png;${dir}/mix.png"
+    "--totals;${sailed}/two;--map;1"
+    "--log-png;${dir}/mix.png;--map;1;${SOURCE}/tests/replays/map00.voyage"
+    "--log-png;${dir}/mix.png;--seed;5;${SOURCE}/tests/replays/map00.voyage"
+    "--log-png;${dir}/mix.png;--verify-replay;${dir}/altered.voyage;${SOURCE}/tests/replays/map00.voyage"
+    "--log-png;${dir}/mix.png"
+    "--medals;--seed;5;${dir}/quick.xml"
+    "--seeds;3;${dir}/quick.xml"
+    "--png;${dir}/mix.png;${dir}/quick.xml;${dir}/two.xml")
+  check("${mix}" 2 "^$")
+endforeach()
+if(EXISTS ${dir}/mix.png)
+  message(FATAL_ERROR "sorvane-chart drew a picture for a mix of options it refused")
+endif()
+# A data folder that is not there is said so, not totalled as one without voyages.
+check("--totals;${sailed}/no-such-folder" 1 "^There is no data folder at .*no-such-folder\\.\n$")
+# A newer version's file is totalled as far as it reads, and says so.
+file(MAKE_DIRECTORY ${sailed}/newer)
+file(WRITE ${sailed}/newer/sailed.json "{\"format\":\"sorvane-sailed\",\"version\":2,\"voyages\":{\"kept\":\"otherwise\"}}")
+check("--totals;${sailed}/newer" 0
+      "\nall seas +0 +0 +- .*\nThe voyages sailed were written by a newer version of the game: only the 0 this one reads are counted.\n$")

@@ -8,12 +8,15 @@
 #include "sea/frame_renderer.h"
 #include "sea/round.h"
 #include "session/ghost.h"
+#include "session/race_trace.h"
 #include "storage/voyage_file.h"
 #include "testkit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -256,6 +259,33 @@ TEST(GhostRace, ARaceFileNamesItsGhostAndOldFilesReadAsBefore)
         ASSERT_NO_THROW(odd = parseVoyage(bytes)) << ghost;
         EXPECT_TRUE(odd.ghostKind.isEmpty()) << ghost;
     }
+}
+
+TEST(GhostRace, ARaceFilesLogbookDrawsTheCaptainItRacedBesideTheVoyage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("race.voyage");
+    const auto write = [&](const VoyageLog &log) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(serializeVoyage(log));
+    };
+    VoyageLog race = readVoyageFile(QStringLiteral(SORVANE_SOURCE_DIR "/tests/replays/map01.voyage"));
+    race.ghostKind = QLatin1String(ghostKindName(GhostKind::Captain));
+    race.ghostFile.clear();
+    write(race);
+    const VoyageTrace trace = traceRaceFile(path, ImageList::loadGamePictures());
+    ASSERT_TRUE(trace.proved) << trace.why.toStdString();
+    // The captain from the race's own start, as the race sailed against it.
+    const GhostTrack captain = trackOfCaptain(race.sea, race.start, ImageList::loadGamePictures());
+    ASSERT_FALSE(captain.isEmpty());
+    ASSERT_EQ(trace.ghost.size(), captain.poses.size());
+    for (std::size_t t = 0; t < captain.poses.size(); t += 53)
+        EXPECT_EQ(trace.ghost[t], QPointF(captain.poses[t].x, captain.poses[t].y)) << "tick " << t;
+
+    race.ghostKind.clear();
+    write(race);
+    EXPECT_TRUE(traceRaceFile(path, ImageList::loadGamePictures()).ghost.empty()) << "no race, no ghost";
 }
 
 TEST(GhostFrame, AFrameWithoutAGhostIsTodaysAndOneWithAGhostIsDrawnRight)

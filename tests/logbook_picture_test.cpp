@@ -9,6 +9,8 @@
 #include "testkit.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -241,6 +243,43 @@ TEST(Logbook, AFileThatIsNotProvedSaysSoAndIsTracedAsFarAsItSails)
     EXPECT_FALSE(none.why.isEmpty());
 }
 
+TEST(Logbook, AProvedWinsFiguresTellItsMedalByItsSeasTimes)
+{
+    const VoyageLog log = readVoyageFile(replays().filePath("map00.voyage"));
+    const VoyageTrace sailed = traceVoyage(log, ImageList::loadGamePictures());
+    ASSERT_TRUE(sailed.proved && sailed.end);
+    const int ticks = sailed.end->ticksSailed;
+    const struct {
+        const char *name;
+        MedalTimes times;
+        const char *medal;  // none: no medal among the figures
+    } cases[] = {
+        {"gold at its very tick", {ticks, ticks}, "Gold"},
+        {"silver a tick past gold", {ticks, ticks - 1}, "Silver"},
+        {"bronze past silver", {ticks - 1, ticks - 2}, "Bronze"},
+        {"bronze on a sea without a proof", {}, "Bronze"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        VoyageTrace trace = sailed;
+        trace.medals = c.times;
+        const std::vector<LogbookFigure> figures = logbookFigures(trace);
+        ASSERT_EQ(figures.size(), 7u);
+        EXPECT_EQ(figures.back().name, "Medal");
+        EXPECT_EQ(figures.back().value, c.medal);
+    }
+    // A file that is not proved earns nothing, whatever its end line says.
+    VoyageLog altered = log;
+    for (VoyageEvent &e : altered.events)
+        if (e.kind == VoyageEvent::Kind::End)
+            e.hash ^= 1;
+    VoyageTrace unproved = traceVoyage(altered, ImageList::loadGamePictures());
+    unproved.medals = {ticks, ticks};
+    ASSERT_FALSE(unproved.proved);
+    const std::vector<LogbookFigure> figures = logbookFigures(unproved);
+    EXPECT_TRUE(std::none_of(figures.begin(), figures.end(), [](const LogbookFigure &f) { return f.name == "Medal"; }));
+}
+
 TEST(Logbook, AGhostIsTracedBesideTheVoyage)
 {
     const VoyageLog log = readVoyageFile(replays().filePath("map01.voyage"));
@@ -249,6 +288,62 @@ TEST(Logbook, AGhostIsTracedBesideTheVoyage)
     ASSERT_EQ(trace.ghost.size(), trace.samples.size());
     for (std::size_t i = 0; i < trace.samples.size(); i += 97)
         EXPECT_EQ(trace.ghost[i], trace.samples[i].at);
+}
+
+TEST(Logbook, ARaceFilesLogbookDrawsTheGhostItNamesWhileThatFileStillFits)
+{
+    QTemporaryDir dir;
+    const VoyageLog raced = readVoyageFile(replays().filePath("map01.voyage"));
+    const QString ghostPath = dir.filePath("ghost.voyage");
+    const QString otherSea = dir.filePath("other.voyage");
+    ASSERT_TRUE(QFile::copy(replays().filePath("map01.voyage"), ghostPath));
+    ASSERT_TRUE(QFile::copy(replays().filePath("map00.voyage"), otherSea));
+    VoyageLog otherStart = raced;
+    otherStart.start.seed ^= 1;
+    QFile other(dir.filePath("start.voyage"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(serializeVoyage(otherStart));
+    other.close();
+    const struct {
+        const char *name;
+        QString kind, file;
+        bool ghost;
+    } cases[] = {
+        {"a file on the same sea from the same start", "file", ghostPath, true},
+        {"your best", "best", ghostPath, true},
+        {"a file of another sea", "file", otherSea, false},
+        {"a file of another start", "file", other.fileName(), false},
+        {"a file that is gone", "file", dir.filePath("gone.voyage"), false},
+        {"the captain, whom no file holds", "captain", "", false},
+        {"no race", "", "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        VoyageLog race = raced;
+        race.ghostKind = c.kind;
+        race.ghostFile = c.file;
+        const QString path = dir.filePath("race.voyage");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(serializeVoyage(race));
+        file.close();
+        const VoyageTrace trace = traceVoyageFile(path, ImageList::loadGamePictures());
+        ASSERT_TRUE(trace.proved) << trace.why.toStdString();
+        if (!c.ghost) {
+            EXPECT_TRUE(trace.ghost.empty());
+            continue;
+        }
+        // The ghost's route is its own re-sail, drawn on the route in its colour.
+        const VoyageTrace alone = traceVoyage(raced, ImageList::loadGamePictures());
+        ASSERT_EQ(trace.ghost.size(), alone.samples.size());
+        for (std::size_t i = 0; i < alone.samples.size(); i += 97)
+            EXPECT_EQ(trace.ghost[i], alone.samples[i].at);
+        const QImage picture = drawLogbook(trace);
+        int ghostPixels = 0;
+        for (std::size_t i = 0; i < trace.ghost.size(); i += 13)
+            ghostPixels += nearPixel(picture, routePoint(trace.ghost[i]), kGhostColour, 2);
+        EXPECT_GT(ghostPixels, 0);
+    }
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QListWidget>
 #include <QPointer>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -418,6 +420,45 @@ TEST_F(EditorFixture, ASaveCarriesTheMarksAndMedalsOfAProofOfTheSeaAsItStands)
     ASSERT_TRUE(editor->save());
     EXPECT_EQ(YourSeas::read(editor->path()).marks, std::nullopt);
     EXPECT_EQ(YourSeas::read(editor->path()).medals, MedalTimes{});
+}
+
+TEST(WindowEditor, AProvedSeaOpenedAndSavedKeepsItsProofUntilItChanges)
+{
+    QTemporaryDir data;
+    SeaDescription bay = SeaDraft::newSea();
+    bay.name = "Bay";
+    bay.islands = {{100, 100}, {300, 200}};
+    const MedalTimes medals{2000, 1604};
+    MainWindow w(testWindow(data));
+    showAndWait(w);
+    const struct {
+        const char *name;
+        std::function<void(SeaDraft &)> edit;
+        bool keepsProof;
+    } cases[] = {
+        {"saved as it was opened", [](SeaDraft &) {}, true},
+        {"renamed: the name is no part of the proof", [](SeaDraft &d) { d.setName("Bay of Ports"); }, true},
+        {"an island placed: the proof no longer speaks for it",
+         [](SeaDraft &d) {
+             d.placeIsland({200, 300});
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case a file of its own ("Bay", "Bay 2", ...).
+        const QString path = YourSeas(data.path()).save(bay, 2, {}, medals);
+        w.openSeaEditor(YourSeas::read(path).sea, path);
+        SeaEditor *editor = w.seaEditor();
+        ASSERT_NE(editor, nullptr);
+        c.edit(editor->draft());
+        ASSERT_TRUE(editor->save());
+        const YourSea saved = YourSeas::read(editor->path());
+        EXPECT_EQ(saved.marks, c.keepsProof ? std::optional(2) : std::nullopt);
+        EXPECT_EQ(saved.medals, c.keepsProof ? medals : MedalTimes{});
+        editor->close();
+        ASSERT_TRUE(waitFor([&] { return w.seaEditor() == nullptr; }));
+    }
 }
 
 TEST_F(EditorFixture, AtTheWindowsZoomTheCanvasGrowsAndAClickLandsOnTheSeasPoint)

@@ -286,10 +286,11 @@ TEST(WindowLogbook, AProvedWinShowsItsMedalAmongTheFigures)
     VoyageTrace won = traceVoyageFile(goldenReplay("map05.voyage"), ImageList::loadGamePictures());
     ASSERT_TRUE(won.proved && won.end && won.end->outcome == Outcome::Won);
     const int ticks = won.end->ticksSailed;
-    const auto medalShown = [](const VoyageTrace &trace, const MedalTimes &times) {
-        LogbookWindow logbook(trace, "x.voyage", times);
+    const auto medalShown = [](VoyageTrace trace, const MedalTimes &times) {
+        trace.medals = times;
+        LogbookWindow logbook(trace, "x.voyage");
         for (const QLabel *label : logbook.findChildren<QLabel *>())
-            if (label->accessibleName().startsWith(QCoreApplication::translate("LogbookWindow", "Medal") + ":"))
+            if (label->accessibleName().startsWith(QCoreApplication::translate("Logbook", "Medal") + ":"))
                 return label->text();
         return QString("none");
     };

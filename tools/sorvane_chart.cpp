@@ -17,27 +17,37 @@
 //   sorvane-chart --totals DATA_FOLDER
 // prints the totals of the voyages sailed, kept in the data folder (a table
 // per sea and over all seas, then the series the game plots); it exits 1
-// when the summaries cannot be read.
+// when the summaries cannot be read, or the folder is not there; a newer
+// version's file is totalled as far as it reads, and says so.
 //   sorvane-chart --log-png OUT FILE
 // sails a recorded voyage again and draws its logbook into OUT (PNG): the
-// route on its sea and the plots of its reputation, fuel, hull and money; a
+// route on its sea (with the route of the ghost a race sailed against) and
+// the plots of its reputation, fuel, hull and money; a
 // file that is not proved is drawn as far as it sails and says why.
+// Each mode takes only its own options (--map and --seeds with --prove and
+// --medals; --map, --png and --seed with a chart): any other mix prints the
+// usage and exits 2.
 // On an error it prints the text of the game's error box and exits 1. It
 // only reads, so it needs no display: the logbook is drawn offscreen.
 #include "base/command_line.h"
 #include "base/errors.h"
 #include "captain/medals.h"
+#include "charts/chart.h"
 #include "charts/level.h"
+#include "charts/sea_description.h"
 #include "display/surface.h"
 #include "sea/frame.h"
+#include "session/race_trace.h"
 #include "storage/logbook_picture.h"
 #include "storage/sailed_store.h"
+#include "storage/sea_medals.h"
 #include "storage/voyage_check.h"
 #include "tools/chart_report.h"
 #include "tools/totals_report.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
@@ -127,10 +137,21 @@ std::unique_ptr<QCoreApplication> application(int &argc, char **argv)
 
 int drawLogbookFile(const QByteArray &out, const QByteArray &voyage)
 {
-    const VoyageTrace trace = traceVoyageFile(QFile::decodeName(voyage), ImageList::loadGamePictures());
+    VoyageTrace trace = traceRaceFile(QFile::decodeName(voyage), ImageList::loadGamePictures());
     if (trace.samples.empty()) {
         print(trace.why.toStdString());
         return 1;
+    }
+    // A win's medal by the times of the game's own chart (installed beside
+    // the program); the player's seas are the game's to know.
+    try {
+        Chart chart;
+        chart.loadFile(chartFileNameFor(QCoreApplication::applicationDirPath()));
+        SeaMedals medals;
+        medals.addChart(chart);
+        trace.medals = medals.of(seaHash(trace.sea));
+    } catch (const Error &) {
+        // No chart: a win is told as bronze, as on any unproved sea.
     }
     if (!drawLogbook(trace).save(QFile::decodeName(out), "PNG")) {
         print("Cannot write " + out.toStdString());
@@ -139,6 +160,23 @@ int drawLogbookFile(const QByteArray &out, const QByteArray &voyage)
     if (!trace.proved)
         print(trace.why.toStdString());
     return 0;
+}
+
+// Whether the options given make one request: at most one of the modes,
+// each with only the options it reads and as many files as it takes. An
+// option a mode does not read is refused rather than passed over, so that
+// "--verify-replay A --log-png B" does not verify and draw nothing.
+bool makesOneRequest(const QCommandLineParser &parser, const std::vector<const QCommandLineOption *> &modes,
+                     const std::vector<const QCommandLineOption *> &allowed, qsizetype files)
+{
+    const auto given = [&](const QCommandLineOption *o) { return parser.isSet(*o); };
+    if (std::count_if(modes.begin(), modes.end(), given) > 1 || parser.positionalArguments().size() != files)
+        return false;
+    for (const QString &name : parser.optionNames())
+        if (std::none_of(allowed.begin(), allowed.end(),
+                         [&](const QCommandLineOption *o) { return o->names().contains(name); }))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -173,11 +211,28 @@ int main(int argc, char **argv)
         !wholeNumberOption(parser, seed, "sorvane-chart", seedValue) ||
         !wholeNumberOption(parser, seeds, "sorvane-chart", seedCount))
         return 2;
+    const std::vector<const QCommandLineOption *> modes{&prove, &medals, &verify, &totals, &logPng};
+    bool fits = false;
+    if (parser.isSet(totals))
+        fits = makesOneRequest(parser, modes, {&totals}, 0);
+    else if (parser.isSet(verify))
+        fits = makesOneRequest(parser, modes, {&verify}, 0);
+    else if (parser.isSet(logPng))
+        fits = makesOneRequest(parser, modes, {&logPng}, 1);
+    else if (parser.isSet(prove) || parser.isSet(medals))
+        fits =
+            makesOneRequest(parser, modes, {&prove, &medals, &seeds, &map}, 1) && seedCount >= 1 && seedCount <= 100000;
+    else
+        fits = makesOneRequest(parser, modes, {&map, &png, &seed}, 1);
+    if (!fits || mapNumber < INT_MIN || mapNumber > INT_MAX) {
+        std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+        return 2;
+    }
     if (parser.isSet(totals)) {
-        if (!parser.positionalArguments().isEmpty() || parser.isSet(prove) || parser.isSet(medals) ||
-            parser.isSet(verify) || parser.isSet(logPng)) {
-            std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
-            return 2;
+        // A folder mistyped is no folder without voyages: its totals of none would mislead.
+        if (!QFileInfo(parser.value(totals)).isDir()) {
+            print("There is no data folder at " + parser.value(totals).toStdString() + ".");
+            return 1;
         }
         QString why;
         const SailedDocument sailed = readSailedFolder(parser.value(totals), why);
@@ -187,13 +242,13 @@ int main(int argc, char **argv)
         }
         for (const std::string &line : totalsLines(totalsOf(sailed.voyages)))
             print(line);
+        // A newer game's file may keep what this one cannot read: the totals say so.
+        if (sailed.version > kSailedVersion)
+            print("The voyages sailed were written by a newer version of the game: only the " +
+                  std::to_string(sailed.voyages.size()) + " this one reads are counted.");
         return 0;
     }
     if (parser.isSet(verify)) {
-        if (!parser.positionalArguments().isEmpty() || parser.isSet(prove) || parser.isSet(medals)) {
-            std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
-            return 2;
-        }
         const QByteArray native = givenName(argc, argv, parser.value(verify));
         const VoyageCheck check = checkVoyageFile(native, ImageList::loadGamePictures());
         // The name is told as the bytes given, which may not be UTF-8.
@@ -204,22 +259,10 @@ int main(int argc, char **argv)
         print(line);
         return check.fits ? 0 : 1;
     }
-    if (parser.isSet(logPng)) {
-        if (parser.positionalArguments().size() != 1 || parser.isSet(prove) || parser.isSet(medals) ||
-            parser.isSet(png) || parser.isSet(totals)) {
-            std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
-            return 2;
-        }
+    if (parser.isSet(logPng))
         return drawLogbookFile(givenName(argc, argv, parser.value(logPng)),
                                givenName(argc, argv, parser.positionalArguments().constFirst()));
-    }
     const bool proving = parser.isSet(prove) || parser.isSet(medals);
-    if (parser.positionalArguments().size() != 1 || mapNumber < INT_MIN || mapNumber > INT_MAX ||
-        (parser.isSet(prove) && parser.isSet(medals)) ||
-        (proving && (parser.isSet(png) || parser.isSet(seed) || seedCount < 1 || seedCount > 100000))) {
-        std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
-        return 2;
-    }
 
     try {
         Chart chart;

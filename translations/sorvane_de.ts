@@ -540,6 +540,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medaille</translation>
+    </message>
 </context>
 <context>
     <name>LogbookWindow</name>
@@ -587,10 +591,6 @@
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>Das Bild konnte nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>Medal</source>
-        <translation>Medaille</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1292,29 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     <message>
         <source>The career is saved.</source>
         <translation>Die Karriere ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be read (%1); they were moved aside to %2.</source>
+        <translation>Die Zusammenfassungen für die Gesamtwerte konnten nicht gelesen werden (%1); sie wurden nach %2 verschoben.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals were written by a newer version of the game; new voyages are kept in them only until you quit.</source>
+        <translation>Die Zusammenfassungen für die Gesamtwerte wurden von einer neueren Version des Spiels geschrieben; neue Fahrten werden darin nur bis zum Beenden behalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n summary(s) for the totals could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n Zusammenfassung für die Gesamtwerte konnte nicht gelesen werden und wurde ausgelassen.</numerusform>
+            <numerusform>%n Zusammenfassungen für die Gesamtwerte konnten nicht gelesen werden und wurden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be saved (%1); they are kept and saved with the next voyage.</source>
+        <translation>Die Zusammenfassungen für die Gesamtwerte konnten nicht gespeichert werden (%1); sie bleiben erhalten und werden mit der nächsten Fahrt gespeichert.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals are saved.</source>
+        <translation>Die Zusammenfassungen für die Gesamtwerte sind gespeichert.</translation>
     </message>
 </context>
 <context>

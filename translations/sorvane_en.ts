@@ -540,6 +540,10 @@
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogbookWindow</name>
@@ -586,10 +590,6 @@
     </message>
     <message>
         <source>The picture could not be saved: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1285,6 +1285,29 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>The career is saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be read (%1); they were moved aside to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The summaries for the totals were written by a newer version of the game; new voyages are kept in them only until you quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n summary(s) for the totals could not be read and were left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be saved (%1); they are kept and saved with the next voyage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The summaries for the totals are saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -540,6 +540,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medalla</translation>
+    </message>
 </context>
 <context>
     <name>LogbookWindow</name>
@@ -587,10 +591,6 @@
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>No se pudo guardar la imagen: %1</translation>
-    </message>
-    <message>
-        <source>Medal</source>
-        <translation>Medalla</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1292,29 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     <message>
         <source>The career is saved.</source>
         <translation>La carrera está guardada.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be read (%1); they were moved aside to %2.</source>
+        <translation>No se pudieron leer los resúmenes para los totales (%1); se movieron a %2.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals were written by a newer version of the game; new voyages are kept in them only until you quit.</source>
+        <translation>Los resúmenes para los totales los escribió una versión más nueva del juego; los viajes nuevos se conservan en ellos solo hasta que salgas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n summary(s) for the totals could not be read and were left out.</source>
+        <translation>
+            <numerusform>No se pudo leer %n resumen para los totales y se omitió.</numerusform>
+            <numerusform>No se pudieron leer %n resúmenes para los totales y se omitieron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be saved (%1); they are kept and saved with the next voyage.</source>
+        <translation>No se pudieron guardar los resúmenes para los totales (%1); se conservan y se guardarán con el próximo viaje.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals are saved.</source>
+        <translation>Los resúmenes para los totales están guardados.</translation>
     </message>
 </context>
 <context>

@@ -540,6 +540,10 @@
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Médaille</translation>
+    </message>
 </context>
 <context>
     <name>LogbookWindow</name>
@@ -587,10 +591,6 @@
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>L’image n’a pas pu être enregistrée : %1</translation>
-    </message>
-    <message>
-        <source>Medal</source>
-        <translation>Médaille</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1292,29 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     <message>
         <source>The career is saved.</source>
         <translation>La carrière est enregistrée.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be read (%1); they were moved aside to %2.</source>
+        <translation>Les résumés pour les totaux n&apos;ont pas pu être lus (%1)&#xa0;; ils ont été déplacés vers %2.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals were written by a newer version of the game; new voyages are kept in them only until you quit.</source>
+        <translation>Les résumés pour les totaux ont été écrits par une version plus récente du jeu&#xa0;; les nouveaux voyages n&apos;y sont conservés que jusqu&apos;à ce que vous quittiez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n summary(s) for the totals could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n résumé pour les totaux n&apos;a pas pu être lu et a été écarté.</numerusform>
+            <numerusform>%n résumés pour les totaux n&apos;ont pas pu être lus et ont été écartés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be saved (%1); they are kept and saved with the next voyage.</source>
+        <translation>Les résumés pour les totaux n&apos;ont pas pu être enregistrés (%1)&#xa0;; ils sont conservés et seront enregistrés avec le prochain voyage.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals are saved.</source>
+        <translation>Les résumés pour les totaux sont enregistrés.</translation>
     </message>
 </context>
 <context>

@@ -540,6 +540,10 @@
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>メダル</translation>
+    </message>
 </context>
 <context>
     <name>LogbookWindow</name>
@@ -587,10 +591,6 @@
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>画像を保存できませんでした：%1</translation>
-    </message>
-    <message>
-        <source>Medal</source>
-        <translation>メダル</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1290,28 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>The career is saved.</source>
         <translation>キャリアを保存しました。</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be read (%1); they were moved aside to %2.</source>
+        <translation>累計用の記録を読み込めませんでした (%1)。%2 へ移動しました。</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals were written by a newer version of the game; new voyages are kept in them only until you quit.</source>
+        <translation>累計用の記録は新しいバージョンのゲームで書かれています。新しい航海は終了するまでの間だけ保持されます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n summary(s) for the totals could not be read and were left out.</source>
+        <translation>
+            <numerusform>累計用の記録 %n 件を読み込めなかったため、除外しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be saved (%1); they are kept and saved with the next voyage.</source>
+        <translation>累計用の記録を保存できませんでした (%1)。保持され、次の航海と一緒に保存されます。</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals are saved.</source>
+        <translation>累計用の記録を保存しました。</translation>
     </message>
 </context>
 <context>

@@ -540,6 +540,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medal</translation>
+    </message>
 </context>
 <context>
     <name>LogbookWindow</name>
@@ -587,10 +591,6 @@
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>Nie udało się zapisać obrazu: %1</translation>
-    </message>
-    <message>
-        <source>Medal</source>
-        <translation>Medal</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1294,30 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     <message>
         <source>The career is saved.</source>
         <translation>Kariera jest zapisana.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be read (%1); they were moved aside to %2.</source>
+        <translation>Nie udało się odczytać zestawień do podsumowania (%1); przeniesiono je do %2.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals were written by a newer version of the game; new voyages are kept in them only until you quit.</source>
+        <translation>Zestawienia do podsumowania zapisała nowsza wersja gry; nowe rejsy są w nich przechowywane tylko do zamknięcia gry.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n summary(s) for the totals could not be read and were left out.</source>
+        <translation>
+            <numerusform>Nie udało się odczytać %n zestawienia do podsumowania; zostało pominięte.</numerusform>
+            <numerusform>Nie udało się odczytać %n zestawień do podsumowania; zostały pominięte.</numerusform>
+            <numerusform>Nie udało się odczytać %n zestawień do podsumowania; zostały pominięte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be saved (%1); they are kept and saved with the next voyage.</source>
+        <translation>Nie udało się zapisać zestawień do podsumowania (%1); są przechowywane i zostaną zapisane z następnym rejsem.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals are saved.</source>
+        <translation>Zestawienia do podsumowania są zapisane.</translation>
     </message>
 </context>
 <context>

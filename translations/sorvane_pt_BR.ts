@@ -540,6 +540,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Medalha</translation>
+    </message>
 </context>
 <context>
     <name>LogbookWindow</name>
@@ -587,10 +591,6 @@
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>Não foi possível salvar a imagem: %1</translation>
-    </message>
-    <message>
-        <source>Medal</source>
-        <translation>Medalha</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1292,29 @@ Boa velocidade e um casco em bom estado aumentam sua reputação. Atraque com um
     <message>
         <source>The career is saved.</source>
         <translation>A carreira está salva.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be read (%1); they were moved aside to %2.</source>
+        <translation>Não foi possível ler os resumos para os totais (%1); eles foram movidos para %2.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals were written by a newer version of the game; new voyages are kept in them only until you quit.</source>
+        <translation>Os resumos para os totais foram escritos por uma versão mais nova do jogo; as novas viagens ficam neles só até você sair.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n summary(s) for the totals could not be read and were left out.</source>
+        <translation>
+            <numerusform>Não foi possível ler %n resumo para os totais; ele foi deixado de fora.</numerusform>
+            <numerusform>Não foi possível ler %n resumos para os totais; eles foram deixados de fora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be saved (%1); they are kept and saved with the next voyage.</source>
+        <translation>Não foi possível salvar os resumos para os totais (%1); eles são mantidos e serão salvos com a próxima viagem.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals are saved.</source>
+        <translation>Os resumos para os totais estão salvos.</translation>
     </message>
 </context>
 <context>

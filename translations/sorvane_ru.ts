@@ -540,6 +540,10 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Medal</source>
+        <translation>Медаль</translation>
+    </message>
 </context>
 <context>
     <name>LogbookWindow</name>
@@ -587,10 +591,6 @@
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>Не удалось сохранить изображение: %1</translation>
-    </message>
-    <message>
-        <source>Medal</source>
-        <translation>Медаль</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1294,30 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     <message>
         <source>The career is saved.</source>
         <translation>Карьера сохранена.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be read (%1); they were moved aside to %2.</source>
+        <translation>Не удалось прочитать сводки для итогов (%1); они перемещены в %2.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals were written by a newer version of the game; new voyages are kept in them only until you quit.</source>
+        <translation>Сводки для итогов записаны более новой версией игры; новые плавания хранятся в них только до выхода из игры.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n summary(s) for the totals could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n сводку для итогов не удалось прочитать, она пропущена.</numerusform>
+            <numerusform>%n сводки для итогов не удалось прочитать, они пропущены.</numerusform>
+            <numerusform>%n сводок для итогов не удалось прочитать, они пропущены.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The summaries for the totals could not be saved (%1); they are kept and saved with the next voyage.</source>
+        <translation>Не удалось сохранить сводки для итогов (%1); они сохранены в памяти и будут записаны со следующим плаванием.</translation>
+    </message>
+    <message>
+        <source>The summaries for the totals are saved.</source>
+        <translation>Сводки для итогов сохранены.</translation>
     </message>
 </context>
 <context>
