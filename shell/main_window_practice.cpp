@@ -43,6 +43,9 @@ void MainWindow::buildTimeline(Helmsman &holder)
     });
     addToolBar(Qt::BottomToolBarArea, timelineBar_.get());
     updateTimeline();
+    // The window grows by the bar: a zoom the screen can no longer hold comes down.
+    followScreen();
+    keepOnScreen();
 }
 
 void MainWindow::dropTimeline()
@@ -50,6 +53,7 @@ void MainWindow::dropTimeline()
     helmTimeline_ = nullptr;
     timeline_ = nullptr;
     timelineBar_.reset();
+    updateViewActions();  // the room it took is the zoom's again
 }
 
 void MainWindow::updateTimeline()
