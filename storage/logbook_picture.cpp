@@ -19,6 +19,13 @@ QString say(const char *source)
     return QCoreApplication::translate("Logbook", source);
 }
 
+// The sea's name as the player reads it elsewhere: a shipped sea's in the
+// catalogues' "Sea" context, any other as its chart writes it.
+QString seaName(const VoyageTrace &trace)
+{
+    return QCoreApplication::translate("Sea", trace.sea.name.toUtf8().constData());
+}
+
 // The picture's grid: a heading of three lines, then the route on the left
 // with the reputation beside it, then the fuel, the hull and the money.
 constexpr int kGap = 8;
@@ -308,7 +315,7 @@ std::vector<LogbookFigure> logbookFigures(const VoyageTrace &trace, const QLocal
         outcome = trace.end ? outcomeLabel(trace.end->outcome) : say(QT_TRANSLATE_NOOP("Logbook", "Stopped under way"));
     const TraceSample last = trace.samples.empty() ? TraceSample{} : trace.samples.back();
     return {
-        {say(QT_TRANSLATE_NOOP("Logbook", "Sea")), isolated(trace.sea.name)},
+        {say(QT_TRANSLATE_NOOP("Logbook", "Sea")), isolated(seaName(trace))},
         {say(QT_TRANSLATE_NOOP("Logbook", "Outcome")), outcome},
         {say(QT_TRANSLATE_NOOP("Logbook", "Average")), shownAverage(last.average, locale)},
         {say(QT_TRANSLATE_NOOP("Logbook", "Ports")), locale.toString(int(trace.dockings.size()))},
