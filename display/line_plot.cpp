@@ -171,13 +171,11 @@ void LinePlot::draw(QPainter &painter, const QRectF &area) const
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    // The title on the left of the top row, the legend on its right.
-    painter.setPen(Qt::black);
-    QFont bold = font;
-    bold.setBold(true);
-    painter.setFont(bold);
-    painter.drawText(QRectF(f.left(), area.top(), f.width(), kTopRoom - 4), Qt::AlignLeft | Qt::AlignVCenter, title);
-    painter.setFont(font);
+    // The legend on the right of the top row, each entry its words, a gap
+    // and a sample of its line; the title on the left, in the room the legend
+    // leaves it: a title longer than that room (a long language) is elided
+    // rather than drawn over the legend.
+    constexpr double kSampleRoom = 20, kSampleLength = 16, kEntryGap = 10;
     double right = f.right();
     const auto legend = [&](const QString &name, const QPen &pen) {
         if (name.isEmpty())
@@ -186,15 +184,22 @@ void LinePlot::draw(QPainter &painter, const QRectF &area) const
         right -= w;
         painter.setPen(Qt::black);
         painter.drawText(QRectF(right, area.top(), w + 1, kTopRoom - 4), Qt::AlignLeft | Qt::AlignVCenter, name);
-        right -= 20;
+        right -= kSampleRoom;
         painter.setPen(pen);
         const double y = area.top() + (kTopRoom - 4) / 2;
-        painter.drawLine(QPointF(right, y), QPointF(right + 16, y));
-        right -= 10;
+        painter.drawLine(QPointF(right, y), QPointF(right + kSampleLength, y));
+        right -= kEntryGap;
     };
     for (auto it = levels.rbegin(); it != levels.rend(); ++it)
         legend(it->name, QPen(it->colour, 1.5, Qt::DashLine));
     for (auto it = series.rbegin(); it != series.rend(); ++it)
         legend(it->name, QPen(it->colour, it->width));
+    painter.setPen(Qt::black);
+    QFont bold = font;
+    bold.setBold(true);
+    painter.setFont(bold);
+    const double titleRoom = std::max(0.0, right - f.left());
+    const QString shown = QFontMetricsF(bold).elidedText(title, Qt::ElideRight, titleRoom);
+    painter.drawText(QRectF(f.left(), area.top(), titleRoom, kTopRoom - 4), Qt::AlignLeft | Qt::AlignVCenter, shown);
     painter.restore();
 }
