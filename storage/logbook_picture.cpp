@@ -282,6 +282,7 @@ LogbookPlots logbookPlots(const VoyageTrace &trace, const QLocale &locale)
 {
     LogbookPlots plots;
     plots.reputation = timePlot(trace, say(QT_TRANSLATE_NOOP("Logbook", "Reputation average")), locale);
+    plots.reputation.legendBelowTitle = true;  // a title and three entries: too long for one row in most languages
     plots.reputation.series.push_back({say(QT_TRANSLATE_NOOP("Logbook", "average")), kAverageColour,
                                        pointsOf(trace, [](const TraceSample &s) { return s.average; })});
     // A docking loses when the sum is below -50: on the average's axis that

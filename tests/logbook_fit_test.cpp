@@ -5,6 +5,7 @@
 #include "base/isolated.h"
 #include "language_kit.h"
 #include "shell/logbook_window.h"
+#include "storage/logbook_picture.h"
 #include "storage/voyage_file.h"
 
 #include <QAbstractButton>
@@ -85,6 +86,14 @@ TEST_P(LogbookFit, TheWindowShowsItsFiguresWholeWithinASmallScreen)
         ASSERT_NE(seaFigure, nullptr);
         EXPECT_EQ(seaFigure->text(), isolated(sea));
         EXPECT_TRUE(logbook.windowTitle().contains(sea)) << logbook.windowTitle().toStdString();
+        // Each plot's title whole beside its legend in the picture.
+        const LogbookLayout layout = logbookLayout();
+        const LogbookPlots plots = logbookPlots(trace);
+        for (const auto &[plot, area] : {std::pair{&plots.reputation, layout.reputation},
+                                         {&plots.fuel, layout.fuel},
+                                         {&plots.hull, layout.hull},
+                                         {&plots.money, layout.money}})
+            EXPECT_EQ(plot->shownTitle(logbookFont(), area), plot->title);
         logbook.close();
     }
 }
