@@ -35,8 +35,10 @@ void MainWindow::buildTimeline(Helmsman &holder)
     timeline_ = new Timeline(helmTimeline_->lastTick(), helmTimeline_->dockings(), timelineBar_.get());
     timelineBar_->addWidget(timeline_);
     timelineBar_->addAction(takeHelmAction_);
-    if (QWidget *button = timelineBar_->widgetForAction(takeHelmAction_))
+    if (QWidget *button = timelineBar_->widgetForAction(takeHelmAction_)) {
         button->setObjectName("takeHelmButton");
+        button->setFocusPolicy(Qt::TabFocus);  // a tool bar's buttons take none: Tab reaches it after the timeline
+    }
     connect(timeline_, &Timeline::seekRequested, this, [this](int tick) {
         if (helmTimeline_)
             guard([this, tick] { helmTimeline_->seek(tick); });
