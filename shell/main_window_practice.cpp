@@ -7,11 +7,17 @@
 #include "shell/timeline.h"
 
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolBar>
 
 void MainWindow::createPracticeActions(QMenu *game)
 {
     takeHelmAction_ = makeAction(this, takeTheHelmText(), kTakeTheHelmKeys, "takeHelmAction");
+    // The timeline's button shows the words without the menu's letter, in
+    // the "(&K)" of some languages too: a tool bar's button has no mnemonic.
+    QString onTheBar = takeTheHelmText();
+    onTheBar.remove(QRegularExpression(QStringLiteral("\\s*\\(&[^)]\\)")));
+    takeHelmAction_->setIconText(onTheBar.remove(QLatin1Char('&')));
     game->addAction(takeHelmAction_);
     connect(takeHelmAction_, &QAction::triggered, this, &MainWindow::takeTheHelmHere);
 }
