@@ -15,6 +15,8 @@ constexpr double kLeftRoom = 54, kRightRoom = 12, kTopRoom = 22, kBottomRoom = 3
 constexpr int kTextPixels = 11;
 constexpr int kTicksWanted = 5;
 constexpr double kMarkLength = 7;
+// A legend entry: a sample of its line, a gap, its words; entries apart by a gap.
+constexpr double kSampleRoom = 20, kSampleLength = 16, kEntryGap = 10;
 
 const QColor kAxisColour{70, 70, 70};
 const QColor kGridColour{225, 225, 225};
@@ -88,7 +90,7 @@ LinePlot::Range LinePlot::yRange() const
 
 QRectF LinePlot::frame(const QRectF &area) const
 {
-    return area.adjusted(kLeftRoom, kTopRoom, -kRightRoom, -kBottomRoom);
+    return area.adjusted(kLeftRoom, kTopRoom + (legendBelowTitle ? kTopRoom - 4 : 0), -kRightRoom, -kBottomRoom);
 }
 
 QPointF LinePlot::map(const QRectF &area, QPointF value) const
@@ -97,6 +99,38 @@ QPointF LinePlot::map(const QRectF &area, QPointF value) const
     const Range xr = xRange(), yr = yRange();
     return {f.left() + (value.x() - xr.lo) / (xr.hi - xr.lo) * f.width(),
             f.bottom() - (value.y() - yr.lo) / (yr.hi - yr.lo) * f.height()};
+}
+
+template <class F> void LinePlot::forEachLegendEntry(const QFontMetricsF &metrics, const QRectF &frame, F &&f) const
+{
+    // From the right: the levels' entries, then the series', each left of the one before.
+    double right = frame.right();
+    const auto entry = [&](const QString &name, const QPen &pen) {
+        if (name.isEmpty())
+            return;
+        right -= metrics.horizontalAdvance(name) + kSampleRoom;
+        f(name, pen, right);
+        right -= kEntryGap;
+    };
+    for (auto it = levels.rbegin(); it != levels.rend(); ++it)
+        entry(it->name, QPen(it->colour, 1.5, Qt::DashLine));
+    for (auto it = series.rbegin(); it != series.rend(); ++it)
+        entry(it->name, QPen(it->colour, it->width));
+}
+
+QString LinePlot::shownTitle(const QFont &font, const QRectF &area) const
+{
+    // Whole where the legend leaves it room, elided rather than drawn over the legend.
+    QFont plain = font;
+    plain.setPixelSize(kTextPixels);
+    plain.setBold(false);
+    QFont bold = plain;
+    bold.setBold(true);
+    const QRectF f = frame(area);
+    double left = f.right() + kEntryGap;
+    if (!legendBelowTitle)
+        forEachLegendEntry(QFontMetricsF(plain), f, [&](const QString &, const QPen &, double at) { left = at; });
+    return QFontMetricsF(bold).elidedText(title, Qt::ElideRight, std::max(0.0, left - kEntryGap - f.left()));
 }
 
 void LinePlot::draw(QPainter &painter, const QRectF &area) const
@@ -171,30 +205,25 @@ void LinePlot::draw(QPainter &painter, const QRectF &area) const
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    // The title on the left of the top row, the legend on its right.
+    // The legend on the right of the top row (or of its own row under the
+    // title), the title in the room it leaves.
+    const double legendTop = area.top() + (legendBelowTitle ? kTopRoom - 4 : 0);
+    double right = f.right();
+    forEachLegendEntry(metrics, f, [&](const QString &name, const QPen &pen, double at) {
+        right = legendBelowTitle ? f.right() + kEntryGap : at;
+        painter.setPen(Qt::black);
+        const double w = metrics.horizontalAdvance(name);
+        painter.drawText(QRectF(at + kSampleRoom, legendTop, w + 1, kTopRoom - 4), Qt::AlignLeft | Qt::AlignVCenter,
+                         name);
+        painter.setPen(pen);
+        const double y = legendTop + (kTopRoom - 4) / 2;
+        painter.drawLine(QPointF(at, y), QPointF(at + kSampleLength, y));
+    });
     painter.setPen(Qt::black);
     QFont bold = font;
     bold.setBold(true);
     painter.setFont(bold);
-    painter.drawText(QRectF(f.left(), area.top(), f.width(), kTopRoom - 4), Qt::AlignLeft | Qt::AlignVCenter, title);
-    painter.setFont(font);
-    double right = f.right();
-    const auto legend = [&](const QString &name, const QPen &pen) {
-        if (name.isEmpty())
-            return;
-        const double w = metrics.horizontalAdvance(name);
-        right -= w;
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(right, area.top(), w + 1, kTopRoom - 4), Qt::AlignLeft | Qt::AlignVCenter, name);
-        right -= 20;
-        painter.setPen(pen);
-        const double y = area.top() + (kTopRoom - 4) / 2;
-        painter.drawLine(QPointF(right, y), QPointF(right + 16, y));
-        right -= 10;
-    };
-    for (auto it = levels.rbegin(); it != levels.rend(); ++it)
-        legend(it->name, QPen(it->colour, 1.5, Qt::DashLine));
-    for (auto it = series.rbegin(); it != series.rend(); ++it)
-        legend(it->name, QPen(it->colour, it->width));
+    painter.drawText(QRectF(f.left(), area.top(), std::max(0.0, right - kEntryGap - f.left()), kTopRoom - 4),
+                     Qt::AlignLeft | Qt::AlignVCenter, shownTitle(painter.font(), area));
     painter.restore();
 }

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+class QFont;
+class QFontMetricsF;
 class QPainter;
 
 struct PlotSeries {
@@ -43,11 +45,18 @@ public:
     QColor markColour{200, 60, 40};
     // The ranges shown: each end is the data's (levels included) unless set.
     std::optional<double> xMin, xMax, yMin, yMax;
+    // The legend on a row of its own under the title, where a long title and
+    // a long legend would not both be whole on one.
+    bool legendBelowTitle = false;
     // How a tick's value is written on each axis (default: a plain number).
     std::function<QString(double)> xText, yText;
 
     // Draws the title, axes, levels, series, marks and legend into `area`.
     void draw(QPainter &painter, const QRectF &area) const;
+
+    // The title as drawn in `area` in `font` (its family: the size is the
+    // plot's own): whole where the legend leaves it room, elided otherwise.
+    QString shownTitle(const QFont &font, const QRectF &area) const;
 
     // Where the data lie within `area` once the axes' labels have their room
     // (for the painter and for whoever reads the picture back).
@@ -62,6 +71,10 @@ public:
     };
     Range xRange() const;
     Range yRange() const;
+
+private:
+    // Calls f(name, pen, left) for each entry of the legend, right to left.
+    template <class F> void forEachLegendEntry(const QFontMetricsF &metrics, const QRectF &frame, F &&f) const;
 };
 
 // A round step (1, 2 or 5 times a power of ten) that cuts `span` into about

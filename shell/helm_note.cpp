@@ -1,5 +1,6 @@
 #include "shell/helm_note.h"
 
+#include <QLayout>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -43,6 +44,19 @@ bool HelmNote::fitsIn(const QStatusBar &bar, const QString &text)
 
 void HelmNote::showIfCut(const QString &text, int ms)
 {
+    lookAt(text, ms);
+    // The bar's other words may change in the same tick (the average's first
+    // figure beside a hint): looked at again once they have.
+    QTimer::singleShot(0, this, [this, text, ms] {
+        if (bar_->currentMessage() == text && !(isVisible() && this->text() == text))
+            lookAt(text, ms);
+    });
+}
+
+void HelmNote::lookAt(const QString &text, int ms)
+{
+    if (QLayout *layout = bar_->layout())
+        layout->activate();  // the permanent widgets where their words put them now
     if (fitsIn(*bar_, text)) {
         hide();
         return;

@@ -22,6 +22,7 @@ public:
     static bool fitsIn(const QStatusBar &bar, const QString &text);
 
 private:
+    void lookAt(const QString &text, int ms);
     void place();
 
     QWidget *helmPanel_;

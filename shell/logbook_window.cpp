@@ -1,7 +1,6 @@
 #include "shell/logbook_window.h"
 
 #include "base/game_name.h"
-#include "base/isolated.h"
 #include "editor/plain_text.h"
 #include "shell/message_box.h"
 #include "storage/logbook_picture.h"
@@ -56,11 +55,11 @@ LogbookWindow::LogbookWindow(const VoyageTrace &trace, const QString &fileName, 
     : QDialog(parent), picture_(drawLogbook(trace))
 {
     setObjectName("logbookWindow");
-    setWindowTitle(tr("Logbook of %1").arg(isolated(trace.sea.name)));
-    pictureName_ = QFileInfo(fileName).completeBaseName() + QStringLiteral(".png");
-
     const QLocale locale;
     const std::vector<LogbookFigure> figures = logbookFigures(trace, locale);
+    setWindowTitle(tr("Logbook of %1").arg(figures.front().value));  // the sea's name, isolated
+    pictureName_ = QFileInfo(fileName).completeBaseName() + QStringLiteral(".png");
+
     auto *view = new PictureView(picture_);
     view->setObjectName("logbookPicture");
     view->setAccessibleName(tr("The route and the plots of the voyage"));

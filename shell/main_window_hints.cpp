@@ -110,6 +110,8 @@ void MainWindow::giveHint(std::optional<Hint> hint)
         return;
     hintShown_ = hintText(*hint, session_->voyage().world());
     statusBar()->showMessage(hintShown_, kHintShownMs);
+    // A race's words beside the sea's name leave the hint little room at 1x.
+    helmNote_->showIfCut(hintShown_, kHintShownMs);
     tellListener(hintShown_);
 }
 

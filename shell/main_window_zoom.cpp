@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QWindow>
 #include <algorithm>
 
@@ -68,9 +69,12 @@ bool platformPlacesWindows()
 QSize MainWindow::windowChrome() const
 {
     // The frame (once the window manager has told it), the menu and status
-    // bars: what the window adds to the board, at the desktop's own size.
+    // bars and a replay's timeline: what the window adds to the board, at the
+    // desktop's own size.
     const QSize frame = frameGeometry().size() - geometry().size();
-    return QSize(frame.width(), frame.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    const int timeline = timelineBar_ ? timelineBar_->sizeHint().height() : 0;
+    return QSize(frame.width(),
+                 frame.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + timeline);
 }
 
 QScreen *MainWindow::screenOfWindow() const

@@ -46,6 +46,13 @@ void spanDays(LinePlot &plot, double first, double last)
     plot.xMax = std::ceil(last / step) * step + step / 2;
 }
 
+// Before the first voyage the time axis spans no day of the player's: its
+// ticks would read as days of 1970, so they read nothing.
+QString noDates(double)
+{
+    return {};
+}
+
 // Counts: a label at whole numbers only.
 std::function<QString(double)> countText(const QLocale &locale)
 {
@@ -80,6 +87,8 @@ LinePlot bestTimesPlot(const VoyageTotals &totals, const QLocale &locale)
     }
     if (totals.oldest.isValid())
         spanDays(plot, dayOf(totals.oldest), dayOf(totals.newest));
+    else
+        plot.xText = noDates;
     return plot;
 }
 
@@ -110,6 +119,8 @@ LinePlot weeklyWinsPlot(const VoyageTotals &totals, const QLocale &locale)
         plot.series.push_back(std::move(sailed));
         plot.series.push_back(std::move(won));
         spanDays(plot, plot.series[0].points.front().x(), plot.series[0].points.back().x());
+    } else {
+        plot.xText = noDates;
     }
     return plot;
 }

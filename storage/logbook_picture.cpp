@@ -20,6 +20,13 @@ QString say(const char *source)
     return QCoreApplication::translate("Logbook", source);
 }
 
+// The sea's name as the player reads it elsewhere: a shipped sea's in the
+// catalogues' "Sea" context, any other as its chart writes it.
+QString seaName(const VoyageTrace &trace)
+{
+    return QCoreApplication::translate("Sea", trace.sea.name.toUtf8().constData());
+}
+
 // The picture's grid: a heading of three lines, then the route on the left
 // with the reputation beside it, then the fuel, the hull and the money.
 constexpr int kGap = 8;
@@ -276,6 +283,7 @@ LogbookPlots logbookPlots(const VoyageTrace &trace, const QLocale &locale)
 {
     LogbookPlots plots;
     plots.reputation = timePlot(trace, say(QT_TRANSLATE_NOOP("Logbook", "Reputation average")), locale);
+    plots.reputation.legendBelowTitle = true;  // a title and three entries: too long for one row in most languages
     plots.reputation.series.push_back({say(QT_TRANSLATE_NOOP("Logbook", "average")), kAverageColour,
                                        pointsOf(trace, [](const TraceSample &s) { return s.average; })});
     // A docking loses when the sum is below -50: on the average's axis that
@@ -309,7 +317,7 @@ std::vector<LogbookFigure> logbookFigures(const VoyageTrace &trace, const QLocal
         outcome = trace.end ? outcomeLabel(trace.end->outcome) : say(QT_TRANSLATE_NOOP("Logbook", "Stopped under way"));
     const TraceSample last = trace.samples.empty() ? TraceSample{} : trace.samples.back();
     std::vector<LogbookFigure> figures{
-        {say(QT_TRANSLATE_NOOP("Logbook", "Sea")), isolated(trace.sea.name)},
+        {say(QT_TRANSLATE_NOOP("Logbook", "Sea")), isolated(seaName(trace))},
         {say(QT_TRANSLATE_NOOP("Logbook", "Outcome")), outcome},
         {say(QT_TRANSLATE_NOOP("Logbook", "Average")), shownAverage(last.average, locale)},
         {say(QT_TRANSLATE_NOOP("Logbook", "Ports")), locale.toString(int(trace.dockings.size()))},

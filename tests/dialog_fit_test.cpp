@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
@@ -346,7 +347,10 @@ TEST_P(DialogFit, TheTimelineAndItsButtonStandWholeUnderTheSeaAndAreRead)
     auto *timeline = w.findChild<QSlider *>("timeline");
     ASSERT_NE(button, nullptr);
     ASSERT_NE(timeline, nullptr);
-    // The button's words whole, on the bar, beside a timeline long enough to seek in.
+    // The button's words without the menu's letter (a "(K)" in Japanese), whole, on the
+    // bar, beside a timeline long enough to seek in.
+    EXPECT_FALSE(button->property("text").toString().contains(QRegularExpression("[&(]")))
+        << button->property("text").toString().toStdString();
     EXPECT_TRUE(button->isVisibleTo(bar)) << "not in the bar's overflow";
     EXPECT_GE(button->width(), button->sizeHint().width());
     EXPECT_LE(button->geometry().right(), bar->contentsRect().right());

@@ -1,5 +1,6 @@
 // The line plot: round steps, values mapped to the pixels they are drawn at,
-// ranges that keep a flat line and the levels in view.
+// ranges that keep a flat line and the levels in view, and a title that
+// never runs into the legend.
 #include "display/line_plot.h"
 
 #include <QImage>
@@ -92,6 +93,41 @@ TEST(LinePlot, TheLineIsDrawnThroughItsMappedPoints)
     for (int x = int(plot.frame(area).left()); x < int(plot.frame(area).right()); ++x)
         red += QColor(image.pixel(x, row)).red() > 150 && QColor(image.pixel(x, row)).green() < 80;
     EXPECT_GT(red, 50);
+}
+
+TEST(LinePlot, ATitleTooLongForItsRowStopsShortOfTheLegend)
+{
+    // The top row of a plot as wide as the logbook's, in a long language.
+    const QRectF area(0, 0, 480, 200);
+    LinePlot plot;
+    plot.series.push_back({"Durchschnitt", Qt::blue, {{0, 0}, {10, 100}}});
+    plot.levels = {{-50, "Summe unter \u221250 verliert", Qt::red}, {100, "100 gewinnt", Qt::green}};
+    const auto topRow = [&](const QString &title) {
+        LinePlot drawn = plot;
+        drawn.title = title;
+        QImage image(area.size().toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        drawn.draw(painter, area);
+        return image.copy(0, 0, image.width(), int(drawn.frame(area).top()) - 1);
+    };
+    const QImage legendOnly = topRow({});
+    int legendLeft = legendOnly.width();
+    for (int x = 0; x < legendOnly.width() && legendLeft == legendOnly.width(); ++x)
+        for (int y = 0; y < legendOnly.height(); ++y)
+            if (legendOnly.pixel(x, y) != qRgb(255, 255, 255)) {
+                legendLeft = x;
+                break;
+            }
+    ASSERT_LT(legendLeft, legendOnly.width());
+    const QImage both = topRow("Durchschnittlicher Ruf in jedem Hafen");
+    int titleRight = -1;  // the title's ink: where both differ from the legend alone
+    for (int x = 0; x < both.width(); ++x)
+        for (int y = 0; y < both.height(); ++y)
+            if (both.pixel(x, y) != legendOnly.pixel(x, y))
+                titleRight = std::max(titleRight, x);
+    ASSERT_GE(titleRight, 0) << "some of the title shows";
+    EXPECT_LT(titleRight, legendLeft);
 }
 
 }  // namespace

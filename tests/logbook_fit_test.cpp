@@ -1,9 +1,11 @@
 // The logbook window in every language and in one 40 % longer than
 // English: within an XGA screen, every caption, figure and button whole,
-// the dockings' list without a scroll bar sideways, and each figure named
-// for a screen reader in the window's language.
+// the dockings' list without a scroll bar sideways, each figure named for a
+// screen reader in the window's language, and the sea by its name there.
+#include "base/isolated.h"
 #include "language_kit.h"
 #include "shell/logbook_window.h"
+#include "storage/logbook_picture.h"
 #include "storage/voyage_file.h"
 
 #include <QAbstractButton>
@@ -78,6 +80,20 @@ TEST_P(LogbookFit, TheWindowShowsItsFiguresWholeWithinASmallScreen)
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(read->text(QAccessible::Name).startsWith(outcome)) << read->text(QAccessible::Name).toStdString();
         EXPECT_TRUE(read->text(QAccessible::Name).contains(figure->text()));
+        // The sea by the name the rest of the game gives it in this language.
+        const QString sea = QCoreApplication::translate("Sea", trace.sea.name.toUtf8().constData());
+        auto *seaFigure = logbook.findChild<QLabel *>("logbookFigure0");
+        ASSERT_NE(seaFigure, nullptr);
+        EXPECT_EQ(seaFigure->text(), isolated(sea));
+        EXPECT_TRUE(logbook.windowTitle().contains(sea)) << logbook.windowTitle().toStdString();
+        // Each plot's title whole beside its legend in the picture.
+        const LogbookLayout layout = logbookLayout();
+        const LogbookPlots plots = logbookPlots(trace);
+        for (const auto &[plot, area] : {std::pair{&plots.reputation, layout.reputation},
+                                         {&plots.fuel, layout.fuel},
+                                         {&plots.hull, layout.hull},
+                                         {&plots.money, layout.money}})
+            EXPECT_EQ(plot->shownTitle(logbookFont(), area), plot->title);
         logbook.close();
     }
 }

@@ -3,12 +3,14 @@
 // until the player's first win; and the outcome box's second line.
 #include "rules/hint_cues.h"
 #include "shell/board.h"
+#include "shell/helm_note.h"
 #include "shell/sea_view.h"
 #include "storage/record_store.h"
 #include "window_kit.h"
 
 #include <QSettings>
 #include <QStatusBar>
+#include <cmath>
 
 namespace {
 
@@ -146,11 +148,22 @@ TEST_F(WindowFixture, EveryHintFitsTheStatusBarBesideTheSeasNameEvenFortyPercent
     const QFontMetrics metrics(w.statusBar()->font());
     ship->reputation = -99.5 * ship->ticks;  // the widest average
     w.onGameTick();                          // ... beside it, always in sight
+    QCoreApplication::processEvents();       // the bar laid out with the average's words, not before them
     const int room = w.statusBar()->width() - part<QLabel>(w, "statusLabel")->width() -
                      part<QLabel>(w, "averageLabel")->width() - 20;
+    auto *note = part<HelmNote>(w, "helmNote");
     for (Hint h : {Hint::SetSail, Hint::FuelLow, Hint::Cloud, Hint::Rock, Hint::Docked, Hint::LongStay, Hint::Arrows}) {
         const QString text = hintOf(w, h);
-        EXPECT_LE(metrics.horizontalAdvance(text) * 1.4, room) << qPrintable(text);
+        EXPECT_LE(metrics.horizontalAdvance(text), room) << qPrintable(text);
+        // Forty percent longer, a hint the bar cannot hold is shown whole beside the helm.
+        const QString longer = text + QString(int(std::ceil(text.size() * 0.4)), QChar('e'));
+        if (metrics.horizontalAdvance(longer) <= room)
+            continue;
+        w.statusBar()->showMessage(longer, 1000);
+        note->showIfCut(longer, 1000);
+        EXPECT_TRUE(note->isVisible()) << qPrintable(text);
+        EXPECT_EQ(note->text(), longer);
+        EXPECT_LE(note->heightForWidth(note->width()), note->height()) << "every line of it shows";
     }
 }
 

@@ -1,9 +1,12 @@
 // The window in the desktop's language: its buttons, its menus, a message
 // of the rules, and Qt's own Yes and No to "Play new game?", in German and
-// in Japanese; and the tutorial's lines in every language, each whole in the
-// status bar beside the sea's name at 1x.
+// in Japanese; the tutorial's lines in every language, each whole in the
+// status bar beside the sea's name at 1x; and a race's first hint whole, in
+// the bar or beside the helm.
 #include "language_kit.h"
+#include "rules/hint_cues.h"
 #include "rules/tutorial_steps.h"
+#include "shell/helm_note.h"
 #include "shell/main_window.h"
 #include "shell/translations.h"
 #include "window_kit.h"
@@ -89,6 +92,38 @@ TEST(WindowLanguage, TheTutorialsLinesStandWholeInTheStatusBarInEveryLanguage)
             EXPECT_LE(w.statusBar()->fontMetrics().horizontalAdvance(line), room) << line.toStdString();
         }
     }
+}
+
+TEST(WindowLanguage, ARacesFirstHintIsWholeInTheBarOrBesideTheHelmInEveryLanguage)
+{
+    // The race's words beside the sea's name leave the hint less room.
+    int cut = 0;
+    for (const QString &language : QStringList{"en"} + shippedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        Speaking speaking(language.toLatin1().constData());
+        QTemporaryDir data;
+        WindowOptions options = testWindow(data);
+        options.raceCaptain = true;
+        MainWindow w(options);
+        showAndWait(w);
+        ASSERT_TRUE(waitFor([&] { return std::string(w.helm().name()) == "race"; }));
+        part<QTimer>(w, "gameTimer")->stop();
+        w.setZoom(1);
+        w.statusBar()->clearMessage();
+        QCoreApplication::processEvents();  // the bar laid out at 1x
+        w.onGameTick();
+        QCoreApplication::processEvents();
+        const QString hint = hintText(Hint::SetSail, w.voyage().world());
+        ASSERT_EQ(w.statusBar()->currentMessage(), hint);
+        if (HelmNote::fitsIn(*w.statusBar(), hint))
+            continue;
+        ++cut;
+        auto *note = part<HelmNote>(w, "helmNote");
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), hint);
+        EXPECT_LE(note->heightForWidth(note->width()), note->height()) << "every line of it shows";
+    }
+    EXPECT_GT(cut, 0) << "some language's hint is cut by the bar, or this tests nothing";
 }
 
 }  // namespace

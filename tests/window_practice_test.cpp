@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -134,6 +135,22 @@ TEST_F(Watching, TheTimelineMarksEachDockingAndReadsAsTheTime)
     w->stopWatching();
     QCoreApplication::processEvents();
     EXPECT_EQ(w->findChild<QToolBar *>("timelineBar"), nullptr);
+}
+
+TEST_F(Watching, TabGoesFromTheTimelineToTakeTheHelmHereAndSpaceTakesIt)
+{
+    QWidget *button = part<QToolBar>(*w, "timelineBar")->widgetForAction(part<QAction>(*w, "takeHelmAction"));
+    ASSERT_NE(button, nullptr);
+    part<QAction>(*w, "reachAction")->trigger();  // Tab to every control, as a screen reader's user sets it
+    activate(*w);
+    QCoreApplication::processEvents();  // the bar shown under the sea
+    ASSERT_TRUE(timeline().isVisible());
+    timeline().setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), &timeline());
+    QTest::keyClick(&timeline(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button) << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(waitFor([&] { return isHeldBy(*w, "practice"); }));
 }
 
 TEST_F(Watching, APracticeFromTheMiddleIsHandedTheStateAndWrittenApart)

@@ -3,6 +3,7 @@
 // sea waits, and a broken summaries file is told with the records.
 #include "shell/main_window.h"
 #include "shell/totals_dialog.h"
+#include "shell/totals_plots.h"
 #include "storage/sailed_store.h"
 #include "window_kit.h"
 
@@ -81,6 +82,19 @@ TEST(WindowTotals, BrokenSummariesAreMovedAsideAndToldWithTheRecordsInOneBox)
             << aside << ": " << answerer.seen[0].toStdString();
     EXPECT_EQ(QDir(data.path()).entryList({"sailed.json.broken-*"}).size(), 1);
     EXPECT_TRUE(sailedIn(data).empty());
+}
+
+TEST(WindowTotals, PlotsBeforeTheFirstVoyageWriteNoDateOnTheirTimeAxis)
+{
+    // An empty plot still spans a day: the epoch's, which no player sailed.
+    const VoyageTotals none = totalsOf({});
+    const QLocale locale(QLocale::English);
+    for (const LinePlot &plot : {bestTimesPlot(none, locale), weeklyWinsPlot(none, locale)}) {
+        SCOPED_TRACE(plot.title.toStdString());
+        const LinePlot::Range days = plot.xRange();
+        for (const double day : {days.lo, (days.lo + days.hi) / 2, days.hi})
+            EXPECT_EQ(plot.xText(day), QString()) << day;
+    }
 }
 
 }  // namespace

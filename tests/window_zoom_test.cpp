@@ -1,6 +1,7 @@
 // The board at a whole zoom through the real window, on a 3840 x 2160
-// screen beside a 1024 x 768 one (tests/screens.json): its pixels, the
-// pointer's input at every zoom, and the zoom, full screen and place kept
+// screen beside a 1024 x 768 one and a 1680 x 1050 one (tests/screens.json):
+// its pixels, the pointer's input at every zoom, the zoom a replay's
+// timeline leaves room for, and the zoom, full screen and place kept
 // between runs.
 #include "editor/sea_canvas.h"
 #include "editor/sea_editor.h"
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -299,6 +301,29 @@ TEST_F(Zoom, OnASmallerScreenAZoomItCannotHoldComesDown)
     ASSERT_TRUE(waitFor([&] { return w->screen() != QGuiApplication::primaryScreen(); }));
     EXPECT_EQ(w->zoom(), 1);
     EXPECT_FALSE(part<QAction>(*w, "zoomInAction")->isEnabled());
+}
+
+TEST_F(Zoom, AReplaysTimelineKeepsTheWindowWholeAtTheLargestZoom)
+{
+    // 1050 lines hold two boards of 492 and the bars, not the timeline too.
+    open();
+    w->setZoom(1);
+    w->move(4864 + 10, 10);  // the 1680 x 1050 screen
+    ASSERT_TRUE(waitFor([&] { return w->screen()->geometry().height() == 1050; }));
+    w->setZoom(2);
+    ASSERT_EQ(w->zoom(), 2);
+    auto *zoomIn = part<QAction>(*w, "zoomInAction");
+    w->watchVoyage(QStringLiteral(SORVANE_SOURCE_DIR "/tests/replays/map05.voyage"));
+    ASSERT_TRUE(isHeldBy(*w, "replay"));
+    QCoreApplication::processEvents();
+    ASSERT_NE(w->findChild<QToolBar *>("timelineBar"), nullptr);
+    EXPECT_EQ(w->zoom(), 1);
+    EXPECT_FALSE(zoomIn->isEnabled());
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+    // The timeline gone, its room is the zoom's again.
+    part<QAction>(*w, "leaveAction")->trigger();
+    ASSERT_TRUE(waitFor([&] { return !isHeldBy(*w, "replay"); }));
+    EXPECT_TRUE(zoomIn->isEnabled());
 }
 
 TEST_F(Zoom, ZoomWorksWhilePausedAndWhileTheDemoOrAReplayHoldsTheHelm)

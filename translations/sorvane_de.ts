@@ -1058,7 +1058,7 @@ Hohes Tempo und ein heiler Rumpf steigern Ihren Ruf. Legen Sie mit einem Durchsc
     </message>
     <message>
         <source>Logbook of the Last &amp;Voyage</source>
-        <translation>Logbuch der letzten &amp;Reise</translation>
+        <translation>Logbuch der let&amp;zten Reise</translation>
     </message>
     <message>
         <source>Logbook of a Voyage</source>

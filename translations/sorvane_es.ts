@@ -1058,7 +1058,7 @@ La buena velocidad y un casco en buen estado aumentan tu reputación. Atraca con
     </message>
     <message>
         <source>Logbook of the Last &amp;Voyage</source>
-        <translation>Bitácora de la última &amp;travesía</translation>
+        <translation>Bitácora de la ú&amp;ltima travesía</translation>
     </message>
     <message>
         <source>Logbook of a Voyage</source>

@@ -1058,7 +1058,7 @@ Une bonne vitesse et une coque en bon état font monter votre réputation. Accos
     </message>
     <message>
         <source>Logbook of the Last &amp;Voyage</source>
-        <translation>Journal du &amp;dernier voyage</translation>
+        <translation>Journa&amp;l du dernier voyage</translation>
     </message>
     <message>
         <source>Logbook of a Voyage</source>

@@ -945,7 +945,7 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     </message>
     <message>
         <source>&amp;Gamepad</source>
-        <translation>&amp;Kontroler</translation>
+        <translation>K&amp;ontroler</translation>
     </message>
     <message>
         <source>Gamepads need SDL 2, which is not installed</source>
@@ -1054,11 +1054,11 @@ Dobra prędkość i sprawny kadłub podnoszą twoją reputację. Zawiń do portu
     </message>
     <message>
         <source>&amp;Logbook…</source>
-        <translation>&amp;Dziennik…</translation>
+        <translation>Dzi&amp;ennik…</translation>
     </message>
     <message>
         <source>Logbook of the Last &amp;Voyage</source>
-        <translation>Dziennik ostatniego &amp;rejsu</translation>
+        <translation>Dziennik ost&amp;atniego rejsu</translation>
     </message>
     <message>
         <source>Logbook of a Voyage</source>

@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>&amp;Demo</source>
-        <translation>&amp;Demonstração</translation>
+        <translation>De&amp;monstração</translation>
     </message>
     <message>
         <source>&amp;Hall of Fame</source>

@@ -1054,11 +1054,11 @@ Good speed and a sound hull raise your reputation. Dock with an average of %5 or
     </message>
     <message>
         <source>&amp;Logbook…</source>
-        <translation>&amp;Бортовой журнал…</translation>
+        <translation>Бортовой &amp;журнал…</translation>
     </message>
     <message>
         <source>Logbook of the Last &amp;Voyage</source>
-        <translation>Журнал последнего &amp;плавания</translation>
+        <translation>Журнал посл&amp;еднего плавания</translation>
     </message>
     <message>
         <source>Logbook of a Voyage</source>
