@@ -71,6 +71,10 @@ const std::vector<Wait> &waits()
         {"the chooser", [](MainWindow &w) { part<QAction>(w, "chooseSeaAction")->trigger(); }, false},
         {"the watch list", [](MainWindow &w) { part<QAction>(w, "watchAction")->trigger(); }, false},
         {"the sea editor", [](MainWindow &w) { part<QAction>(w, "makeSeaAction")->trigger(); }, false},
+        {"the totals", [](MainWindow &w) { part<QAction>(w, "totalsAction")->trigger(); }, false},
+        {"the career", [](MainWindow &w) { part<QAction>(w, "careerAction")->trigger(); }, false},
+        {"the race's list", [](MainWindow &w) { part<QAction>(w, "raceAction")->trigger(); }, false},
+        {"the logbook's file", [](MainWindow &w) { part<QAction>(w, "logbookAction")->trigger(); }, false},
         {"the Game menu",
          [](MainWindow &w) {
              QMenu *game = w.menuBar()->actions().first()->menu();
