@@ -1,6 +1,5 @@
 #include "session/replay_at_helm.h"
 
-#include "display/image_list.h"
 #include "rules/pace.h"
 #include "rules/voyage.h"
 #include "session/replay.h"
@@ -47,7 +46,7 @@ ReplayAtHelm::~ReplayAtHelm() = default;
 
 void ReplayAtHelm::take()
 {
-    ghost_ = ghostNamedBy(log_, ImageList::loadGamePictures());
+    ghost_ = ghostNamedBy(log_, deck_.voyage.world().pictures);
     if (ghost_)
         connect(ghost_.get(), &Ghost::ready, this, [this] { deck_.changed(); });
     // Made only now: the replay is the voyage's recorder from here on.
@@ -63,7 +62,7 @@ void ReplayAtHelm::take()
         deck_.tell(Replay::whyItStopped(replay_->resail()));
     });
     replay_->start();
-    dockings_ = dockingTicks(replay_->log(), ImageList::loadGamePictures());
+    dockings_ = dockingTicks(replay_->log(), deck_.voyage.world().pictures);
 }
 
 QString ReplayAtHelm::abandonQuestion() const

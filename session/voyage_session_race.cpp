@@ -3,7 +3,6 @@
 #include "session/voyage_session.h"
 
 #include "charts/sea_description.h"
-#include "display/image_list.h"
 #include "rules/voyage.h"
 #include "session/race_at_helm.h"
 #include "session/session_view.h"
@@ -21,7 +20,7 @@ void VoyageSession::raceCaptain()
 
 void VoyageSession::raceLog(GhostKind kind, const QString &path, const VoyageLog &log)
 {
-    auto ghost = std::make_unique<Ghost>(kind, path, log, ImageList::loadGamePictures());
+    auto ghost = std::make_unique<Ghost>(kind, path, log, voyage_->world().pictures);
     // The player sails the ghost's sea from the ghost's start: the same clouds, the same drift.
     const bool taken =
         offerTheHelmTo(std::make_unique<RaceAtHelm>(*deck_, records_, std::move(ghost)), [this, kind, path, log] {
@@ -37,7 +36,7 @@ void VoyageSession::raceLog(GhostKind kind, const QString &path, const VoyageLog
 
 std::unique_ptr<Helmsman> VoyageSession::playerFor(const VoyageLog &log)
 {
-    if (std::unique_ptr<Ghost> ghost = ghostNamedBy(log, ImageList::loadGamePictures()))
+    if (std::unique_ptr<Ghost> ghost = ghostNamedBy(log, voyage_->world().pictures))
         return std::make_unique<RaceAtHelm>(*deck_, records_, std::move(ghost), PlayerAtHelm::Start::Resume);
     return std::make_unique<PlayerAtHelm>(*deck_, records_, PlayerAtHelm::Start::Resume);
 }
