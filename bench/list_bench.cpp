@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +68,46 @@ private:
 
 enum class Cache { Cold, Warm };
 
+// Times each dialog made from its making to the first paint of its list
+// (named `list`), the list cache's folder emptied before each where one is
+// given; the dialog's closing is not timed.
+template <class Make>
+void timeFirstPaints(benchmark::State &state, const char *list, const QTemporaryDir *emptied, Make make)
+{
+    for (auto _ : state) {
+        if (emptied) {
+            state.PauseTiming();
+            QDir(emptied->path()).removeRecursively();
+            state.ResumeTiming();
+        }
+        auto dialog = make();
+        FirstPaint paint(*dialog->template findChild<QAbstractItemView *>(list));
+        paint.waitFor(*dialog);
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Registers a list's three ways, named BM_<list>Whole, …BehindCold and
+// …BehindWarm: made whole before the window shows, then read behind with
+// the list cache cold and warm.
+using ListWay = void (*)(benchmark::State &, bool behind, Cache cache);
+int registerThreeWays(const std::string &list, ListWay way)
+{
+    const auto add = [&](const char *how, bool behind, Cache cache, int iterations) {
+        benchmark::RegisterBenchmark(("BM_" + list + how).c_str(), way, behind, cache)
+            ->Arg(1000)
+            ->Arg(10000)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations);
+    };
+    add("Whole", false, Cache::Cold, 1);
+    add("BehindCold", true, Cache::Cold, 5);
+    add("BehindWarm", true, Cache::Warm, 5);
+    return 0;
+}
+
 // The list as it was made before: every file read whole before the window
 // shows, its end line believed (nothing sailed again).
 std::vector<VoyageSummary> believedList(const QString &folder)
@@ -101,21 +142,10 @@ void watchVoyage(benchmark::State &state, bool behind, Cache cache)
         while (!filling.isFilled())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    for (auto _ : state) {
-        if (cache == Cache::Cold) {
-            state.PauseTiming();
-            QDir(cached.path()).removeRecursively();
-            state.ResumeTiming();
-        }
-        std::unique_ptr<WatchVoyageDialog> dialog =
-            behind ? std::make_unique<WatchVoyageDialog>(folder, lists)
-                   : std::make_unique<WatchVoyageDialog>(VoyageWriter::list(folder));
-        FirstPaint paint(*dialog->findChild<QAbstractItemView *>("voyageList"));
-        paint.waitFor(*dialog);
-        state.PauseTiming();
-        dialog.reset();
-        state.ResumeTiming();
-    }
+    timeFirstPaints(state, "voyageList", cache == Cache::Cold ? &cached : nullptr, [&] {
+        return behind ? std::make_unique<WatchVoyageDialog>(folder, lists)
+                      : std::make_unique<WatchVoyageDialog>(VoyageWriter::list(folder));
+    });
 }
 
 // A data folder with n of your seas, made once a size for every benchmark.
@@ -186,40 +216,13 @@ void chooseSea(benchmark::State &state, bool behind, Cache cache)
         while (!filling->isFilled())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    for (auto _ : state) {
-        if (cache == Cache::Cold) {
-            state.PauseTiming();
-            QDir(cached.path()).removeRecursively();
-            state.ResumeTiming();
-        }
-        std::unique_ptr<ChooseSeaDialog> dialog = chooseSea(data, behind ? &lists : nullptr, behind);
-        FirstPaint paint(*dialog->findChild<QAbstractItemView *>("yourSeaList"));
-        paint.waitFor(*dialog);
-        state.PauseTiming();
-        dialog.reset();
-        state.ResumeTiming();
-    }
+    timeFirstPaints(state, "yourSeaList", cache == Cache::Cold ? &cached : nullptr,
+                    [&] { return chooseSea(data, behind ? &lists : nullptr, behind); });
 }
 
 }  // namespace
 
-static void BM_ChooseSeaWhole(benchmark::State &state)
-{
-    chooseSea(state, false, Cache::Cold);
-}
-BENCHMARK(BM_ChooseSeaWhole)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-static void BM_ChooseSeaBehindCold(benchmark::State &state)
-{
-    chooseSea(state, true, Cache::Cold);
-}
-BENCHMARK(BM_ChooseSeaBehindCold)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-static void BM_ChooseSeaBehindWarm(benchmark::State &state)
-{
-    chooseSea(state, true, Cache::Warm);
-}
-BENCHMARK(BM_ChooseSeaBehindWarm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+[[maybe_unused]] const int kChooseSeaWays = registerThreeWays("ChooseSea", chooseSea);
 
 // Resident memory, in MiB.
 static double residentMiB()
@@ -265,34 +268,12 @@ BENCHMARK(BM_ChooseSeaFilledMemory)
 static void BM_WatchVoyageAsBefore(benchmark::State &state)
 {
     const QString folder = voyagesOf(int(state.range(0)));
-    for (auto _ : state) {
-        auto dialog = std::make_unique<WatchVoyageDialog>(believedList(folder));
-        FirstPaint paint(*dialog->findChild<QAbstractItemView *>("voyageList"));
-        paint.waitFor(*dialog);
-        state.PauseTiming();
-        dialog.reset();
-        state.ResumeTiming();
-    }
+    timeFirstPaints(state, "voyageList", nullptr,
+                    [&] { return std::make_unique<WatchVoyageDialog>(believedList(folder)); });
 }
 BENCHMARK(BM_WatchVoyageAsBefore)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-static void BM_WatchVoyageWhole(benchmark::State &state)
-{
-    watchVoyage(state, false, Cache::Cold);
-}
-BENCHMARK(BM_WatchVoyageWhole)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-static void BM_WatchVoyageBehindCold(benchmark::State &state)
-{
-    watchVoyage(state, true, Cache::Cold);
-}
-BENCHMARK(BM_WatchVoyageBehindCold)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-static void BM_WatchVoyageBehindWarm(benchmark::State &state)
-{
-    watchVoyage(state, true, Cache::Warm);
-}
-BENCHMARK(BM_WatchVoyageBehindWarm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+[[maybe_unused]] const int kWatchVoyageWays = registerThreeWays("WatchVoyage", watchVoyage);
 
 // The hall's and the end box's medals at their dearest: a sea known to none
 // of your seas, so that every one of them is read for its times.

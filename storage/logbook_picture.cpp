@@ -7,9 +7,7 @@
 #include "sea/sea_size.h"
 
 #include <QCoreApplication>
-#include <QLineF>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 namespace {
@@ -33,20 +31,15 @@ constexpr int kGap = 8;
 constexpr int kHeadingHeight = 58;
 constexpr int kKeyHeight = 22;
 constexpr int kSmallPlotHeight = 220;
-constexpr int kPortBadgeRadius = 9;
 constexpr int kTextPixels = 12;
 // A plot holds at most this many points of each line: more would only cost
 // drawing time, and a docking's own point is always among them.
 constexpr std::size_t kMostPlotPoints = 1500;
 
 const QColor kAverageColour{30, 90, 200};
-const QColor kWinColour{20, 150, 60};
-const QColor kLoseColour{200, 40, 40};
 const QColor kFuelColour{200, 120, 0};
 const QColor kHullColour{120, 70, 160};
 const QColor kMoneyColour{20, 130, 120};
-const QColor kRockLossColour{230, 30, 30};
-const QColor kCloudLossColour{190, 60, 220};
 
 template <class Value> std::vector<QPointF> pointsOf(const VoyageTrace &trace, Value &&value)
 {
@@ -77,7 +70,9 @@ LinePlot timePlot(const VoyageTrace &trace, const QString &title, const QLocale 
     return plot;
 }
 
-void drawText(QPainter &painter, const QRect &box, int flags, const QString &text, bool bold = false)
+}  // namespace
+
+void drawLogbookText(QPainter &painter, const QRect &box, int flags, const QString &text, bool bold)
 {
     QFont font = painter.font();
     font.setBold(bold);
@@ -87,165 +82,11 @@ void drawText(QPainter &painter, const QRect &box, int flags, const QString &tex
     painter.setFont(font);
 }
 
-void drawRoute(QPainter &painter, const VoyageTrace &trace, const QLocale &locale)
-{
-    const QRect route = logbookLayout().route;
-    painter.fillRect(route, QColor(0, 1, 244));
-    if (!trace.stillSea.isNull())
-        painter.drawImage(route.topLeft(), trace.stillSea);
-    painter.save();
-    painter.setClipRect(route);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const auto path = [](const auto &points, auto at) {
-        QPainterPath p;
-        for (std::size_t i = 0; i < points.size(); ++i)
-            i == 0 ? p.moveTo(routePoint(at(points[i]))) : p.lineTo(routePoint(at(points[i])));
-        return p;
-    };
-    if (!trace.ghost.empty()) {
-        painter.setPen(QPen(kGhostColour, 2, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(path(trace.ghost, [](const QPointF &p) { return p; }));
-    }
-    painter.setPen(QPen(kTrackColour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(path(trace.samples, [](const TraceSample &s) { return s.at; }));
-
-    for (const TraceHullLoss &loss : trace.hullLosses) {
-        painter.setPen(QPen(loss.rock ? kRockLossColour : kCloudLossColour, 2));
-        painter.setBrush(Qt::NoBrush);
-        const double r = std::clamp(3 + loss.lost / 4, 4.0, 10.0);
-        painter.drawEllipse(QPointF(routePoint(loss.at)), r, r);
-    }
-    if (trace.end && !trace.samples.empty()) {
-        // The end: a square, green for a win and red for a loss.
-        const QPoint at = routePoint(trace.samples.back().at);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(trace.end->outcome == Outcome::Won ? kWinColour : kLoseColour);
-        painter.drawRect(QRectF(at.x() - 5.5, at.y() - 5.5, 11, 11));
-    }
-    // The labels first, so that no label hides another port's badge.
-    const std::vector<PortLabel> labels = portLabels(trace, locale);
-    for (const PortLabel &label : labels) {
-        if (label.box.isNull())
-            continue;
-        painter.fillRect(label.box, QColor(255, 255, 255, 210));
-        painter.setPen(Qt::black);
-        drawText(painter, label.box.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignTop, label.text);
-    }
-    for (const PortLabel &label : labels) {
-        painter.setPen(QPen(Qt::black, 1.5));
-        painter.setBrush(kPortBadgeColour);
-        painter.drawEllipse(QPointF(label.at), kPortBadgeRadius, kPortBadgeRadius);
-        const QRect badge(label.at.x() - kPortBadgeRadius, label.at.y() - kPortBadgeRadius, 2 * kPortBadgeRadius,
-                          2 * kPortBadgeRadius);
-        drawText(painter, badge, Qt::AlignCenter, locale.toString(label.number), true);
-    }
-    painter.restore();
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(route.adjusted(0, 0, -1, -1));
-}
-
-void drawKey(QPainter &painter)
-{
-    const QRect key = logbookLayout().routeKey;
-    int x = key.left();
-    const int y = key.center().y();
-    const auto entry = [&](const QString &text, auto mark) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        mark(QPoint(x + 7, y));
-        painter.restore();
-        x += 18;
-        const int w = painter.fontMetrics().horizontalAdvance(text);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(x, key.top(), w + 2, key.height()), Qt::AlignVCenter, text);
-        x += w + 14;
-    };
-    entry(say(QT_TRANSLATE_NOOP("Logbook", "route")), [&](QPoint at) {
-        painter.setPen(QPen(kTrackColour, 3));
-        painter.drawLine(at - QPoint(7, 0), at + QPoint(7, 0));
-    });
-    entry(say(QT_TRANSLATE_NOOP("Logbook", "hull lost on a rock")), [&](QPoint at) {
-        painter.setPen(QPen(kRockLossColour, 2));
-        painter.drawEllipse(QPointF(at), 5, 5);
-    });
-    entry(say(QT_TRANSLATE_NOOP("Logbook", "in a cloud")), [&](QPoint at) {
-        painter.setPen(QPen(kCloudLossColour, 2));
-        painter.drawEllipse(QPointF(at), 5, 5);
-    });
-    entry(say(QT_TRANSLATE_NOOP("Logbook", "the end")), [&](QPoint at) {
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::gray);
-        painter.drawRect(QRect(at.x() - 5, at.y() - 5, 10, 10));
-    });
-}
-
-}  // namespace
-
 QFont logbookFont()
 {
     QFont font;
     font.setPixelSize(kTextPixels);
     return font;
-}
-
-std::vector<PortLabel> portLabels(const VoyageTrace &trace, const QLocale &locale)
-{
-    // One badge for each place docked at (an island that drifts is docked
-    // at a new place each time; places whose badges would overlap are one),
-    // numbered for the first docking there; its
-    // label lists every docking there in order, with its time.
-    std::vector<std::vector<const TraceDocking *>> places;
-    for (const TraceDocking &d : trace.dockings) {
-        auto it = std::find_if(places.begin(), places.end(), [&](const auto &g) {
-            return g.front()->port == d.port && QLineF(g.front()->at, d.at).length() <= 2 * kPortBadgeRadius + 2;
-        });
-        if (it == places.end())
-            places.push_back({&d});
-        else
-            it->push_back(&d);
-    }
-    const QRect route = logbookLayout().route;
-    const QFontMetrics metrics(logbookFont());
-    std::vector<PortLabel> labels;
-    for (const auto &visits : places) {
-        PortLabel label;
-        label.at = routePoint(visits.front()->at);
-        label.number = visits.front()->number;
-        QStringList lines;
-        for (const TraceDocking *d : visits)
-            lines << QCoreApplication::translate("Logbook", "%1 at %2", "a docking's number and time")
-                         .arg(locale.toString(d->number), logbookTime(d->tick, locale));
-        label.text = lines.join(QLatin1Char('\n'));
-        labels.push_back(label);
-    }
-    // Each label beside its badge, right, left, above or below, where it
-    // covers no badge and no label placed before it; where none is free the
-    // badge stands alone (the plots' marks keep every docking's time).
-    const auto badgeBox = [](QPoint at) {
-        return QRect(at.x() - kPortBadgeRadius, at.y() - kPortBadgeRadius, 2 * kPortBadgeRadius + 1,
-                     2 * kPortBadgeRadius + 1);
-    };
-    std::vector<QRect> taken;
-    for (const PortLabel &label : labels)
-        taken.push_back(badgeBox(label.at));
-    for (PortLabel &label : labels) {
-        const QRect size =
-            metrics.boundingRect(QRect(0, 0, 200, 1000), Qt::AlignLeft, label.text).adjusted(-3, -1, 3, 1);
-        const int w = size.width(), h = size.height(), r = kPortBadgeRadius + 2;
-        const QPoint at = label.at;
-        for (const QPoint corner : {QPoint(at.x() + r, at.y() - h / 2), QPoint(at.x() - r - w, at.y() - h / 2),
-                                    QPoint(at.x() - w / 2, at.y() - r - h), QPoint(at.x() - w / 2, at.y() + r)}) {
-            const QRect box(corner, QSize(w, h));
-            if (!route.contains(box) ||
-                std::any_of(taken.begin(), taken.end(), [&](const QRect &t) { return t.intersects(box); }))
-                continue;
-            label.box = box;
-            taken.push_back(box);
-            break;
-        }
-    }
-    return labels;
 }
 
 LogbookLayout logbookLayout()
@@ -264,12 +105,6 @@ LogbookLayout logbookLayout()
     l.money = QRectF(3 * kGap + 2 * smallWidth, smallTop, smallWidth, kSmallPlotHeight);
     l.size = QSize(width, smallTop + kSmallPlotHeight + kGap);
     return l;
-}
-
-QPoint routePoint(QPointF seaPoint)
-{
-    // A sprite's pixel is its centre truncated, as the frame draws it.
-    return logbookLayout().route.topLeft() + QPoint(int(seaPoint.x()), int(seaPoint.y()));
 }
 
 QString logbookTime(int ticks, const QLocale &locale)
@@ -345,22 +180,23 @@ QImage drawLogbook(const VoyageTrace &trace, const QLocale &locale)
     const int line = layout.heading.height() / 3;
     QRect row(layout.heading.topLeft(), QSize(layout.heading.width(), line));
     painter.setPen(Qt::black);
-    drawText(painter, row, Qt::AlignLeft | Qt::AlignVCenter,
-             say(QT_TRANSLATE_NOOP("Logbook", "Logbook: %1 — %2")).arg(figures[0].value, figures[1].value), true);
+    drawLogbookText(painter, row, Qt::AlignLeft | Qt::AlignVCenter,
+                    say(QT_TRANSLATE_NOOP("Logbook", "Logbook: %1 — %2")).arg(figures[0].value, figures[1].value),
+                    true);
     QStringList rest;
     for (std::size_t i = 2; i < figures.size(); ++i)
         rest << say(QT_TRANSLATE_NOOP("Logbook", "%1: %2")).arg(figures[i].name, figures[i].value);
     row.translate(0, line);
-    drawText(painter, row, Qt::AlignLeft | Qt::AlignVCenter, rest.join(QStringLiteral("   ")));
+    drawLogbookText(painter, row, Qt::AlignLeft | Qt::AlignVCenter, rest.join(QStringLiteral("   ")));
     if (!trace.proved) {
         row.translate(0, line);
         painter.setPen(kLoseColour);
-        drawText(painter, row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                 painter.fontMetrics().elidedText(trace.why, Qt::ElideRight, row.width()));
+        drawLogbookText(painter, row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                        painter.fontMetrics().elidedText(trace.why, Qt::ElideRight, row.width()));
     }
 
     drawRoute(painter, trace, locale);
-    drawKey(painter);
+    drawRouteKey(painter);
     const LogbookPlots plots = logbookPlots(trace, locale);
     plots.reputation.draw(painter, layout.reputation);
     plots.fuel.draw(painter, layout.fuel);

@@ -6,6 +6,7 @@
 // the hull and the money over the voyage's time, with the dockings marked.
 // The window shows it and saves it, and `sorvane-chart --log-png` writes it.
 #include "display/line_plot.h"
+#include "storage/logbook_route.h"
 #include "storage/voyage_trace.h"
 
 #include <QFont>
@@ -31,21 +32,11 @@ struct LogbookPlots {
 };
 LogbookPlots logbookPlots(const VoyageTrace &trace, const QLocale &locale = QLocale());
 
-// The point of the picture where a point of the sea is drawn.
-QPoint routePoint(QPointF seaPoint);
-
 // The font of the picture's words: its size in pixels, the same on every screen.
 QFont logbookFont();
 
-// A place docked at, as the route marks it: a badge with the number of the
-// first docking there, and beside it a label with every docking there.
-struct PortLabel {
-    QPoint at;
-    int number = 0;
-    QString text;
-    QRect box;  // the label's, in the picture; none where it finds no free room
-};
-std::vector<PortLabel> portLabels(const VoyageTrace &trace, const QLocale &locale = QLocale());
+// A line of the picture's words in its box, bold or not.
+void drawLogbookText(QPainter &painter, const QRect &box, int flags, const QString &text, bool bold = false);
 
 // The voyage's figures as the logbook says them, in the player's language:
 // its sea, outcome, average, ports, time and money, and a proved win's medal.
@@ -60,7 +51,6 @@ QString logbookTime(int ticks, const QLocale &locale = QLocale());
 
 QImage drawLogbook(const VoyageTrace &trace, const QLocale &locale = QLocale());
 
-// What the picture draws on the route, for whoever reads it back.
-inline const QColor kTrackColour{255, 214, 0};
-inline const QColor kGhostColour{235, 235, 235};
-inline const QColor kPortBadgeColour{255, 255, 255};
+// A win's and a loss's colours: the route's end and the reputation's plot.
+inline const QColor kWinColour{20, 150, 60};
+inline const QColor kLoseColour{200, 40, 40};
