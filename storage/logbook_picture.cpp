@@ -12,12 +12,6 @@
 
 namespace {
 
-// The logbook's words in the player's language (each source marked where it stands).
-QString say(const char *source)
-{
-    return QCoreApplication::translate("Logbook", source);
-}
-
 // The sea's name as the player reads it elsewhere: a shipped sea's in the
 // catalogues' "Sea" context, any other as its chart writes it.
 QString seaName(const VoyageTrace &trace)
@@ -72,6 +66,11 @@ LinePlot timePlot(const VoyageTrace &trace, const QString &title, const QLocale 
 
 }  // namespace
 
+QString logbookWords(const char *source)
+{
+    return QCoreApplication::translate("Logbook", source);
+}
+
 void drawLogbookText(QPainter &painter, const QRect &box, int flags, const QString &text, bool bold)
 {
     QFont font = painter.font();
@@ -117,28 +116,29 @@ QString logbookTime(int ticks, const QLocale &locale)
 LogbookPlots logbookPlots(const VoyageTrace &trace, const QLocale &locale)
 {
     LogbookPlots plots;
-    plots.reputation = timePlot(trace, say(QT_TRANSLATE_NOOP("Logbook", "Reputation average")), locale);
+    plots.reputation = timePlot(trace, logbookWords(QT_TRANSLATE_NOOP("Logbook", "Reputation average")), locale);
     plots.reputation.legendBelowTitle = true;  // a title and three entries: too long for one row in most languages
-    plots.reputation.series.push_back({say(QT_TRANSLATE_NOOP("Logbook", "average")), kAverageColour,
+    plots.reputation.series.push_back({logbookWords(QT_TRANSLATE_NOOP("Logbook", "average")), kAverageColour,
                                        pointsOf(trace, [](const TraceSample &s) { return s.average; })});
     // A docking loses when the sum is below -50: on the average's axis that
     // is -50 over the ticks counted so far, a line that rises towards 0.
-    plots.reputation.series.push_back({say(QT_TRANSLATE_NOOP("Logbook", "sum of −50 loses")), kLoseColour,
+    plots.reputation.series.push_back({logbookWords(QT_TRANSLATE_NOOP("Logbook", "sum of −50 loses")), kLoseColour,
                                        pointsOf(trace,
                                                 [](const TraceSample &s) {
                                                     return s.reputationTicks > 0 ? kLosingReputation / s.reputationTicks
                                                                                  : 0.0;
                                                 }),
                                        1.5});
-    plots.reputation.levels.push_back({kWinningAverage, say(QT_TRANSLATE_NOOP("Logbook", "100 wins")), kWinColour});
+    plots.reputation.levels.push_back(
+        {kWinningAverage, logbookWords(QT_TRANSLATE_NOOP("Logbook", "100 wins")), kWinColour});
 
-    plots.fuel = timePlot(trace, say(QT_TRANSLATE_NOOP("Logbook", "Fuel")), locale);
+    plots.fuel = timePlot(trace, logbookWords(QT_TRANSLATE_NOOP("Logbook", "Fuel")), locale);
     plots.fuel.series.push_back({"", kFuelColour, pointsOf(trace, [](const TraceSample &s) { return s.fuel; })});
     plots.fuel.yMin = 0;
-    plots.hull = timePlot(trace, say(QT_TRANSLATE_NOOP("Logbook", "Hull")), locale);
+    plots.hull = timePlot(trace, logbookWords(QT_TRANSLATE_NOOP("Logbook", "Hull")), locale);
     plots.hull.series.push_back({"", kHullColour, pointsOf(trace, [](const TraceSample &s) { return s.hull; })});
     plots.hull.yMin = 0;
-    plots.money = timePlot(trace, say(QT_TRANSLATE_NOOP("Logbook", "Money")), locale);
+    plots.money = timePlot(trace, logbookWords(QT_TRANSLATE_NOOP("Logbook", "Money")), locale);
     plots.money.series.push_back(
         {"", kMoneyColour, pointsOf(trace, [](const TraceSample &s) { return double(s.money); })});
     plots.money.yMin = 0;
@@ -147,23 +147,24 @@ LogbookPlots logbookPlots(const VoyageTrace &trace, const QLocale &locale)
 
 std::vector<LogbookFigure> logbookFigures(const VoyageTrace &trace, const QLocale &locale)
 {
-    QString outcome = say(QT_TRANSLATE_NOOP("Logbook", "Not proved"));
+    QString outcome = logbookWords(QT_TRANSLATE_NOOP("Logbook", "Not proved"));
     if (trace.proved)
-        outcome = trace.end ? outcomeLabel(trace.end->outcome) : say(QT_TRANSLATE_NOOP("Logbook", "Stopped under way"));
+        outcome = trace.end ? outcomeLabel(trace.end->outcome)
+                            : logbookWords(QT_TRANSLATE_NOOP("Logbook", "Stopped under way"));
     const TraceSample last = trace.samples.empty() ? TraceSample{} : trace.samples.back();
     std::vector<LogbookFigure> figures{
-        {say(QT_TRANSLATE_NOOP("Logbook", "Sea")), isolated(seaName(trace))},
-        {say(QT_TRANSLATE_NOOP("Logbook", "Outcome")), outcome},
-        {say(QT_TRANSLATE_NOOP("Logbook", "Average")), shownAverage(last.average, locale)},
-        {say(QT_TRANSLATE_NOOP("Logbook", "Ports")), locale.toString(int(trace.dockings.size()))},
-        {say(QT_TRANSLATE_NOOP("Logbook", "Time")), logbookTime(last.tick, locale)},
-        {say(QT_TRANSLATE_NOOP("Logbook", "Money")), locale.toString(last.money)},
+        {logbookWords(QT_TRANSLATE_NOOP("Logbook", "Sea")), isolated(seaName(trace))},
+        {logbookWords(QT_TRANSLATE_NOOP("Logbook", "Outcome")), outcome},
+        {logbookWords(QT_TRANSLATE_NOOP("Logbook", "Average")), shownAverage(last.average, locale)},
+        {logbookWords(QT_TRANSLATE_NOOP("Logbook", "Ports")), locale.toString(int(trace.dockings.size()))},
+        {logbookWords(QT_TRANSLATE_NOOP("Logbook", "Time")), logbookTime(last.tick, locale)},
+        {logbookWords(QT_TRANSLATE_NOOP("Logbook", "Money")), locale.toString(last.money)},
     };
     // A proved win's medal: bronze at least, silver and gold by its sea's times.
     if (trace.proved && trace.end)
         if (const Medal medal = medalFor(trace.end->outcome == Outcome::Won, trace.end->ticksSailed, trace.medals);
             medal != Medal::None)
-            figures.push_back({say(QT_TRANSLATE_NOOP("Logbook", "Medal")), medalName(medal)});
+            figures.push_back({logbookWords(QT_TRANSLATE_NOOP("Logbook", "Medal")), medalName(medal)});
     return figures;
 }
 
@@ -180,12 +181,12 @@ QImage drawLogbook(const VoyageTrace &trace, const QLocale &locale)
     const int line = layout.heading.height() / 3;
     QRect row(layout.heading.topLeft(), QSize(layout.heading.width(), line));
     painter.setPen(Qt::black);
-    drawLogbookText(painter, row, Qt::AlignLeft | Qt::AlignVCenter,
-                    say(QT_TRANSLATE_NOOP("Logbook", "Logbook: %1 — %2")).arg(figures[0].value, figures[1].value),
-                    true);
+    drawLogbookText(
+        painter, row, Qt::AlignLeft | Qt::AlignVCenter,
+        logbookWords(QT_TRANSLATE_NOOP("Logbook", "Logbook: %1 — %2")).arg(figures[0].value, figures[1].value), true);
     QStringList rest;
     for (std::size_t i = 2; i < figures.size(); ++i)
-        rest << say(QT_TRANSLATE_NOOP("Logbook", "%1: %2")).arg(figures[i].name, figures[i].value);
+        rest << logbookWords(QT_TRANSLATE_NOOP("Logbook", "%1: %2")).arg(figures[i].name, figures[i].value);
     row.translate(0, line);
     drawLogbookText(painter, row, Qt::AlignLeft | Qt::AlignVCenter, rest.join(QStringLiteral("   ")));
     if (!trace.proved) {

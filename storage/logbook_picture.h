@@ -36,6 +36,8 @@ LogbookPlots logbookPlots(const VoyageTrace &trace, const QLocale &locale = QLoc
 QFont logbookFont();
 
 // A line of the picture's words in its box, bold or not.
+// The logbook's words in the player's language (each source marked where it stands).
+QString logbookWords(const char *source);
 void drawLogbookText(QPainter &painter, const QRect &box, int flags, const QString &text, bool bold = false);
 
 // The voyage's figures as the logbook says them, in the player's language:

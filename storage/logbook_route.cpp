@@ -12,12 +12,6 @@
 
 namespace {
 
-// The route key's words in the player's language (each source marked where it stands).
-QString say(const char *source)
-{
-    return QCoreApplication::translate("Logbook", source);
-}
-
 constexpr int kPortBadgeRadius = 9;
 
 const QColor kRockLossColour{230, 30, 30};
@@ -164,19 +158,19 @@ void drawRouteKey(QPainter &painter)
         painter.drawText(QRect(x, key.top(), w + 2, key.height()), Qt::AlignVCenter, text);
         x += w + 14;
     };
-    entry(say(QT_TRANSLATE_NOOP("Logbook", "route")), [&](QPoint at) {
+    entry(logbookWords(QT_TRANSLATE_NOOP("Logbook", "route")), [&](QPoint at) {
         painter.setPen(QPen(kTrackColour, 3));
         painter.drawLine(at - QPoint(7, 0), at + QPoint(7, 0));
     });
-    entry(say(QT_TRANSLATE_NOOP("Logbook", "hull lost on a rock")), [&](QPoint at) {
+    entry(logbookWords(QT_TRANSLATE_NOOP("Logbook", "hull lost on a rock")), [&](QPoint at) {
         painter.setPen(QPen(kRockLossColour, 2));
         painter.drawEllipse(QPointF(at), 5, 5);
     });
-    entry(say(QT_TRANSLATE_NOOP("Logbook", "in a cloud")), [&](QPoint at) {
+    entry(logbookWords(QT_TRANSLATE_NOOP("Logbook", "in a cloud")), [&](QPoint at) {
         painter.setPen(QPen(kCloudLossColour, 2));
         painter.drawEllipse(QPointF(at), 5, 5);
     });
-    entry(say(QT_TRANSLATE_NOOP("Logbook", "the end")), [&](QPoint at) {
+    entry(logbookWords(QT_TRANSLATE_NOOP("Logbook", "the end")), [&](QPoint at) {
         painter.setPen(Qt::black);
         painter.setBrush(Qt::gray);
         painter.drawRect(QRect(at.x() - 5, at.y() - 5, 10, 10));
