@@ -5,6 +5,7 @@
 // demo, a replay, a trial sail or the tutorial: session/helm.h) says what
 // the window's input and events do; it changes hands only in the session's
 // handTheHelmTo. Each handler is named for the act and runs guarded.
+#include "charts/chart_seas.h"
 #include "rules/hint_cues.h"
 #include "rules/voyage.h"
 #include "session/helm.h"
@@ -295,6 +296,9 @@ private:
     // the wanted keys), and the end box's line of a voyage kept: its figures,
     // then the medal it earned.
     SeaMedals knownSeaMedals(const QStringList &wanted) const;
+    // The game chart's seas, read on first use and kept: the chart does not
+    // change while the game runs. Medals and the career read them here.
+    const ChartSeas &gameChartSeas() const;
     QString outcomeWithMedal(const VoyageEnd &end) const;
 
     // Hints: given while Show Hints is on, to the holder that gives them, until
@@ -409,6 +413,9 @@ private:
     Timeline *timeline_ = nullptr;           // on the bar
     HelmTimeline *helmTimeline_ = nullptr;   // the holder's, while it holds the helm
     QPointer<SeaEditor> editor_;             // a child window: it goes with the window
+
+    mutable std::optional<ChartSeas> gameChartSeas_;  // gameChartSeas(), once read
+
     QAction *zoomInAction_, *zoomOutAction_, *actualSizeAction_, *fullScreenAction_;
     int windowedZoom_ = 1;              // the zoom full screen returns to
     QByteArray windowedGeometry_;       // ... and the window's place

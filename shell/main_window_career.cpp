@@ -2,8 +2,7 @@
 // medal a won voyage of the player's gives the career sea it sailed.
 #include "shell/main_window.h"
 
-#include "charts/chart.h"
-#include "charts/sea_description.h"
+#include "charts/chart_seas.h"
 #include "session/voyage_session.h"
 #include "shell/career_dialog.h"
 #include "shell/sea_names.h"
@@ -22,26 +21,22 @@ struct CareerEntry {
 
 // The seas of the game's own chart in career order, whatever sea the
 // voyage sails: a sea is found again by its content, as the hall finds it.
-std::vector<CareerEntry> careerEntries(const QString &chartPath, const CareerStore &career)
+std::vector<CareerEntry> careerEntries(const ChartSeas &chart, const CareerStore &career)
 {
-    Chart chart;
-    chart.loadFile(chartPath);
+    chart.throwIfUnread();
     std::vector<std::optional<int>> marks;
-    for (int map = 0; map < chart.mapCount(); ++map)
-        marks.push_back(chart.mapDifficulty(map));
+    for (const ChartSea &sea : chart.seas())
+        marks.push_back(sea.marks);
     std::vector<CareerEntry> entries;
     std::vector<Medal> medals;
     for (int map : careerOrder(marks)) {
+        const ChartSea &sea = chart.seas()[size_t(map)];
         CareerEntry entry;
         entry.sea.map = map;
-        entry.sea.name = seaDisplayName(chart.mapName(map), map);
-        entry.sea.marks = marks[size_t(map)];
-        entry.times = chart.mapMedalTimes(map);
-        try {
-            entry.seaKey = seaHash(describeMap(chart, map));
-        } catch (const Error &) {
-            // A sea that cannot be built has no key: it never holds a medal.
-        }
+        entry.sea.name = seaDisplayName(sea.name, map);
+        entry.sea.marks = sea.marks;
+        entry.times = sea.times;
+        entry.seaKey = sea.seaKey;  // empty for a sea that cannot be built: it never holds a medal
         entry.sea.medal = entry.seaKey.isEmpty() ? Medal::None : career.medalOn(entry.seaKey);
         medals.push_back(entry.sea.medal);
         entries.push_back(entry);
@@ -67,7 +62,7 @@ void MainWindow::openCareer()
     std::vector<CareerSea> seas;
     guard([&] {
         career_->load();  // another copy may have won a medal since
-        for (const CareerEntry &entry : careerEntries(options_.chart, *career_))
+        for (const CareerEntry &entry : careerEntries(gameChartSeas(), *career_))
             seas.push_back(entry.sea);
     });
     showRecordNotices();
@@ -86,7 +81,7 @@ void MainWindow::keepCareerMedal(const VoyageEnd &end)
     if (end.outcome != Outcome::Won)
         return;
     guard([&] {
-        for (const CareerEntry &entry : careerEntries(options_.chart, *career_)) {
+        for (const CareerEntry &entry : careerEntries(gameChartSeas(), *career_)) {
             if (!entry.seaKey.isEmpty() && entry.seaKey == session_->voyage().seaKey()) {
                 career_->win(entry.seaKey, medalFor(true, end.ticksSailed, entry.times));
                 return;

@@ -10,16 +10,18 @@
 
 #include <QFileInfo>
 
+const ChartSeas &MainWindow::gameChartSeas() const
+{
+    if (!gameChartSeas_)
+        gameChartSeas_ = ChartSeas::read(options_.chart);
+    return *gameChartSeas_;
+}
+
 SeaMedals MainWindow::knownSeaMedals(const QStringList &wanted) const
 {
     SeaMedals medals;
-    try {
-        Chart chart;
-        chart.loadFile(options_.chart);
-        medals.addChart(chart);
-    } catch (const Error &) {
-        // No chart to read: its seas earn bronze only, as any unproved sea.
-    }
+    // No chart to read gives no seas: its seas earn bronze only, as any unproved sea.
+    medals.addChartSeas(gameChartSeas());
     // A sea file sailed from outside the seas folder is known by its own proof.
     if (QFileInfo(chosenChart_) != QFileInfo(options_.chart)) {
         try {

@@ -16,6 +16,13 @@ void SeaMedals::addChart(Chart &chart)
     }
 }
 
+void SeaMedals::addChartSeas(const ChartSeas &seas)
+{
+    for (const ChartSea &sea : seas.seas())
+        if (!sea.seaKey.isEmpty())
+            add(sea.seaKey, sea.times);
+}
+
 void SeaMedals::addSea(const YourSea &sea)
 {
     if (sea.error.isEmpty())

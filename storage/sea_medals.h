@@ -4,6 +4,7 @@
 // its proof (Chart::mapMedalTimes). A sea known to no chart has none, and
 // gives bronze only.
 #include "charts/chart.h"
+#include "charts/chart_seas.h"
 #include "rules/medal.h"
 #include "storage/hall_of_fame.h"
 #include "storage/your_seas.h"
@@ -16,6 +17,8 @@ class SeaMedals {
 public:
     // Every map of the chart; a map that cannot be described is passed over.
     void addChart(Chart &chart);
+    // The same for a chart read before: every sea of it that has a key.
+    void addChartSeas(const ChartSeas &seas);
     // One of your seas, or a sea file from anywhere, as YourSeas reads it;
     // one that cannot be read is passed over.
     void addSea(const YourSea &sea);
